@@ -1,1 +1,30 @@
-int main() { return 0; }
+// veska: the game executable. Inspection commands print the reflection data; --headless runs the game.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "engine/app/Inspect.h"
+#include "engine/object/Class.h"
+
+namespace {
+int Usage() {
+    std::cerr << "usage: veska --list-classes | --dump-class PATH\n";
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    veska::ProcessDeferredRegistrations();
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    if (command == "--list-classes") {
+        veska::ListClasses(std::cout);
+        return 0;
+    }
+    if (command == "--dump-class" && argc == 3) return veska::DumpType(argv[2], std::cout) ? 0 : 1;
+    if (command == "--headless") {
+        std::cout << "The game runs headless once its levels exist; try --list-classes.\n";
+        return 0;
+    }
+    return Usage();
+}
