@@ -24,6 +24,15 @@ public:
         return table;
     }
 
+    // Objects that live for the whole run (classes, packages, default objects) go with the table.
+    ~ObjectTable() {
+        for (auto it = slots_.rbegin(); it != slots_.rend(); ++it) {
+            Object* object = it->object;
+            it->object = nullptr;
+            delete object;
+        }
+    }
+
     void Add(Object* object) {
         uint32_t index;
         if (!free_.empty()) {
