@@ -5,10 +5,11 @@
 
 #include "engine/app/Inspect.h"
 #include "engine/object/Class.h"
+#include "game/module/NativizedAssets.h"
 
 namespace {
 int Usage() {
-    std::cerr << "usage: veska --list-classes | --dump-class PATH\n";
+    std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-asset-table\n";
     return 2;
 }
 }  // namespace
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "--dump-class" && argc == 3) return veska::DumpType(argv[2], std::cout) ? 0 : 1;
+    if (command == "--dump-asset-table") {
+        veska::game::DumpAssetTable(std::cout);
+        return 0;
+    }
     if (command == "--headless") {
         std::cout << "The game runs headless once its levels exist; try --list-classes.\n";
         return 0;

@@ -47,7 +47,8 @@ bool DumpType(const std::string& objectPath, std::ostream& out) {
         DumpClass(*cls, out);
         return true;
     }
-    Object* object = FindObjectByPath(objectPath);
+    Object* object = FindDeferredObjectByPath(objectPath);
+    if (!object) object = FindObjectByPath(objectPath);
     if (auto* e = Cast<Enum>(object)) {
         out << "enum " << e->GetPathName() << " (" << e->CppType() << ")\n";
         for (const auto& [name, value] : e->Enums())

@@ -18,6 +18,9 @@ struct Registry {
     std::vector<const ClassInfo*> classes;
     std::unordered_map<std::string, const ClassInfo*> byPath;
     std::unordered_map<std::string, DependencyListFn> converted;
+    // Converted enums and structs, in registration order.
+    std::vector<std::pair<std::string, DeferredObjectBuilder>> objects;
+    std::unordered_map<std::string, DeferredObjectBuilder> objectByPath;
     // Package and class objects made before their own meta classes existed.
     std::vector<Object*> awaitingMetaClass;
     Class* packageMeta = nullptr;
@@ -228,7 +231,23 @@ DependencyListFn FindConvertedClassDependencies(const std::string& packageName) 
     return it == GetRegistry().converted.end() ? nullptr : it->second;
 }
 
+bool RegisterDeferredObject(const std::string& objectPath, DeferredObjectBuilder builder) {
+    Registry& r = GetRegistry();
+    r.objects.emplace_back(objectPath, builder);
+    r.objectByPath[objectPath] = builder;
+    return true;
+}
+
+Object* FindDeferredObjectByPath(const std::string& objectPath) {
+    auto it = GetRegistry().objectByPath.find(objectPath);
+    return it == GetRegistry().objectByPath.end() ? nullptr : it->second();
+}
+
 void ProcessDeferredRegistrations() {
+    for (const auto& [path, builder] : GetRegistry().objects) {
+        Object* built = builder();
+        VESKA_CHECK_TEXT(built && EndsWith(path, "." + built->GetName()), "OriginalPackageName.EndsWith(Name)");
+    }
     for (const ClassInfo* info : GetRegistry().classes) BuildClass(*info);
 }
 

@@ -126,7 +126,13 @@ bool RegisterDeferredClass(const ClassInfo& info, const std::string& objectPath)
 // The registry of converted classes: package name to dependency list. A package registered twice is fatal.
 void RegisterConvertedClass(const std::string& packageName, DependencyListFn dependencyList);
 DependencyListFn FindConvertedClassDependencies(const std::string& packageName);
-// Builds every class registered so far (what the engine does once at start-up).
+// Deferred registration of a converted enum or struct under its object path: the builder makes
+// (or finds) the object and returns it. It runs in ProcessDeferredRegistrations, or on first request.
+using DeferredObjectBuilder = Object* (*)();
+bool RegisterDeferredObject(const std::string& objectPath, DeferredObjectBuilder builder);
+// The enum or struct registered under the path, built on first request; nullptr for an unknown path.
+Object* FindDeferredObjectByPath(const std::string& objectPath);
+// Builds every class, enum and struct registered so far (what the engine does once at start-up).
 void ProcessDeferredRegistrations();
 // Finds a registered class by object path ("/Game/Blueprints/Terminals/Terminal.Terminal_C"),
 // building it on first request; nullptr for an unknown path.

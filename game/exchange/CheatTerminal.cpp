@@ -1,0 +1,13 @@
+#include "game/exchange/CheatTerminal.h"
+
+namespace veska::game {
+
+VESKA_IMPLEMENT_GAME_CLASS(CheatTerminal, "/Game/Blueprints/Terminals/CheatTerminal", "CheatTerminal_C", "Engine",
+                           ClassFlags::HasInstancedReference)
+
+void CheatTerminal::RegisterReflection(ClassBuilder<CheatTerminal>&) {}
+void CheatTerminal::GetDependencyList(std::vector<DependencyRecord>&) {}
+void CheatTerminal::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void CheatTerminal::InitializeClass(DynamicClass&) {}
+
+}  // namespace veska::game

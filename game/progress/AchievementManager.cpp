@@ -1,0 +1,13 @@
+#include "game/progress/AchievementManager.h"
+
+namespace veska::game {
+
+VESKA_IMPLEMENT_GAME_CLASS(AchievementManager, "/Game/Blueprints/Achievements/AchievementManager", "AchievementManager_C", "Engine",
+                           ClassFlags::HasInstancedReference)
+
+void AchievementManager::RegisterReflection(ClassBuilder<AchievementManager>&) {}
+void AchievementManager::GetDependencyList(std::vector<DependencyRecord>&) {}
+void AchievementManager::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void AchievementManager::InitializeClass(DynamicClass&) {}
+
+}  // namespace veska::game
