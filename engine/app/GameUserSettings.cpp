@@ -1,0 +1,87 @@
+#include "engine/app/GameUserSettings.h"
+
+#include "engine/core/EventLog.h"
+#include "engine/core/Format.h"
+
+namespace veska {
+namespace {
+ObjectRef<GameUserSettings>& Current() {
+    static ObjectRef<GameUserSettings> settings;
+    return settings;
+}
+const char* ModeName(EWindowMode mode) {
+    switch (mode) {
+        case EWindowMode::Fullscreen: return "Fullscreen";
+        case EWindowMode::WindowedFullscreen: return "WindowedFullscreen";
+        case EWindowMode::Windowed: return "Windowed";
+    }
+    return "?";
+}
+}  // namespace
+
+Enum* StaticEnumOf(EWindowMode) {
+    return FindOrCreateEnum("/Script/Engine", "EWindowMode", [](Enum& e) {
+        e.SetEnums({{Name("EWindowMode::Fullscreen"), 0},
+                    {Name("EWindowMode::WindowedFullscreen"), 1},
+                    {Name("EWindowMode::Windowed"), 2},
+                    {Name("EWindowMode::EWindowMode_MAX"), 3}});
+    });
+}
+
+GameUserSettings* GameUserSettings::GetGameUserSettings() { return Current().Get(); }
+void GameUserSettings::SetGameUserSettings(GameUserSettings* settings) { Current() = settings; }
+
+void GameUserSettings::SetScreenResolution(IntPoint Resolution) {
+    ResolutionSizeX = Resolution.X;
+    ResolutionSizeY = Resolution.Y;
+}
+
+void GameUserSettings::ApplyResolutionSettings(bool /*bCheckForCommandLineOverrides: no command-line overrides here*/) {
+    // A window of 0 by 0 (nothing chosen yet) is the platform's affair; it is applied as given.
+    applied_.resolution = {ResolutionSizeX, ResolutionSizeY};
+    applied_.windowMode = FullscreenMode;
+    ++applied_.resolutionApplications;
+    events::Record("settings", Printf("resolution %dx%d %s", ResolutionSizeX, ResolutionSizeY, ModeName(FullscreenMode)));
+}
+
+void GameUserSettings::ApplyNonResolutionSettings() {
+    applied_.antiAliasing = AntiAliasingQuality;
+    applied_.foliage = FoliageQuality;
+    applied_.postProcess = PostProcessQuality;
+    applied_.shadow = ShadowQuality;
+    applied_.texture = TextureQuality;
+    applied_.effects = EffectsQuality;
+    applied_.viewDistance = ViewDistanceQuality;
+    ++applied_.nonResolutionApplications;
+    events::Record("settings", Printf("qualities aa %d foliage %d post %d shadow %d texture %d effects %d view %d", AntiAliasingQuality,
+                                      FoliageQuality, PostProcessQuality, ShadowQuality, TextureQuality, EffectsQuality, ViewDistanceQuality));
+}
+
+void GameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides) {
+    ApplyResolutionSettings(bCheckForCommandLineOverrides);
+    ApplyNonResolutionSettings();
+}
+
+VESKA_IMPLEMENT_CLASS(GameUserSettings, "/Script/Engine", "GameUserSettings", "GameUserSettings", 0)
+void GameUserSettings::RegisterReflection(ClassBuilder<GameUserSettings>& b) {
+    constexpr uint64_t config = PropertyFlags::NativePublic;
+    b.Property("ResolutionSizeX", &GameUserSettings::ResolutionSizeX, config)
+        .Property("ResolutionSizeY", &GameUserSettings::ResolutionSizeY, config)
+        .Property("FullscreenMode", &GameUserSettings::FullscreenMode, config);
+    b.Function("SetScreenResolution", &GameUserSettings::SetScreenResolution, {"Resolution"}, FunctionFlags::Callable)
+        .Function("GetScreenResolution", &GameUserSettings::GetScreenResolution, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("SetFullscreenMode", &GameUserSettings::SetFullscreenMode, {"InFullscreenMode"}, FunctionFlags::Callable)
+        .Function("GetFullscreenMode", &GameUserSettings::GetFullscreenMode, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("SetAntiAliasingQuality", &GameUserSettings::SetAntiAliasingQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("SetFoliageQuality", &GameUserSettings::SetFoliageQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("SetPostProcessingQuality", &GameUserSettings::SetPostProcessingQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("SetShadowQuality", &GameUserSettings::SetShadowQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("SetTextureQuality", &GameUserSettings::SetTextureQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("SetVisualEffectQuality", &GameUserSettings::SetVisualEffectQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("SetViewDistanceQuality", &GameUserSettings::SetViewDistanceQuality, {"Value"}, FunctionFlags::Callable)
+        .Function("ApplyResolutionSettings", &GameUserSettings::ApplyResolutionSettings, {"bCheckForCommandLineOverrides"}, FunctionFlags::Callable)
+        .Function("ApplyNonResolutionSettings", &GameUserSettings::ApplyNonResolutionSettings, {}, FunctionFlags::Callable)
+        .Function("ApplySettings", &GameUserSettings::ApplySettings, {"bCheckForCommandLineOverrides"}, FunctionFlags::Callable);
+}
+
+}  // namespace veska

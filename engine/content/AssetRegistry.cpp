@@ -1,0 +1,205 @@
+#include "engine/content/AssetRegistry.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/JsonValue.h"
+#include "engine/core/Log.h"
+#include "engine/object/Class.h"
+#include "engine/world/MathStructs.h"
+
+namespace veska {
+namespace {
+
+using nlohmann::json;
+
+// Manifest references name other assets by object path.
+class PathResolver final : public ReferenceResolver {
+public:
+    Object* Resolve(const std::string& reference, std::string& error) override {
+        Object* object = FindObjectByPath(reference);
+        if (!object) error = "no asset \"" + reference + "\"";
+        return object;
+    }
+};
+
+// Stores a stand-in value into a member of that name and type when the asset class has one.
+template <class T>
+void SetIfPresent(Object* object, const char* member, const T& value) {
+    Property* p = object->FindProperty(Name(member));
+    if (T* storage = p ? p->ValuePtrAs<T>(object) : nullptr) *storage = value;
+}
+
+LinearColor ReadColour(const json& v, const std::string& what) {
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4))
+        throw ValueError("", what + ": expected [r, g, b] or [r, g, b, a], got " + DescribeJson(v));
+    for (const json& c : v)
+        if (!c.is_number()) throw ValueError("", what + ": expected [r, g, b] or [r, g, b, a], got " + DescribeJson(v));
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+}
+
+Vector ReadVector(const json& v, const std::string& what) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw ValueError("", what + ": expected [x, y, z], got " + DescribeJson(v));
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+void ReadStandIns(AssetInfo& info, const json& entry) {
+    if (entry.contains("size")) {
+        const json& s = entry["size"];
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() || s[0].get<int64_t>() <= 0 ||
+            s[1].get<int64_t>() <= 0 || s[0].get<int64_t>() > 16384 || s[1].get<int64_t>() > 16384)
+            throw ValueError("", "\"size\": expected [width, height] in pixels, got " + DescribeJson(s));
+        info.sizeX = s[0].get<int32_t>();
+        info.sizeY = s[1].get<int32_t>();
+    }
+    if (entry.contains("look")) {
+        const json& l = entry["look"];
+        if (!l.is_object()) throw ValueError("", "\"look\": expected an object, got " + DescribeJson(l));
+        const std::string pattern = l.value("pattern", std::string("flat"));
+        if (pattern == "flat") info.look.pattern = AssetLook::Pattern::Flat;
+        else if (pattern == "checker") info.look.pattern = AssetLook::Pattern::Checker;
+        else if (pattern == "stripes") info.look.pattern = AssetLook::Pattern::Stripes;
+        else throw ValueError("", "\"look\": unknown pattern \"" + pattern + "\" (flat, checker, stripes)");
+        if (l.contains("colour")) info.look.colour = ReadColour(l["colour"], "\"look\".\"colour\"");
+        if (l.contains("colour2")) info.look.colour2 = ReadColour(l["colour2"], "\"look\".\"colour2\"");
+    }
+    if (entry.contains("duration")) {
+        const json& d = entry["duration"];
+        if (!d.is_number() || d.get<double>() < 0.0) throw ValueError("", "\"duration\": expected seconds, got " + DescribeJson(d));
+        info.duration = d.get<float>();
+    }
+    if (entry.contains("bounds")) {
+        const json& b = entry["bounds"];
+        if (!b.is_object()) throw ValueError("", "\"bounds\": expected an object, got " + DescribeJson(b));
+        if (b.contains("origin")) info.boundsOrigin = ReadVector(b["origin"], "\"bounds\".\"origin\"");
+        if (b.contains("extent")) info.boundsExtent = ReadVector(b["extent"], "\"bounds\".\"extent\"");
+    }
+}
+
+// The stand-in values go into the members the asset classes register under the usual names.
+void ApplyStandIns(const AssetInfo& info, Object* object) {
+    if (info.sizeX > 0) {
+        SetIfPresent(object, "SizeX", info.sizeX);
+        SetIfPresent(object, "SizeY", info.sizeY);
+        SetIfPresent(object, "StandInColor", info.look.colour);
+    }
+    SetIfPresent(object, "Duration", info.duration);
+    SetIfPresent(object, "SequenceLength", info.duration);
+    SetIfPresent(object, "BoundsOrigin", info.boundsOrigin);
+    SetIfPresent(object, "BoundsExtent", info.boundsExtent);
+}
+
+}  // namespace
+
+AssetRegistry::~AssetRegistry() {
+    if (installed_) SetAssetLookup(nullptr);
+}
+
+void AssetRegistry::Install() {
+    SetAssetLookup(this);
+    installed_ = true;
+}
+
+bool AssetRegistry::Load(const std::string& manifestFile) {
+    const std::string file = DisplayPath(manifestFile);
+    std::ifstream in(manifestFile);
+    if (!in) {
+        errors_.push_back(file + ": cannot be read");
+        return false;
+    }
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        errors_.push_back(file + ": not valid JSON: " + e.what());
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
+        errors_.push_back(file + ": expected an object with an \"assets\" array");
+        return false;
+    }
+
+    // First every object, then the values: an asset may refer to another one later in the file.
+    std::vector<std::pair<AssetInfo*, const json*>> made;
+    for (const json& entry : doc["assets"]) {
+        const std::string path = entry.is_object() && entry.contains("path") && entry["path"].is_string() ? entry["path"].get<std::string>() : "";
+        const std::string where = file + ": asset \"" + path + "\": ";
+        const size_t dot = path.find('.');
+        if (path.empty() || path[0] != '/' || dot == std::string::npos || dot + 1 == path.size()) {
+            errors_.push_back(file + ": an entry without a \"path\" of the form \"/Package/Name.Name\": " + DescribeJson(entry));
+            continue;
+        }
+        if (assets_.contains(path)) {
+            errors_.push_back(where + "listed twice");
+            continue;
+        }
+        const std::string className = entry.contains("class") && entry["class"].is_string() ? entry["class"].get<std::string>() : "";
+        Class* cls = className.empty() ? nullptr : FindClassByPath(className);
+        if (!cls) {
+            errors_.push_back(where + "unknown class \"" + className + "\"");
+            continue;
+        }
+        AssetInfo info;
+        info.path = path;
+        info.cls = cls;
+        try {
+            ReadStandIns(info, entry);
+        } catch (const ValueError& e) {
+            errors_.push_back(where + e.what());
+            continue;
+        }
+        Package* package = FindOrCreatePackage(path.substr(0, dot));
+        const Name objectName(path.substr(dot + 1));
+        if (FindObjectIn(package, objectName)) {
+            errors_.push_back(where + "an object of that path exists already");
+            continue;
+        }
+        Object* object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
+        info.object = object;
+        ApplyStandIns(info, object);
+        AssetInfo& stored = assets_[path] = std::move(info);
+        made.emplace_back(&stored, &entry);
+    }
+
+    PathResolver resolver;
+    for (auto& [info, entry] : made) {
+        if (!entry->contains("values")) continue;
+        const json& values = (*entry)["values"];
+        const std::string where = file + ": asset \"" + info->path + "\": ";
+        if (!values.is_object()) {
+            errors_.push_back(where + "\"values\": expected an object, got " + DescribeJson(values));
+            continue;
+        }
+        Object* object = info->object.Get();
+        for (const auto& [key, value] : values.items()) {
+            Property* p = object->FindProperty(Name(key));
+            if (!p) {
+                errors_.push_back(where + "member \"" + key + "\": " + info->cls->GetName() + " has no such member");
+                continue;
+            }
+            try {
+                ReadJsonValue(p->Type(), p->ValuePtr(object), value, resolver);
+            } catch (const ValueError& e) {
+                errors_.push_back(where + "member \"" + key + e.Path() + "\": " + e.what());
+            }
+        }
+    }
+    for (const std::string& e : errors_) log::Write(log::Level::Error, "LogContent", e);
+    return true;
+}
+
+const AssetInfo* AssetRegistry::Find(const std::string& objectPath) const {
+    auto it = assets_.find(objectPath);
+    return it == assets_.end() ? nullptr : &it->second;
+}
+
+Object* AssetRegistry::FindAsset(const AssetReference& reference) {
+    const std::string path = reference.ObjectPath();
+    if (const AssetInfo* info = Find(path)) return info->object.Get();
+    return FindObjectByPath(path);
+}
+
+}  // namespace veska

@@ -1,0 +1,34 @@
+#pragma once
+// Errors in content files. The loaders throw these internally and hand them out as one-line
+// messages naming the file, the actor and the field; no content error ever stops the program.
+#include <stdexcept>
+#include <string>
+
+namespace veska {
+
+// A complete one-line message: `content/levels/Demo.json: actor "Terminal1": member "X": ...`.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A bad value inside a member: the path below the member ("[2].Target") and what is wrong.
+class ValueError : public std::runtime_error {
+public:
+    ValueError(std::string path, const std::string& message) : std::runtime_error(message), path_(std::move(path)) {}
+    const std::string& Path() const { return path_; }
+    // Prefixes the path of an enclosing element or member.
+    ValueError Within(const std::string& outer) const { return ValueError(outer + path_, what()); }
+
+private:
+    std::string path_;
+};
+
+// The file's name as messages show it: relative to the content folder's parent when inside it
+// ("content/levels/Demo.json"), else as given.
+std::string DisplayPath(const std::string& path);
+// Where the content folder is: set by the engine at start-up (default: the build's content folder).
+void SetContentDir(const std::string& dir);
+const std::string& ContentDir();
+
+}  // namespace veska

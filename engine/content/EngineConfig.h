@@ -1,0 +1,47 @@
+#pragma once
+// The engine configuration (content/config.json): which class the game instance is, which level
+// the game starts in, and the input map of action and axis names to keys.
+#include <string>
+#include <vector>
+
+#include "engine/core/Name.h"
+
+namespace veska {
+
+struct InputActionMapping {
+    Name action;
+    std::vector<Name> keys;
+};
+
+struct InputAxisKey {
+    Name key;
+    float scale = 1.f;
+};
+
+struct InputAxisMapping {
+    Name axis;
+    std::vector<InputAxisKey> keys;
+};
+
+struct InputMap {
+    std::vector<InputActionMapping> actions;
+    std::vector<InputAxisMapping> axes;
+    // Keys that classes bind directly, by key rather than by action ("LeftMouseButton").
+    std::vector<Name> keys;
+
+    const InputActionMapping* FindAction(Name action) const;
+    const InputAxisMapping* FindAxis(Name axis) const;
+    // The actions a key triggers, in map order.
+    std::vector<Name> ActionsOfKey(Name key) const;
+};
+
+struct EngineConfig {
+    std::string gameInstanceClass;  // object path of a GameInstance class
+    std::string startLevel;         // a level name (content/levels/<name>.json)
+    InputMap input;
+};
+
+// Reads the configuration; false with a one-line error naming the file and field.
+bool LoadEngineConfig(const std::string& file, EngineConfig& config, std::string& error);
+
+}  // namespace veska

@@ -1,0 +1,177 @@
+#include "engine/content/JsonValue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/content/ContentError.h"
+#include "engine/object/Class.h"
+#include "engine/object/Enum.h"
+#include "engine/object/Struct.h"
+
+namespace veska {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& expected, const json& got) {
+    throw ValueError("", "expected " + expected + ", got " + DescribeJson(got));
+}
+
+int64_t ReadInteger(const json& value, int64_t lo, int64_t hi, const char* expected) {
+    if (value.is_number_integer()) {
+        const int64_t v = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max())
+                              ? std::numeric_limits<int64_t>::max()
+                              : value.get<int64_t>();
+        if (v < lo || v > hi) Fail(expected, value);
+        return v;
+    }
+    Fail(expected, value);
+}
+
+std::string EnumNames(const Enum& e) {
+    std::string names;
+    for (const auto& [name, v] : e.Enums()) {
+        const std::string& full = name.str();
+        const size_t colons = full.rfind("::");
+        if (!names.empty()) names += ", ";
+        names += colons == std::string::npos ? full : full.substr(colons + 2);
+    }
+    return names;
+}
+
+void ReadStruct(const ScriptStruct& s, void* storage, const json& value, ReferenceResolver& refs) {
+    const auto& members = s.Properties();
+    if (value.is_array()) {
+        if (value.size() != members.size())
+            Fail("an array of " + std::to_string(members.size()) + " members of " + s.GetName(), value);
+        for (size_t i = 0; i < members.size(); ++i) {
+            try {
+                ReadJsonValue(members[i]->Type(), members[i]->ValuePtr(storage), value[i], refs);
+            } catch (const ValueError& e) {
+                throw e.Within("." + members[i]->GetName());
+            }
+        }
+        return;
+    }
+    if (!value.is_object()) Fail("an object with the members of " + s.GetName(), value);
+    for (const auto& [key, member] : value.items()) {
+        const Property* p = s.FindPropertyByName(Name(key));
+        if (!p) throw ValueError("", s.GetName() + " has no member \"" + key + "\"");
+        try {
+            ReadJsonValue(p->Type(), p->ValuePtr(storage), member, refs);
+        } catch (const ValueError& e) {
+            throw e.Within("." + key);
+        }
+    }
+}
+
+void ReadObject(const TypeDesc& type, void* storage, const json& value, ReferenceResolver& refs) {
+    if (value.is_null()) {
+        type.setObject(storage, nullptr);
+        return;
+    }
+    Class* wanted = type.objectClass();
+    if (!value.is_string()) Fail("a reference to " + wanted->GetName(), value);
+    std::string error;
+    Object* object = refs.Resolve(value.get<std::string>(), error);
+    if (!object) throw ValueError("", error);
+    if (!object->IsA(wanted))
+        throw ValueError("", "expected a reference to " + wanted->GetName() + ", got " + DescribeJson(value) + " of class " +
+                                 object->GetClass()->GetName());
+    type.setObject(storage, object);
+}
+
+void ReadClass(const TypeDesc& type, void* storage, const json& value) {
+    if (value.is_null()) {
+        type.setObject(storage, nullptr);
+        return;
+    }
+    if (!value.is_string()) Fail("a class path", value);
+    Class* cls = FindClassByPath(value.get<std::string>());
+    if (!cls) throw ValueError("", "no class \"" + value.get<std::string>() + "\"");
+    type.setObject(storage, cls);
+}
+
+}  // namespace
+
+std::string DescribeJson(const json& value) {
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "an array";
+    if (value.is_null()) return "null";
+    std::string text = value.dump();
+    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    return text;
+}
+
+void ReadJsonValue(const TypeDesc& type, void* storage, const json& value, ReferenceResolver& refs) {
+    switch (type.kind) {
+        case TypeKind::Bool:
+            if (!value.is_boolean()) Fail("true or false", value);
+            *static_cast<bool*>(storage) = value.get<bool>();
+            return;
+        case TypeKind::Byte:
+            *static_cast<uint8_t*>(storage) = static_cast<uint8_t>(ReadInteger(value, 0, 255, "a byte (0 to 255)"));
+            return;
+        case TypeKind::Int:
+            *static_cast<int32_t*>(storage) = static_cast<int32_t>(
+                ReadInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "an integer"));
+            return;
+        case TypeKind::Float: {
+            if (!value.is_number()) Fail("a number", value);
+            const double v = value.get<double>();
+            if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) Fail("a number", value);
+            *static_cast<float*>(storage) = static_cast<float>(v);
+            return;
+        }
+        case TypeKind::String:
+            if (!value.is_string()) Fail("a string", value);
+            *static_cast<std::string*>(storage) = value.get<std::string>();
+            return;
+        case TypeKind::Name:
+            if (!value.is_string()) Fail("a name", value);
+            *static_cast<Name*>(storage) = Name(value.get<std::string>());
+            return;
+        case TypeKind::Text: {
+            // A plain string, or a localizable literal {"namespace", "key", "source"}.
+            if (value.is_string()) {
+                *static_cast<Text*>(storage) = Text::FromString(value.get<std::string>());
+                return;
+            }
+            if (value.is_object() && value.contains("source") && value["source"].is_string()) {
+                const auto part = [&](const char* k) { return value.contains(k) && value[k].is_string() ? value[k].get<std::string>() : std::string(); };
+                *static_cast<Text*>(storage) = Text::Localized(part("namespace"), part("key"), part("source"));
+                return;
+            }
+            Fail("a text (a string, or an object with \"source\")", value);
+        }
+        case TypeKind::Enum: {
+            // Reflected enums are one byte (enum class X : uint8_t).
+            const Enum* e = type.enumType();
+            int64_t v = 0;
+            if (!value.is_string() || !e->FindValue(value.get<std::string>(), v))
+                Fail("a name of " + e->GetName() + " (" + EnumNames(*e) + ")", value);
+            *static_cast<uint8_t*>(storage) = static_cast<uint8_t>(v);
+            return;
+        }
+        case TypeKind::Object: ReadObject(type, storage, value, refs); return;
+        case TypeKind::Class: ReadClass(type, storage, value); return;
+        case TypeKind::Struct: ReadStruct(*type.structType(), storage, value, refs); return;
+        case TypeKind::Array: {
+            if (!value.is_array()) Fail("an array", value);
+            type.arrayResize(storage, 0);
+            type.arrayResize(storage, value.size());
+            for (size_t i = 0; i < value.size(); ++i) {
+                try {
+                    ReadJsonValue(*type.inner, type.arrayAt(storage, i), value[i], refs);
+                } catch (const ValueError& e) {
+                    throw e.Within("[" + std::to_string(i) + "]");
+                }
+            }
+            return;
+        }
+        case TypeKind::Delegate: throw ValueError("", "an event dispatcher cannot be set from content");
+    }
+}
+
+}  // namespace veska

@@ -1,0 +1,29 @@
+#pragma once
+// Content values into reflected storage. A level file sets members by their registered names; this
+// turns one JSON value into a value of the member's reflected type, checking it on the way:
+// numbers, strings, texts, names, enums by name, structs by member name (or an array of their
+// members in order, as in [x, y, z]), arrays, and references to objects and classes.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/TypeInfo.h"
+
+namespace veska {
+
+// Turns a reference in content into an object: an actor of the level by name, or an object path.
+class ReferenceResolver {
+public:
+    virtual ~ReferenceResolver() = default;
+    // nullptr with `error` set ("no actor \"X\" in the level") when nothing has that reference.
+    virtual Object* Resolve(const std::string& reference, std::string& error) = 0;
+};
+
+// Writes `value` into `storage`, which holds a value of `type`. Throws ValueError on a value that
+// does not fit; the storage may then be partly written (callers write into scratch copies).
+void ReadJsonValue(const TypeDesc& type, void* storage, const nlohmann::json& value, ReferenceResolver& references);
+
+// How a value reads in a message: `"abc"`, `2.5`, `an object`, shortened when long.
+std::string DescribeJson(const nlohmann::json& value);
+
+}  // namespace veska
