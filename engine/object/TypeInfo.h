@@ -38,6 +38,9 @@ struct TypeDesc {
     // Object and Class kinds: read and store the referenced object.
     Object* (*getObject)(const void*) = nullptr;
     void (*setObject)(void*, Object*) = nullptr;
+    // The storage inside a std::any holding a value of this type (nullptr for another type), so that
+    // values known only by TypeDesc can be written in place (parameter blocks filled from content).
+    void* (*anyStorage)(std::any&) = nullptr;
 };
 
 template <class T>
@@ -140,6 +143,7 @@ TypeDesc MakeTypeDesc() {
                    if (static_cast<const void*>(value) != p) *static_cast<T*>(p) = *value;
                    return true;
                }};
+    d.anyStorage = [](std::any& a) -> void* { return std::any_cast<T>(&a); };
     if constexpr (IsObjectRef<T>::value) {
         using Target = std::remove_pointer_t<decltype(std::declval<T>().Get())>;
         d.objectClass = [] { return Target::StaticClass(); };
