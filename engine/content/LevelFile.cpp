@@ -1,0 +1,113 @@
+#include "engine/content/LevelFile.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/JsonValue.h"
+
+namespace veska {
+namespace {
+
+using nlohmann::json;
+
+std::array<float, 3> Triple(const json& actor, const char* field, const std::string& where, std::array<float, 3> fallback) {
+    if (!actor.contains(field)) return fallback;
+    const json& v = actor[field];
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw ContentError(where + ": \"" + field + "\": expected [x, y, z], got " + DescribeJson(v));
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+PlacedActor ReadActor(const json& a, const std::string& file, size_t index) {
+    if (!a.is_object()) throw ContentError(file + ": actor " + std::to_string(index + 1) + ": expected an object, got " + DescribeJson(a));
+    if (!a.contains("name") || !a["name"].is_string() || a["name"].get<std::string>().empty())
+        throw ContentError(file + ": actor " + std::to_string(index + 1) + ": \"name\": expected a string");
+    PlacedActor actor;
+    actor.name = a["name"].get<std::string>();
+    const std::string where = file + ": actor \"" + actor.name + "\"";
+    if (!a.contains("class") || !a["class"].is_string()) throw ContentError(where + ": \"class\": expected a class path");
+    actor.classPath = a["class"].get<std::string>();
+    static const std::set<std::string> known{"name", "class", "location", "rotation", "scale", "values"};
+    for (const auto& [key, value] : a.items())
+        if (!known.contains(key)) throw ContentError(where + ": unknown field \"" + key + "\" (class, location, rotation, scale, values)");
+    const auto loc = Triple(a, "location", where, {0.f, 0.f, 0.f});
+    const auto rot = Triple(a, "rotation", where, {0.f, 0.f, 0.f});  // pitch, yaw, roll in degrees
+    const auto scale = Triple(a, "scale", where, {1.f, 1.f, 1.f});
+    actor.transform = Transform{Vector{loc[0], loc[1], loc[2]}, Rotator{rot[0], rot[1], rot[2]}, Vector{scale[0], scale[1], scale[2]}};
+    actor.values = a.contains("values") ? a["values"] : json::object();
+    if (!actor.values.is_object()) throw ContentError(where + ": \"values\": expected an object of member name to value, got " + DescribeJson(actor.values));
+    return actor;
+}
+
+}  // namespace
+
+std::string LevelSequencePackage(const std::string& levelName, const std::string& sequenceName) {
+    return "/Game/Levels/" + levelName + "/" + sequenceName;
+}
+
+bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, std::string& error) {
+    try {
+        if (!doc.is_object()) throw ContentError(file + ": expected an object with \"actors\"");
+        LevelFile read;
+        read.file = file;
+        read.levelName = level.levelName;
+        for (const auto& [key, value] : doc.items()) {
+            (void)value;
+            if (key != "actors" && key != "sequences" && key != "player" && key != "script")
+                throw ContentError(file + ": unknown field \"" + key + "\" (actors, sequences, player, script)");
+        }
+        if (doc.contains("actors")) {
+            if (!doc["actors"].is_array()) throw ContentError(file + ": \"actors\": expected an array, got " + DescribeJson(doc["actors"]));
+            std::set<std::string> names;
+            for (size_t i = 0; i < doc["actors"].size(); ++i) {
+                PlacedActor actor = ReadActor(doc["actors"][i], file, i);
+                if (!names.insert(actor.name).second) throw ContentError(file + ": actor \"" + actor.name + "\": a second actor of that name");
+                read.actors.push_back(std::move(actor));
+            }
+        }
+        if (doc.contains("sequences")) {
+            const json& s = doc["sequences"];
+            if (!s.is_object()) throw ContentError(file + ": \"sequences\": expected an object of name to length in seconds, got " + DescribeJson(s));
+            for (const auto& [name, length] : s.items()) {
+                if (!length.is_number() || length.get<double>() < 0.0)
+                    throw ContentError(file + ": sequence \"" + name + "\": expected a length in seconds, got " + DescribeJson(length));
+                read.sequences.push_back({name, length.get<float>()});
+            }
+        }
+        if (doc.contains("player")) {
+            if (!doc["player"].is_string()) throw ContentError(file + ": \"player\": expected an actor name, got " + DescribeJson(doc["player"]));
+            read.player = doc["player"].get<std::string>();
+            if (std::none_of(read.actors.begin(), read.actors.end(), [&](const PlacedActor& a) { return a.name == read.player; })) throw ContentError(file + ": \"player\": no actor \"" + read.player + "\" in the level");
+        }
+        if (doc.contains("script")) read.script = ReadLevelScript(doc["script"], file);
+        level = std::move(read);
+        return true;
+    } catch (const ContentError& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+bool ReadLevelFile(const std::string& path, LevelFile& level, std::string& error) {
+    const std::string file = DisplayPath(path);
+    std::ifstream in(path);
+    if (!in) {
+        error = file + ": cannot be read";
+        return false;
+    }
+    json doc;
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        error = file + ": not valid JSON: " + e.what();
+        return false;
+    }
+    level.levelName = std::filesystem::path(path).stem().string();
+    return ReadLevelJson(doc, file, level, error);
+}
+
+}  // namespace veska

@@ -1,0 +1,310 @@
+#include "engine/content/LevelScript.h"
+
+#include "engine/content/ContentError.h"
+#include "engine/content/JsonValue.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/Log.h"
+#include "engine/object/Class.h"
+#include "engine/object/Delegate.h"
+
+namespace veska {
+namespace {
+
+using nlohmann::json;
+
+struct OpName {
+    const char* name;
+    ScriptOp op;
+};
+constexpr OpName kOps[] = {
+    {"createWidget", ScriptOp::CreateWidget}, {"addToViewport", ScriptOp::AddToViewport}, {"removeFromParent", ScriptOp::RemoveFromParent},
+    {"removeAllWidgets", ScriptOp::RemoveAllWidgets}, {"setInputMode", ScriptOp::SetInputMode}, {"showCursor", ScriptOp::ShowCursor},
+    {"pause", ScriptOp::Pause}, {"call", ScriptOp::Call}, {"bind", ScriptOp::Bind}, {"wait", ScriptOp::Wait},
+    {"openLevel", ScriptOp::OpenLevel}, {"quit", ScriptOp::Quit},
+};
+
+std::string OpNames() {
+    std::string out;
+    for (const OpName& o : kOps) out += (out.empty() ? "" : ", ") + std::string(o.name);
+    return out;
+}
+
+std::string String(const json& step, const char* field, const std::string& where, bool required = true) {
+    if (!step.contains(field)) {
+        if (required) throw ContentError(where + ": \"" + field + "\" missing");
+        return {};
+    }
+    if (!step[field].is_string() || step[field].get<std::string>().empty())
+        throw ContentError(where + ": \"" + field + "\": expected a string, got " + DescribeJson(step[field]));
+    return step[field].get<std::string>();
+}
+
+ScriptStep ReadStep(const json& step, const std::string& where) {
+    if (!step.is_object()) throw ContentError(where + ": expected an object, got " + DescribeJson(step));
+    ScriptStep s;
+    s.where = where;
+    const std::string op = String(step, "do", where);
+    bool known = false;
+    for (const OpName& o : kOps)
+        if (op == o.name) s.op = o.op, known = true;
+    if (!known) throw ContentError(where + ": unknown operation \"" + op + "\" (" + OpNames() + ")");
+    switch (s.op) {
+        case ScriptOp::CreateWidget:
+            s.text = String(step, "class", where);
+            s.as = String(step, "as", where);
+            break;
+        case ScriptOp::AddToViewport:
+            s.target = String(step, "widget", where);
+            if (step.contains("zOrder")) {
+                if (!step["zOrder"].is_number_integer()) throw ContentError(where + ": \"zOrder\": expected an integer, got " + DescribeJson(step["zOrder"]));
+                s.zOrder = step["zOrder"].get<int>();
+            }
+            break;
+        case ScriptOp::RemoveFromParent: s.target = String(step, "widget", where); break;
+        case ScriptOp::SetInputMode:
+            s.text = String(step, "mode", where);
+            if (s.text == "GameOnly") s.mode = InputMode::GameOnly;
+            else if (s.text == "UIOnly") s.mode = InputMode::UIOnly;
+            else if (s.text == "GameAndUI") s.mode = InputMode::GameAndUI;
+            else throw ContentError(where + ": \"mode\": expected GameOnly, UIOnly or GameAndUI, got \"" + s.text + "\"");
+            s.target = String(step, "widget", where, false);
+            break;
+        case ScriptOp::ShowCursor:
+        case ScriptOp::Pause:
+            if (!step.contains("value") || !step["value"].is_boolean())
+                throw ContentError(where + ": \"value\": expected true or false, got " + (step.contains("value") ? DescribeJson(step["value"]) : "nothing"));
+            s.flag = step["value"].get<bool>();
+            break;
+        case ScriptOp::Call:
+            s.target = String(step, "target", where);
+            s.text = String(step, "function", where);
+            if (step.contains("args")) {
+                if (!step["args"].is_object()) throw ContentError(where + ": \"args\": expected an object, got " + DescribeJson(step["args"]));
+                s.args = step["args"];
+            }
+            break;
+        case ScriptOp::Bind:
+            s.target = String(step, "target", where);
+            s.dispatcher = String(step, "dispatcher", where);
+            s.listener = String(step, "listener", where);
+            s.text = String(step, "function", where);
+            break;
+        case ScriptOp::Wait:
+            if (!step.contains("seconds") || !step["seconds"].is_number() || step["seconds"].get<double>() < 0.0)
+                throw ContentError(where + ": \"seconds\": expected a number of seconds, got " +
+                                   (step.contains("seconds") ? DescribeJson(step["seconds"]) : "nothing"));
+            s.seconds = step["seconds"].get<float>();
+            break;
+        case ScriptOp::OpenLevel: s.text = String(step, "level", where); break;
+        case ScriptOp::RemoveAllWidgets:
+        case ScriptOp::Quit: break;
+    }
+    return s;
+}
+
+std::vector<ScriptStep> ReadSteps(const json& steps, const std::string& where) {
+    if (!steps.is_array()) throw ContentError(where + ": expected an array of steps, got " + DescribeJson(steps));
+    std::vector<ScriptStep> out;
+    for (size_t i = 0; i < steps.size(); ++i) out.push_back(ReadStep(steps[i], where + " step " + std::to_string(i + 1)));
+    return out;
+}
+
+// References in call arguments: actors of the level and script widgets, then object paths.
+class HostResolver final : public ReferenceResolver {
+public:
+    explicit HostResolver(std::function<Object*(const std::string&)> find) : find_(std::move(find)) {}
+    Object* Resolve(const std::string& reference, std::string& error) override {
+        Object* o = find_(reference);
+        if (!o && !reference.empty() && reference[0] == '/') o = FindObjectByPath(reference);
+        if (!o) error = "nothing named \"" + reference + "\"";
+        return o;
+    }
+
+private:
+    std::function<Object*(const std::string&)> find_;
+};
+
+}  // namespace
+
+LevelScriptDesc ReadLevelScript(const json& script, const std::string& file) {
+    LevelScriptDesc desc;
+    if (!script.is_object()) throw ContentError(file + ": \"script\": expected an object, got " + DescribeJson(script));
+    for (const auto& [key, value] : script.items()) {
+        if (key == "beginPlay") {
+            desc.beginPlay = ReadSteps(value, file + ": script \"beginPlay\"");
+        } else if (key == "input") {
+            if (!value.is_object()) throw ContentError(file + ": script \"input\": expected an object of action name to steps, got " + DescribeJson(value));
+            for (const auto& [action, steps] : value.items())
+                desc.input[action] = ReadSteps(steps, file + ": script input \"" + action + "\"");
+        } else {
+            throw ContentError(file + ": script: unknown field \"" + key + "\" (beginPlay, input)");
+        }
+    }
+    return desc;
+}
+
+void LevelScript::BeginPlay(LevelScriptHost& host) {
+    running_.push_back({&desc_.beginPlay});
+    Run(running_.back(), host);
+    std::erase_if(running_, [](const Running& r) { return r.next >= r.steps->size() && r.wait <= 0.f; });
+}
+
+bool LevelScript::OnAction(const std::string& action, LevelScriptHost& host) {
+    auto it = desc_.input.find(action);
+    if (it == desc_.input.end()) return false;
+    running_.push_back({&it->second});
+    Run(running_.back(), host);
+    std::erase_if(running_, [](const Running& r) { return r.next >= r.steps->size() && r.wait <= 0.f; });
+    return true;
+}
+
+void LevelScript::Tick(float deltaSeconds, LevelScriptHost& host) {
+    // Steps may start new lists (never during this loop: input arrives between ticks).
+    for (size_t i = 0; i < running_.size(); ++i) {
+        Running& r = running_[i];
+        if (r.wait <= 0.f) continue;
+        r.wait -= deltaSeconds;
+        if (r.wait <= 0.f) {
+            r.wait = 0.f;
+            Run(r, host);
+        }
+    }
+    std::erase_if(running_, [](const Running& r) { return r.next >= r.steps->size() && r.wait <= 0.f; });
+}
+
+void LevelScript::Run(Running& running, LevelScriptHost& host) {
+    while (running.next < running.steps->size()) {
+        const ScriptStep& step = (*running.steps)[running.next++];
+        if (step.op == ScriptOp::Wait) {
+            if (step.seconds > 0.f) {
+                running.wait = step.seconds;
+                return;
+            }
+            continue;
+        }
+        Execute(step, host);
+    }
+}
+
+Object* LevelScript::Variable(const std::string& name) const {
+    auto it = variables_.find(name);
+    return it == variables_.end() ? nullptr : it->second.Get();
+}
+
+Object* LevelScript::Resolve(const ScriptStep& step, const std::string& name, LevelScriptHost& host) {
+    Object* o = nullptr;
+    if (!name.empty() && name[0] == '$' && variables_.contains(name.substr(1))) o = Variable(name.substr(1));
+    else o = host.FindTarget(name);
+    if (!o) Error(step, "nothing named \"" + name + "\"");
+    return o;
+}
+
+void LevelScript::Error(const ScriptStep& step, const std::string& message) {
+    errors_.push_back(step.where + ": " + message);
+    log::Write(log::Level::Error, "LogLevelScript", errors_.back());
+}
+
+void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
+    switch (step.op) {
+        case ScriptOp::CreateWidget: {
+            Class* cls = FindClassByPath(step.text);
+            Object* widget = cls ? host.CreateWidget(cls) : nullptr;
+            events::Record("call", "CreateWidget " + step.text + " as $" + step.as);
+            if (!widget) Error(step, "could not create a widget of class \"" + step.text + "\"");
+            variables_[step.as] = widget;
+            return;
+        }
+        case ScriptOp::AddToViewport:
+            if (Object* w = Resolve(step, step.target, host)) {
+                events::Record("call", "AddToViewport " + step.target);
+                host.AddToViewport(w, step.zOrder);
+            }
+            return;
+        case ScriptOp::RemoveFromParent:
+            if (Object* w = Resolve(step, step.target, host)) {
+                events::Record("call", "RemoveFromParent " + step.target);
+                host.RemoveFromParent(w);
+            }
+            return;
+        case ScriptOp::RemoveAllWidgets:
+            events::Record("call", "RemoveAllWidgets");
+            host.RemoveAllWidgets();
+            return;
+        case ScriptOp::SetInputMode: {
+            Object* focus = step.target.empty() ? nullptr : Resolve(step, step.target, host);
+            events::Record("call", "SetInputMode " + step.text + (step.target.empty() ? "" : " " + step.target));
+            host.SetInputMode(step.mode, focus);
+            return;
+        }
+        case ScriptOp::ShowCursor:
+            events::Record("call", std::string("ShowMouseCursor ") + (step.flag ? "true" : "false"));
+            host.ShowMouseCursor(step.flag);
+            return;
+        case ScriptOp::Pause:
+            events::Record("call", std::string("SetGamePaused ") + (step.flag ? "true" : "false"));
+            host.SetGamePaused(step.flag);
+            return;
+        case ScriptOp::Call: {
+            Object* target = Resolve(step, step.target, host);
+            if (!target) return;
+            Function* fn = target->FindFunction(Name(step.text));
+            if (!fn) {
+                Error(step, target->GetClass()->GetName() + " has no function \"" + step.text + "\"");
+                return;
+            }
+            ParamBlock block(*fn);
+            HostResolver refs([&](const std::string& n) -> Object* {
+                if (!n.empty() && n[0] == '$' && variables_.contains(n.substr(1))) return Variable(n.substr(1));
+                return host.FindTarget(n);
+            });
+            for (const auto& [param, value] : step.args.items()) {
+                const int index = block.IndexOf(Name(param));
+                if (index < 0) {
+                    Error(step, "function \"" + step.text + "\" has no parameter \"" + param + "\"");
+                    return;
+                }
+                const FunctionParam& p = fn->Params()[static_cast<size_t>(index)];
+                std::any& slot = block.At(static_cast<size_t>(index));
+                if (!slot.has_value()) slot = p.type->makeDefault();
+                try {
+                    ReadJsonValue(*p.type, p.type->anyStorage(slot), value, refs);
+                } catch (const ValueError& e) {
+                    Error(step, "parameter \"" + param + e.Path() + "\": " + e.what());
+                    return;
+                }
+            }
+            events::Record("call", step.target + "." + step.text + "(" + (step.args.empty() ? "" : step.args.dump()) + ")");
+            target->ProcessEvent(fn, block);
+            return;
+        }
+        case ScriptOp::Bind: {
+            Object* target = Resolve(step, step.target, host);
+            Object* listener = Resolve(step, step.listener, host);
+            if (!target || !listener) return;
+            Property* p = target->FindProperty(Name(step.dispatcher));
+            MulticastDelegate* d = p ? p->ValuePtrAs<MulticastDelegate>(target) : nullptr;
+            if (!d) {
+                Error(step, target->GetClass()->GetName() + " has no event dispatcher \"" + step.dispatcher + "\"");
+                return;
+            }
+            if (!listener->FindFunction(Name(step.text))) {
+                Error(step, listener->GetClass()->GetName() + " has no function \"" + step.text + "\"");
+                return;
+            }
+            events::Record("call", "Bind " + step.target + "." + step.dispatcher + " -> " + step.listener + "." + step.text);
+            d->AddDynamic(listener, Name(step.text));
+            return;
+        }
+        case ScriptOp::OpenLevel:
+            events::Record("call", "OpenLevel " + step.text);
+            host.OpenLevel(step.text);
+            return;
+        case ScriptOp::Quit:
+            events::Record("call", "QuitGame");
+            host.QuitGame();
+            return;
+        case ScriptOp::Wait: return;
+    }
+}
+
+}  // namespace veska

@@ -1,0 +1,118 @@
+#pragma once
+// Level scripts: reflected calls that a level makes on begin play and on input actions. A step is
+// one operation; steps run in order, a "wait" step pauses its list for a time of the world (not
+// while the game is paused). Targets name an actor of the level, a widget the script made
+// ("$name"), or "$PlayerCharacter", "$PlayerController", "$GameInstance".
+//
+//   {"do": "createWidget", "class": "/Game/UI/Menus/MainMenu.MainMenu_C", "as": "menu"}
+//   {"do": "addToViewport", "widget": "menu", "zOrder": 0}
+//   {"do": "removeFromParent", "widget": "menu"}       {"do": "removeAllWidgets"}
+//   {"do": "setInputMode", "mode": "UIOnly" | "GameAndUI" | "GameOnly", "widget": "menu"}
+//   {"do": "showCursor", "value": true}                 {"do": "pause", "value": true}
+//   {"do": "call", "target": "Player", "function": "ConstructHUD", "args": {"Param": 1}}
+//   {"do": "bind", "target": "Terminal1", "dispatcher": "FireActivationVo",
+//    "listener": "Dialog", "function": "PlayActivationVo"}
+//   {"do": "wait", "seconds": 2.0}   {"do": "openLevel", "level": "MainMenu"}   {"do": "quit"}
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object/Object.h"
+
+namespace veska {
+
+enum class ScriptOp : uint8_t {
+    CreateWidget,
+    AddToViewport,
+    RemoveFromParent,
+    RemoveAllWidgets,
+    SetInputMode,
+    ShowCursor,
+    Pause,
+    Call,
+    Bind,
+    Wait,
+    OpenLevel,
+    Quit,
+};
+
+enum class InputMode : uint8_t { GameOnly, UIOnly, GameAndUI };
+
+struct ScriptStep {
+    ScriptOp op = ScriptOp::Call;
+    std::string where;     // how messages name the step: `script "beginPlay" step 2`
+    std::string text;      // class path, level name, function, mode name
+    std::string target;    // target / widget
+    std::string as;        // createWidget: the variable
+    std::string dispatcher, listener;  // bind
+    bool flag = true;      // showCursor, pause
+    int zOrder = 0;
+    float seconds = 0.f;
+    InputMode mode = InputMode::GameOnly;
+    nlohmann::json args = nlohmann::json::object();
+};
+
+struct LevelScriptDesc {
+    std::vector<ScriptStep> beginPlay;
+    std::map<std::string, std::vector<ScriptStep>> input;  // action name -> steps
+};
+
+// Reads the "script" object; throws ContentError with `file: ...` messages.
+LevelScriptDesc ReadLevelScript(const nlohmann::json& script, const std::string& file);
+
+// What the script needs of the engine: widgets, the viewport, the player, pause, travel.
+class LevelScriptHost {
+public:
+    virtual ~LevelScriptHost() = default;
+    // nullptr when the widget cannot be made.
+    virtual Object* CreateWidget(Class* widgetClass) = 0;
+    virtual void AddToViewport(Object* widget, int zOrder) = 0;
+    virtual void RemoveFromParent(Object* widget) = 0;
+    virtual void RemoveAllWidgets() = 0;
+    virtual void SetInputMode(InputMode mode, Object* focusWidget) = 0;
+    virtual void ShowMouseCursor(bool show) = 0;
+    virtual void SetGamePaused(bool paused) = 0;
+    virtual void OpenLevel(const std::string& levelName) = 0;
+    virtual void QuitGame() = 0;
+    // An actor of the level by name, or one of "$PlayerCharacter", "$PlayerController", "$GameInstance".
+    virtual Object* FindTarget(const std::string& name) = 0;
+};
+
+// A level script at run time: its widget variables and the step lists still running.
+class LevelScript {
+public:
+    LevelScript() = default;
+    LevelScript(LevelScriptDesc desc, std::string file) : desc_(std::move(desc)), file_(std::move(file)) {}
+
+    void BeginPlay(LevelScriptHost& host);
+    // An input action was pressed; false when the script has nothing for it.
+    bool OnAction(const std::string& action, LevelScriptHost& host);
+    // Advances waits by world time.
+    void Tick(float deltaSeconds, LevelScriptHost& host);
+    bool HandlesAction(const std::string& action) const { return desc_.input.contains(action); }
+
+    Object* Variable(const std::string& name) const;
+    // Problems met while running (a missing target, a failed call), one line each; also logged.
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+private:
+    struct Running {
+        const std::vector<ScriptStep>* steps;
+        size_t next = 0;
+        float wait = 0.f;
+    };
+    void Run(Running& running, LevelScriptHost& host);
+    void Execute(const ScriptStep& step, LevelScriptHost& host);
+    Object* Resolve(const ScriptStep& step, const std::string& name, LevelScriptHost& host);
+    void Error(const ScriptStep& step, const std::string& message);
+
+    LevelScriptDesc desc_;
+    std::string file_;
+    std::map<std::string, ObjectRef<Object>> variables_;
+    std::vector<Running> running_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace veska
