@@ -6,7 +6,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/object/Registration.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

@@ -8,7 +8,7 @@
 #include "engine/content/JsonValue.h"
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/Struct.h"
 
 namespace veska {
 namespace {
@@ -25,11 +25,23 @@ public:
     }
 };
 
-// Stores a stand-in value into a member of that name and type when the asset class has one.
-template <class T>
-void SetIfPresent(Object* object, const char* member, const T& value) {
+// Stores a stand-in value into a member of that name when the asset class has one of that kind:
+// an int32 or float, or the engine struct of that name (matched by name, so the registry needs no
+// reflection of its own for the maths types).
+void SetIfPresent(Object* object, const char* member, int32_t value) {
     Property* p = object->FindProperty(Name(member));
-    if (T* storage = p ? p->ValuePtrAs<T>(object) : nullptr) *storage = value;
+    if (p && p->Type().kind == TypeKind::Int) *static_cast<int32_t*>(p->ValuePtr(object)) = value;
+}
+void SetIfPresent(Object* object, const char* member, float value) {
+    Property* p = object->FindProperty(Name(member));
+    if (p && p->Type().kind == TypeKind::Float) *static_cast<float*>(p->ValuePtr(object)) = value;
+}
+template <class T>
+void SetStructIfPresent(Object* object, const char* member, const char* structName, const T& value) {
+    Property* p = object->FindProperty(Name(member));
+    if (p && p->Type().kind == TypeKind::Struct && p->Type().structType()->GetName() == structName &&
+        p->Type().structType()->GetOps().size == sizeof(T))
+        *static_cast<T*>(p->ValuePtr(object)) = value;
 }
 
 LinearColor ReadColour(const json& v, const std::string& what) {
@@ -84,12 +96,12 @@ void ApplyStandIns(const AssetInfo& info, Object* object) {
     if (info.sizeX > 0) {
         SetIfPresent(object, "SizeX", info.sizeX);
         SetIfPresent(object, "SizeY", info.sizeY);
-        SetIfPresent(object, "StandInColor", info.look.colour);
+        SetStructIfPresent(object, "StandInColor", "LinearColor", info.look.colour);
     }
     SetIfPresent(object, "Duration", info.duration);
     SetIfPresent(object, "SequenceLength", info.duration);
-    SetIfPresent(object, "BoundsOrigin", info.boundsOrigin);
-    SetIfPresent(object, "BoundsExtent", info.boundsExtent);
+    SetStructIfPresent(object, "BoundsOrigin", "Vector", info.boundsOrigin);
+    SetStructIfPresent(object, "BoundsExtent", "Vector", info.boundsExtent);
 }
 
 }  // namespace
