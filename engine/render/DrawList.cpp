@@ -1,0 +1,73 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace veska {
+
+int DrawList::PushClip(const Affine2D& transform, Vector2D size) {
+    DrawClip clip;
+    clip.toLocal = transform.Inverse();
+    clip.size = size;
+    clip.parent = CurrentClip();
+    const Vector2D corners[4] = {transform.Apply({0, 0}), transform.Apply({size.X, 0}), transform.Apply({0, size.Y}),
+                                 transform.Apply(size)};
+    clip.minX = clip.maxX = corners[0].X;
+    clip.minY = clip.maxY = corners[0].Y;
+    for (const Vector2D& c : corners) {
+        clip.minX = std::min(clip.minX, c.X);
+        clip.maxX = std::max(clip.maxX, c.X);
+        clip.minY = std::min(clip.minY, c.Y);
+        clip.maxY = std::max(clip.maxY, c.Y);
+    }
+    if (clip.parent >= 0) {
+        const DrawClip& p = clips_[static_cast<size_t>(clip.parent)];
+        clip.minX = std::max(clip.minX, p.minX);
+        clip.minY = std::max(clip.minY, p.minY);
+        clip.maxX = std::min(clip.maxX, p.maxX);
+        clip.maxY = std::min(clip.maxY, p.maxY);
+    }
+    clips_.push_back(clip);
+    stack_.push_back(static_cast<int>(clips_.size()) - 1);
+    return stack_.back();
+}
+
+void DrawList::PopClip() {
+    if (!stack_.empty()) stack_.pop_back();
+}
+
+DrawElement& DrawList::Add(DrawElement element) {
+    element.clip = CurrentClip();
+    elements_.push_back(std::move(element));
+    return elements_.back();
+}
+
+void DrawList::AddRect(const Affine2D& transform, Vector2D position, Vector2D size, LinearColor color) {
+    DrawElement e;
+    e.kind = DrawKind::Rect;
+    e.transform = transform;
+    e.position = position;
+    e.size = size;
+    e.color = color;
+    Add(std::move(e));
+}
+
+void DrawList::AddText(const Affine2D& transform, Vector2D position, const std::string& text, const std::string& typeface,
+                       float pixelSize, LinearColor color) {
+    DrawElement e;
+    e.kind = DrawKind::Text;
+    e.transform = transform;
+    e.position = position;
+    e.text = text;
+    e.typeface = typeface;
+    e.pixelSize = pixelSize;
+    e.color = color;
+    Add(std::move(e));
+}
+
+void DrawList::Clear() {
+    elements_.clear();
+    clips_.clear();
+    stack_.clear();
+}
+
+}  // namespace veska

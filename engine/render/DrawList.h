@@ -1,0 +1,73 @@
+#pragma once
+// The draw list: the one interface between the widget layer and the renderers. Widgets append
+// rectangles (flat, textured or material-shaded), text runs and blurs, each with its transform from
+// local units to window pixels and the clip it lies in. Clips nest: each is a rectangle in its own
+// transformed space, intersected with its parent.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine2D.h"
+
+namespace veska {
+
+class Texture2D;
+class MaterialInterface;
+
+struct DrawClip {
+    Affine2D toLocal;  // window pixels -> the clip's local units
+    Vector2D size;     // the clip rectangle is [0, size] in local units
+    int parent = -1;
+    // The clip's bounding box in pixels (for quick rejection).
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+enum class DrawKind { Rect, Text, Blur };
+
+struct DrawElement {
+    DrawKind kind = DrawKind::Rect;
+    Affine2D transform;  // local units -> window pixels
+    Vector2D position;   // the element's rectangle in local units
+    Vector2D size;
+    LinearColor color{1.f, 1.f, 1.f, 1.f};  // linear tint, alpha clamped to [0, 1] when drawn
+    int clip = -1;
+    // Rect: an optional texture (uv rectangle) or material; neither draws a flat colour.
+    const Texture2D* texture = nullptr;
+    const MaterialInterface* material = nullptr;
+    Vector2D uvMin{0.f, 0.f}, uvMax{1.f, 1.f};
+    bool tile = false;  // uvs outside [0, 1] repeat the texture (else its edge pixels stretch)
+    // Rect drawn as a box: the margins (fractions of the texture) kept unscaled at the edges.
+    bool nineSlice = false;
+    float marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;  // fractions of the texture
+    Vector2D imageSize;  // the brush's nominal size, for nine-slice edges
+    // Text: one line; `position` is the line's top-left, baselines follow the face's ascender.
+    std::string text;
+    std::string typeface;
+    float pixelSize = 0.f;  // layout units per em
+    // Blur: strength of the blur of what lies beneath.
+    float blurStrength = 0.f;
+};
+
+class DrawList {
+public:
+    // Starts a clip nested in the current one; returns its index.
+    int PushClip(const Affine2D& transform, Vector2D size);
+    void PopClip();
+    int CurrentClip() const { return stack_.empty() ? -1 : stack_.back(); }
+
+    DrawElement& Add(DrawElement element);
+    void AddRect(const Affine2D& transform, Vector2D position, Vector2D size, LinearColor color);
+    void AddText(const Affine2D& transform, Vector2D position, const std::string& text, const std::string& typeface,
+                 float pixelSize, LinearColor color);
+
+    const std::vector<DrawElement>& Elements() const { return elements_; }
+    const std::vector<DrawClip>& Clips() const { return clips_; }
+    void Clear();
+
+private:
+    std::vector<DrawElement> elements_;
+    std::vector<DrawClip> clips_;
+    std::vector<int> stack_;
+};
+
+}  // namespace veska

@@ -1,0 +1,72 @@
+#include "engine/render/Texture2D.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace veska {
+
+VESKA_IMPLEMENT_CLASS(Texture2D, "/Script/Engine", "Texture2D", "Engine", 0)
+void Texture2D::RegisterReflection(ClassBuilder<Texture2D>&) {}
+
+namespace {
+float DecodeSrgb(uint8_t c) {
+    const float f = static_cast<float>(c) / 255.f;
+    return f <= 0.04045f ? f / 12.92f : std::pow((f + 0.055f) / 1.055f, 2.4f);
+}
+}  // namespace
+
+void Texture2D::SetPixels(int32_t width, int32_t height, std::vector<Color> pixels) {
+    VESKA_CHECK_TEXT(width >= 0 && height >= 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
+                     "texture pixel count matches its size");
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
+    linear_.resize(pixels_.size());
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        const Color& c = pixels_[i];
+        linear_[i] = {DecodeSrgb(c.R), DecodeSrgb(c.G), DecodeSrgb(c.B), static_cast<float>(c.A) / 255.f};
+    }
+}
+
+void Texture2D::Fill(int32_t width, int32_t height, Color color) {
+    SetPixels(width, height, std::vector<Color>(static_cast<size_t>(width) * static_cast<size_t>(height), color));
+}
+
+bool Texture2D::LoadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        log::Write(log::Level::Warning, "Texture", "Cannot read the texture file " + path + ": " + image.message);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<Color> pixels(static_cast<size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        log::Write(log::Level::Warning, "Texture", "Cannot decode the texture file " + path + ": " + image.message);
+        png_image_free(&image);
+        return false;
+    }
+    SetPixels(static_cast<int32_t>(image.width), static_cast<int32_t>(image.height), std::move(pixels));
+    return true;
+}
+
+LinearColor Texture2D::Sample(float u, float v, bool tile) const {
+    if (width_ == 0 || height_ == 0) return {1.f, 1.f, 1.f, 1.f};
+    auto wrap = [tile](int i, int n) { return tile ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
+    const float x = u * static_cast<float>(width_) - 0.5f, y = v * static_cast<float>(height_) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    auto at = [&](int px, int py) -> const LinearColor& {
+        return linear_[static_cast<size_t>(wrap(py, height_)) * static_cast<size_t>(width_) + static_cast<size_t>(wrap(px, width_))];
+    };
+    const LinearColor &c00 = at(x0, y0), &c10 = at(x0 + 1, y0), &c01 = at(x0, y0 + 1), &c11 = at(x0 + 1, y0 + 1);
+    auto mix = [&](float a, float b, float c, float d) { return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy; };
+    return {mix(c00.R, c10.R, c01.R, c11.R), mix(c00.G, c10.G, c01.G, c11.G), mix(c00.B, c10.B, c01.B, c11.B),
+            mix(c00.A, c10.A, c01.A, c11.A)};
+}
+
+}  // namespace veska
