@@ -1,0 +1,84 @@
+#include "engine/ui/BoxPanel.h"
+
+#include <algorithm>
+
+namespace veska {
+
+VESKA_IMPLEMENT_CLASS(BoxSlotBase, "/Script/UMG", "BoxSlotBase", "Engine", ClassFlags::Abstract)
+void BoxSlotBase::RegisterReflection(ClassBuilder<BoxSlotBase>& b) {
+    b.Property("HorizontalAlignment", &BoxSlotBase::HorizontalAlignment, PropertyFlags::EditAnywhere);
+    b.Property("VerticalAlignment", &BoxSlotBase::VerticalAlignment, PropertyFlags::EditAnywhere);
+    b.Function("SetHorizontalAlignment", &BoxSlotBase::SetHorizontalAlignment, {"InHorizontalAlignment"}, FunctionFlags::Callable);
+    b.Function("SetVerticalAlignment", &BoxSlotBase::SetVerticalAlignment, {"InVerticalAlignment"}, FunctionFlags::Callable);
+}
+VESKA_IMPLEMENT_CLASS(VerticalBoxSlot, "/Script/UMG", "VerticalBoxSlot", "Engine", 0)
+void VerticalBoxSlot::RegisterReflection(ClassBuilder<VerticalBoxSlot>&) {}
+VESKA_IMPLEMENT_CLASS(HorizontalBoxSlot, "/Script/UMG", "HorizontalBoxSlot", "Engine", 0)
+void HorizontalBoxSlot::RegisterReflection(ClassBuilder<HorizontalBoxSlot>&) {}
+VESKA_IMPLEMENT_CLASS(BoxPanelBase, "/Script/UMG", "BoxPanelBase", "Engine", ClassFlags::Abstract)
+void BoxPanelBase::RegisterReflection(ClassBuilder<BoxPanelBase>&) {}
+VESKA_IMPLEMENT_CLASS(VerticalBox, "/Script/UMG", "VerticalBox", "Engine", 0)
+void VerticalBox::RegisterReflection(ClassBuilder<VerticalBox>&) {}
+VESKA_IMPLEMENT_CLASS(HorizontalBox, "/Script/UMG", "HorizontalBox", "Engine", 0)
+void HorizontalBox::RegisterReflection(ClassBuilder<HorizontalBox>&) {}
+
+void BoxSlotBase::CopyFrom(const PanelSlot& other) {
+    const auto& o = static_cast<const BoxSlotBase&>(other);
+    Padding = o.Padding;
+    Size = o.Size;
+    HorizontalAlignment = o.HorizontalAlignment;
+    VerticalAlignment = o.VerticalAlignment;
+}
+
+namespace {
+float Main(Vector2D v, bool horizontal) { return horizontal ? v.X : v.Y; }
+float Cross(Vector2D v, bool horizontal) { return horizontal ? v.Y : v.X; }
+}  // namespace
+
+Vector2D BoxPanelBase::ComputeDesiredSize() const {
+    const bool h = IsHorizontal();
+    float main = 0.f, cross = 0.f;
+    for (const BoxSlotBase* slot : LaidOutSlots<BoxSlotBase>()) {
+        const Vector2D d = slot->Content->GetDesiredSize() + slot->Padding.Total();
+        main += Main(d, h);
+        cross = std::max(cross, Cross(d, h));
+    }
+    return h ? Vector2D{main, cross} : Vector2D{cross, main};
+}
+
+void BoxPanelBase::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
+    const bool h = IsHorizontal();
+    const std::vector<const BoxSlotBase*> slots = LaidOutSlots<BoxSlotBase>();
+    // Automatic children take their desired size; fill children share what is left by weight.
+    float fixed = 0.f, weights = 0.f;
+    for (const BoxSlotBase* slot : slots) {
+        fixed += Main(slot->Padding.Total(), h);
+        if (slot->Size.SizeRule == ESlateSizeRule::Fill) weights += slot->Size.Value;
+        else fixed += Main(slot->Content->GetDesiredSize(), h);
+    }
+    const float room = std::max(Main(g.Size, h) - fixed, 0.f);
+    float cursor = 0.f;
+    for (const BoxSlotBase* slot : slots) {
+        const Vector2D desired = slot->Content->GetDesiredSize();
+        const Margin& p = slot->Padding;
+        const float content = slot->Size.SizeRule == ESlateSizeRule::Fill
+                                  ? (weights > 0.f ? room * slot->Size.Value / weights : 0.f)
+                                  : Main(desired, h);
+        const float slotMain = content + Main(p.Total(), h);
+        const int hAlign = AlignmentOf(slot->HorizontalAlignment), vAlign = AlignmentOf(slot->VerticalAlignment);
+        AxisArrangement x, y;
+        if (h) {
+            x = AlignChild(slotMain, desired.X, p.Left, p.Right, hAlign);
+            y = AlignChild(g.Size.Y, desired.Y, p.Top, p.Bottom, vAlign);
+            x.offset += cursor;
+        } else {
+            x = AlignChild(g.Size.X, desired.X, p.Left, p.Right, hAlign);
+            y = AlignChild(slotMain, desired.Y, p.Top, p.Bottom, vAlign);
+            y.offset += cursor;
+        }
+        out.push_back({slot->Content.Get(), g.MakeChild({x.offset, y.offset}, {x.size, y.size})});
+        cursor += slotMain;
+    }
+}
+
+}  // namespace veska

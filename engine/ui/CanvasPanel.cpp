@@ -1,0 +1,75 @@
+#include "engine/ui/CanvasPanel.h"
+
+#include <algorithm>
+
+#include "engine/world/MathStructs.h"
+
+namespace veska {
+
+VESKA_IMPLEMENT_CLASS(CanvasPanelSlot, "/Script/UMG", "CanvasPanelSlot", "Engine", 0)
+void CanvasPanelSlot::RegisterReflection(ClassBuilder<CanvasPanelSlot>& b) {
+    b.Property("bAutoSize", &CanvasPanelSlot::bAutoSize, PropertyFlags::EditAnywhere);
+    b.Property("ZOrder", &CanvasPanelSlot::ZOrder, PropertyFlags::EditAnywhere);
+    b.Function("GetAutoSize", &CanvasPanelSlot::GetAutoSize, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("GetPosition", &CanvasPanelSlot::GetPosition, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("GetSize", &CanvasPanelSlot::GetSize, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("GetZOrder", &CanvasPanelSlot::GetZOrder, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("SetAlignment", &CanvasPanelSlot::SetAlignment, {"InAlignment"}, FunctionFlags::Callable);
+    b.Function("SetAutoSize", &CanvasPanelSlot::SetAutoSize, {"InbAutoSize"}, FunctionFlags::Callable);
+    b.Function("SetPosition", &CanvasPanelSlot::SetPosition, {"InPosition"}, FunctionFlags::Callable);
+    b.Function("SetSize", &CanvasPanelSlot::SetSize, {"InSize"}, FunctionFlags::Callable);
+    b.Function("SetZOrder", &CanvasPanelSlot::SetZOrder, {"InZOrder"}, FunctionFlags::Callable);
+}
+
+VESKA_IMPLEMENT_CLASS(CanvasPanel, "/Script/UMG", "CanvasPanel", "Engine", 0)
+void CanvasPanel::RegisterReflection(ClassBuilder<CanvasPanel>&) {}
+
+void CanvasPanelSlot::CopyFrom(const PanelSlot& other) {
+    const auto& o = static_cast<const CanvasPanelSlot&>(other);
+    LayoutData = o.LayoutData;
+    bAutoSize = o.bAutoSize;
+    ZOrder = o.ZOrder;
+}
+
+void CanvasPanelSlot::ComputeRect(Vector2D parentSize, Vector2D& position, Vector2D& size) const {
+    const Anchors& a = LayoutData.Anchors;
+    const Margin& o = LayoutData.Offsets;
+    const Vector2D desired = bAutoSize && Content ? Content->GetDesiredSize() : Vector2D{o.Right, o.Bottom};
+    auto axis = [](float anchorMin, float anchorMax, float parent, float offsetStart, float offsetEnd, float fixedSize,
+                   float alignment, float& pos, float& len) {
+        const float lo = anchorMin * parent, hi = anchorMax * parent;
+        if (anchorMin != anchorMax) {  // stretched: the offsets are insets from the anchor lines
+            pos = lo + offsetStart;
+            len = hi - pos - offsetEnd;
+        } else {
+            pos = lo + offsetStart - fixedSize * alignment;
+            len = fixedSize;
+        }
+    };
+    axis(a.Minimum.X, a.Maximum.X, parentSize.X, o.Left, o.Right, desired.X, LayoutData.Alignment.X, position.X, size.X);
+    axis(a.Minimum.Y, a.Maximum.Y, parentSize.Y, o.Top, o.Bottom, desired.Y, LayoutData.Alignment.Y, position.Y, size.Y);
+}
+
+Vector2D CanvasPanel::ComputeDesiredSize() const {
+    // As the engine's canvas: the extent of its point-anchored children from the origin.
+    Vector2D extent;
+    for (const CanvasPanelSlot* slot : LaidOutSlots<CanvasPanelSlot>()) {
+        Vector2D pos, size;
+        slot->ComputeRect({0.f, 0.f}, pos, size);
+        extent.X = std::max(extent.X, pos.X + size.X);
+        extent.Y = std::max(extent.Y, pos.Y + size.Y);
+    }
+    return extent;
+}
+
+void CanvasPanel::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
+    std::vector<const CanvasPanelSlot*> slots = LaidOutSlots<CanvasPanelSlot>();
+    std::stable_sort(slots.begin(), slots.end(), [](const CanvasPanelSlot* a, const CanvasPanelSlot* b) { return a->ZOrder < b->ZOrder; });
+    for (const CanvasPanelSlot* slot : slots) {
+        Vector2D pos, size;
+        slot->ComputeRect(g.Size, pos, size);
+        out.push_back({slot->Content.Get(), g.MakeChild(pos, size)});
+    }
+}
+
+}  // namespace veska

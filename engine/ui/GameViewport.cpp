@@ -1,0 +1,134 @@
+#include "engine/ui/GameViewport.h"
+
+#include <algorithm>
+
+#include "engine/ui/UserWidget.h"
+
+namespace veska {
+
+namespace {
+GameViewport* g_current = nullptr;
+}
+
+GameViewport::GameViewport() = default;
+
+GameViewport::~GameViewport() {
+    if (g_current == this) g_current = nullptr;
+}
+
+GameViewport& GameViewport::Get() {
+    static GameViewport fallback;
+    return g_current ? *g_current : fallback;
+}
+
+void GameViewport::SetCurrent(GameViewport* viewport) { g_current = viewport; }
+
+float GameViewport::DpiScaleForSize(IntPoint size) {
+    const int shortSide = std::max(std::min(size.X, size.Y), 0);
+    return static_cast<float>(shortSide) / 1080.f;
+}
+
+Vector2D GameViewport::GetLayoutSize() const {
+    const float scale = GetDpiScale();
+    if (scale <= 0.f) return {0.f, 0.f};
+    return {static_cast<float>(size_.X) / scale, static_cast<float>(size_.Y) / scale};
+}
+
+Geometry GameViewport::RootGeometry() const {
+    const float scale = GetDpiScale();
+    return {GetLayoutSize(), Affine2D::Scale({scale, scale})};
+}
+
+bool GameViewport::AddWidget(UserWidget* widget, int32_t zOrder) {
+    if (!widget || Contains(widget)) return false;
+    entries_.push_back({ObjectHandle(widget), zOrder, nextOrder_++});
+    return true;
+}
+
+bool GameViewport::RemoveWidget(UserWidget* widget) {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.widget.Get() == widget; });
+    if (it == entries_.end()) return false;
+    entries_.erase(it);
+    return true;
+}
+
+void GameViewport::RemoveAllWidgets() {
+    // Taken out first, then told: a removed widget's handler may add the next screen at once.
+    std::vector<Entry> removed;
+    removed.swap(entries_);
+    for (const Entry& e : removed)
+        if (auto* w = static_cast<UserWidget*>(e.widget.Get())) w->ReleaseFromDisplay();
+}
+
+bool GameViewport::Contains(const UserWidget* widget) const {
+    return widget && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.widget.Get() == widget; });
+}
+
+std::vector<GameViewport::Entry> GameViewport::SortedEntries() const {
+    std::vector<Entry> sorted = entries_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+        return a.zOrder != b.zOrder ? a.zOrder < b.zOrder : a.order < b.order;
+    });
+    return sorted;
+}
+
+std::vector<UserWidget*> GameViewport::Widgets() const {
+    std::vector<UserWidget*> out;
+    for (const Entry& e : SortedEntries())
+        if (auto* w = static_cast<UserWidget*>(e.widget.Get())) out.push_back(w);
+    return out;
+}
+
+void GameViewport::Tick(float deltaTime) {
+    for (const Entry& e : SortedEntries())
+        if (auto* w = static_cast<UserWidget*>(e.widget.Get())) w->TickWidget(w->GetCachedGeometry(), deltaTime);
+}
+
+void GameViewport::Paint(DrawList& list) {
+    const Geometry root = RootGeometry();
+    list.PushClip(root.Transform, root.Size);
+    for (UserWidget* w : Widgets()) {
+        PaintContext ctx{list};
+        PaintWidget(*w, root, ctx);
+    }
+    list.PopClip();
+}
+
+std::vector<Widget*> GameViewport::HitTest(Vector2D pixel) const {
+    const Geometry root = RootGeometry();
+    std::vector<UserWidget*> widgets = Widgets();
+    std::vector<Widget*> path;
+    // Topmost first; the first screen hit takes the pointer, those beneath never see it.
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+        if (HitTestWidget(**it, root, pixel, path)) break;
+    return path;
+}
+
+void GameViewport::SetInputMode(EInputMode mode) {
+    inputMode_ = mode;
+    if (!WidgetsTakePointer()) pointer_.Reset();
+}
+
+void GameViewport::MouseMove(Vector2D pixel) {
+    mouse_ = pixel;
+    if (WidgetsTakePointer()) pointer_.Move(HitTest(pixel));
+}
+
+bool GameViewport::MouseButtonDown(Vector2D pixel) {
+    mouse_ = pixel;
+    return WidgetsTakePointer() && pointer_.Press(HitTest(pixel), pixel);
+}
+
+bool GameViewport::MouseButtonUp(Vector2D pixel) {
+    mouse_ = pixel;
+    return WidgetsTakePointer() && pointer_.Release(HitTest(pixel), pixel);
+}
+
+void GameViewport::Reset() {
+    RemoveAllWidgets();
+    pointer_.Reset();
+    showCursor_ = false;
+    inputMode_ = EInputMode::GameOnly;
+}
+
+}  // namespace veska

@@ -1,0 +1,84 @@
+#pragma once
+// The game viewport: the user widgets on screen, by z-order (later additions on top at equal
+// z-order), the DPI scale from window pixels to layout units, the mouse cursor, the input mode and
+// screen-space pointer input for menus. The engine loop owns one; Get() gives the current one.
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace veska {
+
+class UserWidget;
+
+enum class EInputMode : uint8_t { GameOnly, UIOnly, GameAndUI };
+
+class GameViewport {
+public:
+    GameViewport();
+    ~GameViewport();
+    GameViewport(const GameViewport&) = delete;
+    GameViewport& operator=(const GameViewport&) = delete;
+
+    // The current viewport; a default 1920 x 1080 one until the engine loop installs its own.
+    static GameViewport& Get();
+    static void SetCurrent(GameViewport* viewport);
+
+    // The engine's DPI curve: 1.0 at 1080 pixels of the window's shorter side, linear in it.
+    static float DpiScaleForSize(IntPoint windowSize);
+    void SetSize(IntPoint windowSize) { size_ = windowSize; }
+    IntPoint GetSize() const { return size_; }
+    float GetDpiScale() const { return DpiScaleForSize(size_); }
+    // The viewport's size in layout units.
+    Vector2D GetLayoutSize() const;
+    // The geometry every viewport widget fills.
+    Geometry RootGeometry() const;
+
+    // False (nothing changes) when the widget is already there.
+    bool AddWidget(UserWidget* widget, int32_t zOrder);
+    // Removal takes effect at once; the widget object stays alive.
+    bool RemoveWidget(UserWidget* widget);
+    void RemoveAllWidgets();
+    bool Contains(const UserWidget* widget) const;
+    // In paint order: bottom first.
+    std::vector<UserWidget*> Widgets() const;
+
+    // Animations and script ticks of every widget on screen.
+    void Tick(float deltaTime);
+    void Paint(DrawList& list);
+
+    void SetShowMouseCursor(bool show) { showCursor_ = show; }
+    bool IsShowingMouseCursor() const { return showCursor_; }
+    void SetInputMode(EInputMode mode);
+    EInputMode GetInputMode() const { return inputMode_; }
+    // Widgets get pointer input in the UI-only and game-and-UI modes.
+    bool WidgetsTakePointer() const { return inputMode_ != EInputMode::GameOnly; }
+
+    // Pointer input in window pixels; true when a widget handled it.
+    void MouseMove(Vector2D pixel);
+    bool MouseButtonDown(Vector2D pixel);
+    bool MouseButtonUp(Vector2D pixel);
+    Vector2D GetMousePosition() const { return mouse_; }
+    // The widgets under a window pixel, topmost first (the hit widget, then its ancestors).
+    std::vector<Widget*> HitTest(Vector2D pixel) const;
+
+    // Empties the viewport and the input state (level travel, tests).
+    void Reset();
+
+private:
+    struct Entry {
+        ObjectHandle widget;
+        int32_t zOrder;
+        uint64_t order;
+    };
+    std::vector<Entry> SortedEntries() const;
+    std::vector<Entry> entries_;
+    uint64_t nextOrder_ = 0;
+    IntPoint size_{1920, 1080};
+    bool showCursor_ = false;
+    EInputMode inputMode_ = EInputMode::GameOnly;
+    Vector2D mouse_;
+    PointerRouter pointer_;
+};
+
+}  // namespace veska

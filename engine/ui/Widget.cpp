@@ -1,0 +1,274 @@
+#include "engine/ui/Widget.h"
+
+#include <algorithm>
+
+#include "engine/object/Struct.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/world/MathStructs.h"
+
+namespace veska {
+
+ScriptStruct* Geometry::StaticStruct() {
+    static ScriptStruct* s =
+        FindOrCreateStruct("/Script/SlateCore", "Geometry", MakeStructOps<Geometry>(true, false), [](ScriptStruct&) {});
+    return s;
+}
+
+VESKA_IMPLEMENT_CLASS(Widget, "/Script/UMG", "Widget", "Engine",
+                      ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+void Widget::RegisterReflection(ClassBuilder<Widget>& b) {
+    b.Property("Slot", &Widget::Slot, PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::InstancedReference |
+                                          PropertyFlags::ExportObject);
+    b.Property("bIsEnabled", &Widget::bIsEnabled, PropertyFlags::EditAnywhere);
+    b.Property("Visibility", &Widget::Visibility, PropertyFlags::EditAnywhere);
+    b.Property("RenderTransformPivot", &Widget::RenderTransformPivot, PropertyFlags::EditAnywhere);
+    b.Function("GetIsEnabled", &Widget::GetIsEnabled, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("GetVisibility", &Widget::GetVisibility, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("IsVisible", &Widget::IsVisible, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("RemoveFromParent", &Widget::RemoveFromParent, {}, FunctionFlags::Callable);
+    b.Function("SetIsEnabled", &Widget::SetIsEnabled, {"bInIsEnabled"}, FunctionFlags::Callable);
+    b.Function("SetRenderAngle", &Widget::SetRenderAngle, {"Angle"}, FunctionFlags::Callable);
+    b.Function("SetRenderScale", &Widget::SetRenderScale, {"Scale"}, FunctionFlags::Callable);
+    b.Function("SetRenderShear", &Widget::SetRenderShear, {"Shear"}, FunctionFlags::Callable);
+    b.Function("SetRenderTransformPivot", &Widget::SetRenderTransformPivot, {"Pivot"}, FunctionFlags::Callable);
+    b.Function("SetRenderTranslation", &Widget::SetRenderTranslation, {"Translation"}, FunctionFlags::Callable);
+    b.Function("SetVisibility", &Widget::SetVisibility, {"InVisibility"}, FunctionFlags::Callable);
+}
+
+VESKA_IMPLEMENT_CLASS(PanelSlot, "/Script/UMG", "PanelSlot", "Engine", ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced)
+void PanelSlot::RegisterReflection(ClassBuilder<PanelSlot>& b) {
+    b.Property("Parent", &PanelSlot::Parent, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly);
+    b.Property("Content", &PanelSlot::Content, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly);
+}
+
+VESKA_IMPLEMENT_CLASS(PanelWidget, "/Script/UMG", "PanelWidget", "Engine", 0)
+void PanelWidget::RegisterReflection(ClassBuilder<PanelWidget>& b) {
+    b.Function("ClearChildren", &PanelWidget::ClearChildren, {}, FunctionFlags::Callable);
+    b.Function("GetChildrenCount", &PanelWidget::GetChildrenCount, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+}
+
+VESKA_IMPLEMENT_CLASS(ContentWidget, "/Script/UMG", "ContentWidget", "Engine", 0)
+void ContentWidget::RegisterReflection(ClassBuilder<ContentWidget>&) {}
+
+// ---- Widget ----
+
+PanelWidget* Widget::GetParent() const {
+    PanelSlot* slot = Slot.Get();
+    return slot ? slot->Parent.Get() : nullptr;
+}
+
+void Widget::RemoveFromParent() {
+    if (PanelWidget* parent = GetParent()) parent->RemoveChild(this);
+}
+
+Vector2D Widget::GetDesiredSize() const {
+    return IsVisibleForLayout(Visibility) ? ComputeDesiredSize() : Vector2D{0.f, 0.f};
+}
+
+bool Widget::IsEnabledInHierarchy() const {
+    for (const Widget* w = this; w; w = w->GetParent())
+        if (!w->bIsEnabled) return false;
+    return true;
+}
+
+void Widget::CopyFrom(const Widget& other) {
+    Visibility = other.Visibility;
+    bIsEnabled = other.bIsEnabled;
+    RenderTransform = other.RenderTransform;
+    RenderTransformPivot = other.RenderTransformPivot;
+}
+
+Geometry Widget::WithRenderTransform(const Geometry& allotted) const {
+    if (RenderTransform.IsIdentity()) return allotted;
+    const Vector2D pivot{RenderTransformPivot.X * allotted.Size.X, RenderTransformPivot.Y * allotted.Size.Y};
+    // Shear, then scale, then rotate, then translate, all about the pivot.
+    const Affine2D local = Affine2D::Translation(pivot + RenderTransform.Translation) * Affine2D::Rotation(RenderTransform.Angle) *
+                           Affine2D::Scale(RenderTransform.Scale) * Affine2D::Shear(RenderTransform.Shear) *
+                           Affine2D::Translation({-pivot.X, -pivot.Y});
+    return {allotted.Size, allotted.Transform * local};
+}
+
+namespace {
+std::any ReadBindingSource(const WidgetBinding& binding, bool& ok) {
+    ok = false;
+    Object* source = binding.source.Get();
+    if (!source) return {};
+    if (binding.kind == EWidgetBindingKind::Property) {
+        Property* p = source->FindProperty(binding.sourceName);
+        if (!p) return {};
+        ok = true;
+        return p->Type().read(p->ValuePtr(source));
+    }
+    Function* fn = source->FindFunction(binding.sourceName);
+    if (!fn) return {};
+    ParamBlock block(*fn);
+    source->ProcessEvent(fn, block);
+    const int index = block.IndexOf(Name("ReturnValue"));
+    if (index < 0) return {};
+    ok = true;
+    return block.At(static_cast<size_t>(index));
+}
+}  // namespace
+
+void Widget::RefreshBindings() {
+    for (const WidgetBinding& binding : bindings_) {
+        bool ok = false;
+        std::any value = ReadBindingSource(binding, ok);
+        if (ok) ApplyBoundValue(binding.property, value);
+    }
+}
+
+bool Widget::ApplyBoundValue(Name property, const std::any& value) {
+    if (property == Name("Visibility")) {
+        if (const auto* v = std::any_cast<ESlateVisibility>(&value)) Visibility = *v;
+        else if (const auto* b = std::any_cast<uint8_t>(&value)) Visibility = static_cast<ESlateVisibility>(*b);
+        else return false;
+        return true;
+    }
+    if (property == Name("bIsEnabled")) {
+        const auto* b = std::any_cast<bool>(&value);
+        if (!b) return false;
+        bIsEnabled = *b;
+        return true;
+    }
+    if (const auto* c = std::any_cast<LinearColor>(&value)) return SetColorProperty(property, *c);
+    return false;
+}
+
+// ---- Panels ----
+
+Class* PanelWidget::GetSlotClass() const { return PanelSlot::StaticClass(); }
+
+PanelSlot* PanelWidget::AddChild(Widget* content) {
+    if (!content) return nullptr;
+    if (!CanHaveMultipleChildren() && !Slots.empty()) return nullptr;
+    content->RemoveFromParent();
+    auto* slot = CastChecked<PanelSlot>(NewObjectOfClass(GetSlotClass(), this));
+    slot->Parent = this;
+    slot->Content = content;
+    content->Slot = slot;
+    Slots.push_back(slot);
+    return slot;
+}
+
+bool PanelWidget::RemoveChild(Widget* content) {
+    const int32_t index = GetChildIndex(content);
+    if (index < 0) return false;
+    PanelSlot* slot = Slots[static_cast<size_t>(index)].Get();
+    Slots.erase(Slots.begin() + index);
+    if (content->Slot == slot) content->Slot = nullptr;
+    // The slot is an inner object of the panel; nothing else refers to it now.
+    DestroyObject(slot);
+    return true;
+}
+
+void PanelWidget::ClearChildren() {
+    while (!Slots.empty()) {
+        Widget* child = GetChildAt(0);
+        if (child) RemoveChild(child);
+        else Slots.erase(Slots.begin());
+    }
+}
+
+Widget* PanelWidget::GetChildAt(int32_t index) const {
+    if (index < 0 || index >= GetChildrenCount()) return nullptr;
+    PanelSlot* slot = Slots[static_cast<size_t>(index)].Get();
+    return slot ? slot->Content.Get() : nullptr;
+}
+
+int32_t PanelWidget::GetChildIndex(const Widget* content) const {
+    if (!content) return -1;
+    for (size_t i = 0; i < Slots.size(); ++i)
+        if (Slots[i] && Slots[i]->Content == content) return static_cast<int32_t>(i);
+    return -1;
+}
+
+void PanelWidget::ForEachChild(const std::function<void(Widget&)>& fn) const {
+    for (const ObjectRef<PanelSlot>& slot : Slots)
+        if (slot && slot->Content) fn(*slot->Content);
+}
+
+PanelSlot* ContentWidget::SetContent(Widget* content) {
+    ClearChildren();
+    return AddChild(content);
+}
+
+// ---- Painting and hit testing ----
+
+void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx) {
+    widget.RefreshBindings();
+    if (!widget.IsVisible()) {
+        widget.cachedGeometry_ = widget.WithRenderTransform(allotted);
+        return;
+    }
+    const Geometry g = widget.WithRenderTransform(allotted);
+    widget.cachedGeometry_ = g;
+    // Each widget is clipped to its own box: a panel's children never draw outside what their slot allots.
+    ctx.list.PushClip(g.Transform, g.Size);
+    PaintContext own{ctx.list, ctx.tint, ctx.enabled && widget.bIsEnabled};
+    widget.OnPaint(g, own);
+    PaintContext children{ctx.list, widget.ChildTint(own), own.enabled};
+    std::vector<ArrangedWidget> arranged;
+    widget.ArrangeChildren(g, arranged);
+    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children);
+    ctx.list.PopClip();
+}
+
+bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
+    widget.RefreshBindings();
+    if (!widget.IsVisible()) return false;
+    const Geometry g = widget.WithRenderTransform(allotted);
+    if (!g.IsUnderLocation(point)) return false;
+    if (AreChildrenHitTestable(widget.Visibility)) {
+        std::vector<ArrangedWidget> arranged;
+        widget.ArrangeChildren(g, arranged);
+        for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {
+            if (HitTestWidget(*it->widget, it->geometry, point, path)) {
+                path.push_back(&widget);
+                return true;
+            }
+        }
+    }
+    if (IsSelfHitTestable(widget.Visibility)) {
+        path.push_back(&widget);
+        return true;
+    }
+    return false;
+}
+
+AxisArrangement AlignChild(float allotted, float desired, float marginStart, float marginEnd, int alignment) {
+    const float total = marginStart + marginEnd;
+    const float room = std::max(allotted - total, 0.f);
+    const float size = std::min(desired, room);
+    switch (alignment) {
+        case 1: return {marginStart, size};
+        case 2: return {(allotted - size) / 2.f + marginStart - total / 2.f, size};
+        case 3: return {allotted - size - marginEnd, size};
+        default: return {marginStart, room};
+    }
+}
+
+void DrawBrush(PaintContext& ctx, const Geometry& g, Vector2D position, Vector2D size, const SlateBrush& brush, LinearColor tint) {
+    if (brush.DrawAs == ESlateBrushDrawType::NoDrawType) return;
+    DrawElement e;
+    e.kind = DrawKind::Rect;
+    e.transform = g.Transform;
+    e.position = position;
+    e.size = size;
+    e.color = brush.TintColor * tint * ctx.tint;
+    Object* resource = brush.ResourceObject.Get();
+    e.texture = Cast<Texture2D>(resource);
+    e.material = Cast<MaterialInterface>(resource);
+    if (brush.DrawAs != ESlateBrushDrawType::Image && e.texture) {
+        e.nineSlice = true;
+        e.marginLeft = brush.Margin.Left;
+        e.marginTop = brush.Margin.Top;
+        e.marginRight = brush.Margin.Right;
+        e.marginBottom = brush.Margin.Bottom;
+        e.imageSize = brush.ImageSize;
+    }
+    ctx.list.Add(std::move(e));
+}
+
+}  // namespace veska

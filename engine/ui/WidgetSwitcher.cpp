@@ -1,0 +1,54 @@
+#include "engine/ui/WidgetSwitcher.h"
+
+#include <algorithm>
+
+#include "engine/ui/Overlay.h"
+
+namespace veska {
+
+VESKA_IMPLEMENT_CLASS(WidgetSwitcherSlot, "/Script/UMG", "WidgetSwitcherSlot", "Engine", 0)
+void WidgetSwitcherSlot::RegisterReflection(ClassBuilder<WidgetSwitcherSlot>&) {}
+VESKA_IMPLEMENT_CLASS(WidgetSwitcher, "/Script/UMG", "WidgetSwitcher", "Engine", 0)
+void WidgetSwitcher::RegisterReflection(ClassBuilder<WidgetSwitcher>& b) {
+    b.Property("ActiveWidgetIndex", &WidgetSwitcher::ActiveWidgetIndex, PropertyFlags::EditAnywhere);
+    b.Function("GetActiveWidgetIndex", &WidgetSwitcher::GetActiveWidgetIndex, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("GetNumWidgets", &WidgetSwitcher::GetNumWidgets, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function("SetActiveWidgetIndex", &WidgetSwitcher::SetActiveWidgetIndex, {"Index"}, FunctionFlags::Callable);
+}
+
+void WidgetSwitcherSlot::CopyFrom(const PanelSlot& other) {
+    const auto& o = static_cast<const WidgetSwitcherSlot&>(other);
+    Padding = o.Padding;
+    HorizontalAlignment = o.HorizontalAlignment;
+    VerticalAlignment = o.VerticalAlignment;
+}
+
+void WidgetSwitcher::CopyFrom(const Widget& other) {
+    PanelWidget::CopyFrom(other);
+    ActiveWidgetIndex = static_cast<const WidgetSwitcher&>(other).ActiveWidgetIndex;
+}
+
+void WidgetSwitcher::SetActiveWidgetIndex(int32_t index) {
+    ActiveWidgetIndex = std::clamp(index, 0, std::max(GetChildrenCount() - 1, 0));
+}
+
+void WidgetSwitcher::SetActiveWidget(Widget* widget) {
+    const int32_t index = GetChildIndex(widget);
+    if (index >= 0) ActiveWidgetIndex = index;
+}
+
+Widget* WidgetSwitcher::GetActiveWidget() const { return GetChildAt(ActiveWidgetIndex); }
+
+Vector2D WidgetSwitcher::ComputeDesiredSize() const {
+    if (ActiveWidgetIndex < 0 || ActiveWidgetIndex >= GetChildrenCount()) return {0.f, 0.f};
+    const auto* slot = static_cast<const WidgetSwitcherSlot*>(Slots[static_cast<size_t>(ActiveWidgetIndex)].Get());
+    return slot && slot->Content ? slot->Content->GetDesiredSize() + slot->Padding.Total() : Vector2D{0.f, 0.f};
+}
+
+void WidgetSwitcher::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
+    if (ActiveWidgetIndex < 0 || ActiveWidgetIndex >= GetChildrenCount()) return;
+    const auto* slot = static_cast<const WidgetSwitcherSlot*>(Slots[static_cast<size_t>(ActiveWidgetIndex)].Get());
+    if (slot) ArrangeAligned(g, slot->Content.Get(), slot->Padding, slot->HorizontalAlignment, slot->VerticalAlignment, out);
+}
+
+}  // namespace veska

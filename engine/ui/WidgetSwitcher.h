@@ -1,0 +1,36 @@
+#pragma once
+// The widget switcher: pages in slot order, of which only the active one is laid out, drawn and hit
+// tested.
+#include "engine/ui/Widget.h"
+
+namespace veska {
+
+class WidgetSwitcherSlot : public PanelSlot {
+    VESKA_CLASS(WidgetSwitcherSlot, PanelSlot)
+
+public:
+    Margin Padding;
+    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Fill;
+    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
+    void CopyFrom(const PanelSlot& other) override;
+};
+
+class WidgetSwitcher : public PanelWidget {
+    VESKA_CLASS(WidgetSwitcher, PanelWidget)
+
+public:
+    int32_t ActiveWidgetIndex = 0;
+
+    // Out-of-range indices are clamped to the pages there are.
+    void SetActiveWidgetIndex(int32_t Index);
+    int32_t GetActiveWidgetIndex() const { return ActiveWidgetIndex; }
+    void SetActiveWidget(Widget* Widget);
+    Widget* GetActiveWidget() const;
+    int32_t GetNumWidgets() const { return GetChildrenCount(); }
+    Class* GetSlotClass() const override { return WidgetSwitcherSlot::StaticClass(); }
+    void CopyFrom(const Widget& other) override;
+    Vector2D ComputeDesiredSize() const override;
+    void ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const override;
+};
+
+}  // namespace veska

@@ -1,0 +1,53 @@
+#pragma once
+// A small user widget class for the widget-layer tests: a canvas with a button, a text, a cursor
+// image over the button, a switcher of two pages and bindings to members and a getter.
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/TextBlock.h"
+#include "engine/ui/UserWidget.h"
+#include "engine/ui/WidgetSwitcher.h"
+
+namespace veska::test {
+
+class TestScreen : public UserWidget {
+    VESKA_GAME_CLASS(TestScreen, UserWidget)
+
+public:
+    ObjectRef<Button> OkButton;
+    ObjectRef<TextBlock> Label;
+    ObjectRef<TextBlock> Message;
+    ObjectRef<Image> Cursor;
+    ObjectRef<WidgetSwitcher> Pages;
+    ObjectRef<ProgressBar> Bar;
+    ObjectRef<WidgetAnimation> FadeIn;
+
+    std::string MessageString = "hello";
+    ESlateVisibility CursorVisibility = ESlateVisibility::HitTestInvisible;
+    float BarPercent = 0.f;
+    int32_t Clicks = 0;
+    int32_t Hovers = 0;
+    int32_t Constructs = 0;
+    int32_t PreConstructs = 0;
+    int32_t GetterCalls = 0;
+    float TickedTime = 0.f;
+    // Set by a test: what the click handler does besides counting.
+    static void (*onClick)(TestScreen&);
+
+    Text GetLabelText();
+    void OnOkClicked();
+    void OnOkHovered() { ++Hovers; }
+    void Construct() { ++Constructs; }
+    void PreConstruct(bool IsDesignTime) { PreConstructs += IsDesignTime ? 100 : 1; }
+    void Tick(Geometry MyGeometry, float InDeltaTime) { TickedTime += InDeltaTime; (void)MyGeometry; }
+};
+
+// A screen whose root is a full-size visible image (an overlay that blocks what is beneath).
+class BlockingScreen : public UserWidget {
+    VESKA_GAME_CLASS(BlockingScreen, UserWidget)
+};
+
+}  // namespace veska::test
