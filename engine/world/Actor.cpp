@@ -1,14 +1,389 @@
 #include "engine/world/Actor.h"
 
+#include <algorithm>
+
+#include "engine/object/Class.h"
+#include "engine/world/DelegateBindings.h"
+#include "engine/world/InputComponent.h"
+#include "engine/world/MeshComponent.h"
+#include "engine/world/MovementComponent.h"
+#include "engine/world/PlayerController.h"
+#include "engine/world/ShapeComponent.h"
+#include "engine/world/TimelineComponent.h"
+#include "engine/world/World.h"
+
 namespace veska {
 
+namespace {
+// Calls an engine event when the object's class registers it; the first parameter gets `arg`.
+template <class T>
+void CallEvent(Object* object, Name event, Name param, T arg) {
+    if (Function* fn = object->FindFunction(event)) {
+        ParamBlock params(*fn);
+        params.Set(param, arg);
+        object->ProcessEvent(fn, params);
+    }
+}
+void CallEvent(Object* object, Name event) {
+    if (Function* fn = object->FindFunction(event)) {
+        ParamBlock params(*fn);
+        object->ProcessEvent(fn, params);
+    }
+}
+}  // namespace
+
+Actor::Actor() = default;
+
+World* Actor::GetWorld() const { return Object::GetWorld(); }
+
+ActorComponent* Actor::CreateComponentOfClass(Class* cls, Name name) {
+    if (!cls || !cls->IsChildOf(ActorComponent::StaticClass())) return nullptr;
+    auto* component = static_cast<ActorComponent*>(NewObjectOfClass(cls, this, name));
+    AddOwnedComponent(component);
+    if (begunPlay_) component->BeginPlay();
+    return component;
+}
+
+void Actor::AddOwnedComponent(ActorComponent* component) {
+    if (!component) return;
+    if (std::find(OwnedComponents.begin(), OwnedComponents.end(), ObjectRef<ActorComponent>(component)) == OwnedComponents.end())
+        OwnedComponents.push_back(component);
+    if (!RootComponent)
+        if (auto* scene = Cast<SceneComponent>(component)) RootComponent = scene;
+}
+
+void Actor::RemoveOwnedComponent(ActorComponent* component) {
+    std::erase_if(OwnedComponents, [&](const ObjectRef<ActorComponent>& c) { return c.Get() == component; });
+    if (RootComponent.Get() == component) RootComponent = nullptr;
+}
+
+bool Actor::SetRootComponent(SceneComponent* NewRootComponent) {
+    if (NewRootComponent && NewRootComponent->GetOwner() != this) return false;
+    RootComponent = NewRootComponent;
+    if (NewRootComponent) AddOwnedComponent(NewRootComponent);
+    return true;
+}
+
+ObjectRef<ActorComponent> Actor::GetComponentByClass(ClassRef<ActorComponent> ComponentClass) const {
+    if (!ComponentClass) return nullptr;
+    for (const auto& c : OwnedComponents)
+        if (c && c->IsA(ComponentClass.Get())) return c;
+    return nullptr;
+}
+
+std::vector<ObjectRef<ActorComponent>> Actor::GetComponentsByClass(ClassRef<ActorComponent> ComponentClass) const {
+    std::vector<ObjectRef<ActorComponent>> out;
+    for (const auto& c : OwnedComponents)
+        if (c && (!ComponentClass || c->IsA(ComponentClass.Get()))) out.push_back(c);
+    return out;
+}
+
+Vector Actor::K2_GetActorLocation() const { return RootComponent ? RootComponent->K2_GetComponentLocation() : Vector(); }
+Rotator Actor::K2_GetActorRotation() const { return RootComponent ? RootComponent->K2_GetComponentRotation() : Rotator(); }
+Vector Actor::GetActorScale3D() const { return RootComponent ? RootComponent->K2_GetComponentScale() : Vector(1.f, 1.f, 1.f); }
+Vector Actor::GetActorForwardVector() const { return K2_GetActorRotation().GetForwardVector(); }
+Vector Actor::GetActorRightVector() const { return K2_GetActorRotation().GetRightVector(); }
+Vector Actor::GetActorUpVector() const { return K2_GetActorRotation().GetUpVector(); }
+Transform Actor::GetActorTransform() const { return RootComponent ? RootComponent->GetComponentTransform() : Transform(); }
+
+bool Actor::SetActorLocation(const Vector& location) {
+    if (!RootComponent) return false;
+    RootComponent->SetWorldLocation(location);
+    return true;
+}
+
+bool Actor::SetActorRotation(const Rotator& rotation) {
+    if (!RootComponent) return false;
+    RootComponent->SetWorldRotation(rotation);
+    return true;
+}
+
+void Actor::SetActorTransform(const Transform& transform) {
+    if (RootComponent) RootComponent->SetWorldTransform(transform);
+}
+
+bool Actor::K2_SetActorLocation(Vector NewLocation, bool, HitResult& SweepHitResult, bool) {
+    SweepHitResult = HitResult();
+    return SetActorLocation(NewLocation);
+}
+
+bool Actor::K2_SetActorRotation(Rotator NewRotation, bool) { return SetActorRotation(NewRotation); }
+
+void Actor::SetActorScale3D(Vector NewScale3D) {
+    if (RootComponent) RootComponent->SetWorldScale3D(NewScale3D);
+}
+
+Vector Actor::GetVelocity() const {
+    if (auto* movement = FindComponentByClass<MovementComponent>()) return movement->Velocity;
+    return Vector();
+}
+
+bool Actor::ActorHasTag(Name Tag) const { return std::find(Tags.begin(), Tags.end(), Tag) != Tags.end(); }
+
+float Actor::GetGameTimeSinceCreation() const {
+    World* world = GetWorld();
+    return world ? world->GetTimeSeconds() - creationTime_ : 0.f;
+}
+
+void Actor::SetLifeSpan(float InLifespan) {
+    InitialLifeSpan = InLifespan;
+    World* world = GetWorld();
+    if (!world || !begunPlay_) return;
+    if (InLifespan > 0.f) world->GetTimerManager().SetTimerByFunctionName(this, "K2_DestroyActor", InLifespan, false, world->GetFrameNumber());
+    else world->GetTimerManager().ClearTimer(this, "K2_DestroyActor");
+}
+
+void Actor::K2_DestroyActor() { Destroy(); }
+
+bool Actor::Destroy() {
+    if (pendingKill_) return true;
+    if (World* world = GetWorld()) world->DestroyActor(this);
+    else DestroyObject(this);
+    return true;
+}
+
+InputComponent* Actor::CreateInputComponent() {
+    if (InputComponentRef) return InputComponentRef.Get();
+    auto* input = NewObject<InputComponent>(this, "InputComponent");
+    InputComponentRef = input;
+    AddOwnedComponent(input);
+    for (const DynamicBlueprintBinding* binding : CollectBindingObjects(GetClass())) binding->BindInput(*this, *input);
+    SetupInputBindings(*input);
+    return input;
+}
+
+void Actor::EnableInput(ObjectRef<PlayerController> PlayerController) {
+    veska::PlayerController* pc = PlayerController.Get();
+    if (!pc) return;
+    InputComponent* input = CreateInputComponent();
+    pc->PopInputComponent(input);
+    pc->PushInputComponent(input);
+}
+
+void Actor::DisableInput(ObjectRef<PlayerController> PlayerController) {
+    if (veska::PlayerController* pc = PlayerController.Get(); pc && InputComponentRef) pc->PopInputComponent(InputComponentRef.Get());
+}
+
+void Actor::ApplyClassBindings() {
+    for (const DynamicBlueprintBinding* binding : CollectBindingObjects(GetClass())) binding->BindDynamicDelegates(*this);
+}
+
+void Actor::RunConstructionScript() {
+    constructed_ = true;
+    OnConstruction(GetActorTransform());
+    CallEvent(this, "UserConstructionScript");
+}
+
+void Actor::DispatchBeginPlay() {
+    if (begunPlay_ || pendingKill_) return;
+    begunPlay_ = true;
+    if (World* world = GetWorld()) creationTime_ = world->GetTimeSeconds();
+    BeginPlay();
+}
+
+void Actor::BeginPlay() {
+    // Components first, so that the event sees them active.
+    std::vector<ObjectRef<ActorComponent>> components = OwnedComponents;
+    for (const auto& c : components)
+        if (c && !c->HasBegunPlay()) c->BeginPlay();
+    if (InitialLifeSpan > 0.f) SetLifeSpan(InitialLifeSpan);
+    CallEvent(this, "ReceiveBeginPlay");
+}
+
+void Actor::DispatchTick(float DeltaSeconds) {
+    if (!begunPlay_ || pendingKill_) return;
+    if (IsActorTickEnabled()) Tick(DeltaSeconds);
+    std::vector<ObjectRef<ActorComponent>> components = OwnedComponents;
+    for (const auto& c : components) {
+        if (pendingKill_) break;
+        if (c && c->IsComponentTickEnabled() && c->HasBegunPlay() && !c->IsA(TimelineComponent::StaticClass())) c->TickComponent(DeltaSeconds);
+    }
+}
+
+void Actor::Tick(float DeltaSeconds) { CallEvent(this, "ReceiveTick", "DeltaSeconds", DeltaSeconds); }
+
+void Actor::DispatchEndPlay(EEndPlayReason reason) {
+    if (!begunPlay_) return;
+    EndPlay(reason);
+    begunPlay_ = false;
+}
+
+void Actor::EndPlay(EEndPlayReason reason) {
+    CallEvent(this, "ReceiveEndPlay", "EndPlayReason", reason);
+    std::vector<ObjectRef<ActorComponent>> components = OwnedComponents;
+    for (const auto& c : components)
+        if (c && c->HasBegunPlay()) c->EndPlay(reason);
+}
+
+void Actor::DispatchHit(PrimitiveComponent* myComp, Actor* other, PrimitiveComponent* otherComp, bool bSelfMoved, const Vector& hitLocation,
+                        const Vector& hitNormal, const Vector& normalImpulse, const HitResult& hit) {
+    if (Function* fn = FindFunction("ReceiveHit")) {
+        ParamBlock params(*fn);
+        params.Set("MyComp", ObjectRef<PrimitiveComponent>(myComp));
+        params.Set("Other", ObjectRef<Actor>(other));
+        params.Set("OtherComp", ObjectRef<PrimitiveComponent>(otherComp));
+        params.Set("bSelfMoved", bSelfMoved);
+        params.Set("HitLocation", hitLocation);
+        params.Set("HitNormal", hitNormal);
+        params.Set("NormalImpulse", normalImpulse);
+        params.Set("Hit", hit);
+        ProcessEvent(fn, params);
+    }
+    if (myComp)
+        myComp->OnComponentHit.Broadcast({ObjectRef<PrimitiveComponent>(myComp), ObjectRef<Actor>(other), ObjectRef<PrimitiveComponent>(otherComp), normalImpulse, hit});
+}
+
+void Actor::DispatchActorOverlap(Actor* other, bool begin) {
+    CallEvent(this, begin ? "ReceiveActorBeginOverlap" : "ReceiveActorEndOverlap", "OtherActor", ObjectRef<Actor>(other));
+}
+
 VESKA_IMPLEMENT_CLASS(Actor, "/Script/Engine", "Actor", "Engine", ClassFlags::HasInstancedReference)
-void Actor::RegisterReflection(ClassBuilder<Actor>&) {}
+void Actor::RegisterReflection(ClassBuilder<Actor>& b) {
+    b.Property("RootComponent", &Actor::RootComponent, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
+        .Property("bCanEverTick", &Actor::bCanEverTick, PropertyFlags::EditDefaultsOnly)
+        .Property("bTickEnabled", &Actor::bTickEnabled, PropertyFlags::EditAnywhere)
+        .Property("bHidden", &Actor::bHidden, PropertyFlags::EditAnywhere)
+        .Property("bActorEnableCollision", &Actor::bActorEnableCollision, PropertyFlags::EditAnywhere)
+        .Property("InitialLifeSpan", &Actor::InitialLifeSpan, PropertyFlags::EditAnywhere)
+        .Property("Tags", &Actor::Tags, PropertyFlags::EditAnywhere)
+        .Property("InputComponent", &Actor::InputComponentRef, PropertyFlags::Transient | PropertyFlags::InstancedReference);
+    const uint32_t call = FunctionFlags::Callable;
+    const uint32_t pure = call | FunctionFlags::BlueprintPure;
+    b.Function("ActorHasTag", &Actor::ActorHasTag, {"Tag"}, pure)
+        .Function("DisableInput", &Actor::DisableInput, {"PlayerController"}, call)
+        .Function("EnableInput", &Actor::EnableInput, {"PlayerController"}, call)
+        .Function("GetActorEnableCollision", &Actor::GetActorEnableCollision, {}, pure)
+        .Function("GetActorForwardVector", &Actor::GetActorForwardVector, {}, pure)
+        .Function("GetActorRightVector", &Actor::GetActorRightVector, {}, pure)
+        .Function("GetActorScale3D", &Actor::GetActorScale3D, {}, pure)
+        .Function("GetActorUpVector", &Actor::GetActorUpVector, {}, pure)
+        .Function("GetComponentByClass", &Actor::GetComponentByClass, {"ComponentClass"}, call)
+        .Function("GetComponentsByClass", &Actor::GetComponentsByClass, {"ComponentClass"}, call)
+        .Function("GetGameTimeSinceCreation", &Actor::GetGameTimeSinceCreation, {}, pure)
+        .Function("GetVelocity", &Actor::GetVelocity, {}, pure)
+        .Function("IsActorTickEnabled", &Actor::IsActorTickEnabled, {}, pure)
+        .Function("K2_DestroyActor", &Actor::K2_DestroyActor, {}, call)
+        .Function("K2_GetActorLocation", &Actor::K2_GetActorLocation, {}, pure)
+        .Function("K2_GetActorRotation", &Actor::K2_GetActorRotation, {}, pure)
+        .Function("K2_GetRootComponent", &Actor::K2_GetRootComponent, {}, pure)
+        .Function("K2_SetActorLocation", &Actor::K2_SetActorLocation, {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, call)
+        .Function("K2_SetActorRotation", &Actor::K2_SetActorRotation, {"NewRotation", "bTeleportPhysics"}, call)
+        .Function("SetActorEnableCollision", &Actor::SetActorEnableCollision, {"bNewActorEnableCollision"}, call)
+        .Function("SetActorHiddenInGame", &Actor::SetActorHiddenInGame, {"bNewHidden"}, call)
+        .Function("SetActorScale3D", &Actor::SetActorScale3D, {"NewScale3D"}, call)
+        .Function("SetActorTickEnabled", &Actor::SetActorTickEnabled, {"bEnabled"}, call)
+        .Function("SetLifeSpan", &Actor::SetLifeSpan, {"InLifespan"}, call);
+}
+
+// ---- Pawn ----
+
+Pawn::Pawn() = default;
+
+veska::Controller* Pawn::GetController() const { return Controller.Get(); }
+ObjectRef<PawnMovementComponent> Pawn::K2_GetMovementComponent() const { return GetMovementComponent(); }
+
+Rotator Pawn::GetControlRotation() const { return Controller ? Controller->GetControlRotation() : Rotator(); }
+
+PawnMovementComponent* Pawn::GetMovementComponent() const { return FindComponentByClass<PawnMovementComponent>(); }
+
+bool Pawn::IsPlayerControlled() const { return Cast<PlayerController>(Controller.Get()) != nullptr; }
+
+void Pawn::AddMovementInput(Vector WorldDirection, float ScaleValue, bool bForce) {
+    if (PawnMovementComponent* movement = GetMovementComponent()) movement->AddInputVector(WorldDirection * ScaleValue, bForce);
+}
+
+Vector Pawn::GetPendingMovementInputVector() const {
+    PawnMovementComponent* movement = GetMovementComponent();
+    return movement ? movement->GetPendingInputVector() : Vector();
+}
+
+void Pawn::AddControllerYawInput(float Val) {
+    if (auto* pc = Cast<PlayerController>(Controller.Get()); pc && Val != 0.f) pc->AddYawInput(Val);
+}
+
+void Pawn::AddControllerPitchInput(float Val) {
+    if (auto* pc = Cast<PlayerController>(Controller.Get()); pc && Val != 0.f) pc->AddPitchInput(Val);
+}
+
+void Pawn::AddControllerRollInput(float Val) {
+    if (auto* pc = Cast<PlayerController>(Controller.Get()); pc && Val != 0.f) pc->AddRollInput(Val);
+}
+
+Vector Pawn::GetVelocity() const {
+    PawnMovementComponent* movement = GetMovementComponent();
+    return movement ? movement->Velocity : Actor::GetVelocity();
+}
+
+void Pawn::PossessedBy(veska::Controller* newController) { Controller = newController; }
+
+void Pawn::UnPossessed() { Controller = nullptr; }
+
+void Pawn::FaceRotation(const Rotator& controlRotation) {
+    if (!RootComponent) return;
+    Rotator current = K2_GetActorRotation();
+    if (bUseControllerRotationPitch) current.Pitch = controlRotation.Pitch;
+    if (bUseControllerRotationYaw) current.Yaw = controlRotation.Yaw;
+    if (bUseControllerRotationRoll) current.Roll = controlRotation.Roll;
+    SetActorRotation(current);
+}
+
 VESKA_IMPLEMENT_CLASS(Pawn, "/Script/Engine", "Pawn", "Game", 0)
-void Pawn::RegisterReflection(ClassBuilder<Pawn>&) {}
+void Pawn::RegisterReflection(ClassBuilder<Pawn>& b) {
+    b.Property("AutoPossessPlayer", &Pawn::AutoPossessPlayer, PropertyFlags::EditAnywhere)
+        .Property("bUseControllerRotationPitch", &Pawn::bUseControllerRotationPitch, PropertyFlags::EditAnywhere)
+        .Property("bUseControllerRotationYaw", &Pawn::bUseControllerRotationYaw, PropertyFlags::EditAnywhere)
+        .Property("bUseControllerRotationRoll", &Pawn::bUseControllerRotationRoll, PropertyFlags::EditAnywhere)
+        .Property("BaseEyeHeight", &Pawn::BaseEyeHeight, PropertyFlags::EditAnywhere)
+        .Property("Controller", &Pawn::Controller, PropertyFlags::Transient);
+    const uint32_t call = FunctionFlags::Callable;
+    const uint32_t pure = call | FunctionFlags::BlueprintPure;
+    b.Function("AddControllerPitchInput", &Pawn::AddControllerPitchInput, {"Val"}, call)
+        .Function("AddControllerRollInput", &Pawn::AddControllerRollInput, {"Val"}, call)
+        .Function("AddControllerYawInput", &Pawn::AddControllerYawInput, {"Val"}, call)
+        .Function("AddMovementInput", &Pawn::AddMovementInput, {"WorldDirection", "ScaleValue", "bForce"}, call)
+        .Function("GetControlRotation", &Pawn::GetControlRotation, {}, pure)
+        .Function("GetController", &Pawn::K2_GetController, {}, pure)
+        .Function("GetMovementComponent", &Pawn::K2_GetMovementComponent, {}, pure)
+        .Function("GetPendingMovementInputVector", &Pawn::GetPendingMovementInputVector, {}, pure)
+        .Function("IsPlayerControlled", &Pawn::IsPlayerControlled, {}, pure);
+}
+
+// ---- Character ----
+
+Character::Character() {
+    auto* capsule = CreateDefaultSubobject<veska::CapsuleComponent>("CollisionCylinder");
+    capsule->SetCapsuleSize(34.f, 88.f, false);
+    capsule->SetCollisionProfileName("Pawn");
+    capsule->bGenerateOverlapEvents = true;
+    CapsuleComponent = capsule;
+    SetRootComponent(capsule);
+    auto* movement = CreateDefaultSubobject<CharacterMovementComponent>("CharMoveComp");
+    movement->UpdatedComponent = capsule;
+    CharacterMovement = movement;
+    auto* mesh = CreateDefaultSubobject<SkeletalMeshComponent>("CharacterMesh0");
+    mesh->SetupAttachment(capsule);
+    mesh->SetCollisionProfileName("CharacterMesh");
+    Mesh = mesh;
+}
+
+veska::CapsuleComponent* Character::GetCapsuleComponent() const { return CapsuleComponent.Get(); }
+CharacterMovementComponent* Character::GetCharacterMovement() const { return CharacterMovement.Get(); }
+SkeletalMeshComponent* Character::GetMesh() const { return Mesh.Get(); }
+
+PawnMovementComponent* Character::GetMovementComponent() const { return CharacterMovement.Get(); }
+
 VESKA_IMPLEMENT_CLASS(Character, "/Script/Engine", "Character", "Game", 0)
-void Character::RegisterReflection(ClassBuilder<Character>&) {}
+void Character::RegisterReflection(ClassBuilder<Character>& b) {
+    b.Property("CapsuleComponent", &Character::CapsuleComponent, PropertyFlags::Component)
+        .Property("CharacterMovement", &Character::CharacterMovement, PropertyFlags::Component)
+        .Property("Mesh", &Character::Mesh, PropertyFlags::Component);
+    b.Function("Jump", &Character::Jump, {}, FunctionFlags::Callable).Function("StopJumping", &Character::StopJumping, {}, FunctionFlags::Callable);
+}
+
 VESKA_IMPLEMENT_CLASS(HUD, "/Script/Engine", "HUD", "Game", ClassFlags::Config | ClassFlags::Transient | ClassFlags::NotPlaceable)
-void HUD::RegisterReflection(ClassBuilder<HUD>&) {}
+void HUD::RegisterReflection(ClassBuilder<HUD>& b) {
+    b.Property("PlayerOwner", &HUD::PlayerOwner, PropertyFlags::Transient).Property("bShowHUD", &HUD::bShowHUD, PropertyFlags::EditAnywhere);
+    b.Function("GetOwningPlayerController", &HUD::GetOwningPlayerController, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+}
 
 }  // namespace veska

@@ -1,9 +1,35 @@
 #include "engine/world/AnimInstance.h"
 
+#include "engine/world/Actor.h"
+#include "engine/world/MeshComponent.h"
+
 namespace veska {
+
+SkeletalMeshComponent* AnimInstance::GetOwningComponent() const {
+    return static_cast<SkeletalMeshComponent*>(FindOuterOfClass(SkeletalMeshComponent::StaticClass()));
+}
+
+Actor* AnimInstance::GetOwningActor() const { return static_cast<Actor*>(FindOuterOfClass(Actor::StaticClass())); }
+
+ObjectRef<Actor> AnimInstance::K2_GetOwningActor() const { return GetOwningActor(); }
+
+ObjectRef<Pawn> AnimInstance::TryGetPawnOwner() const { return Cast<Pawn>(GetOwningActor()); }
+
+void AnimInstance::UpdateAnimation(float DeltaSeconds) {
+    timeSinceCreation_ += DeltaSeconds;
+    if (Function* fn = FindFunction("BlueprintUpdateAnimation")) {
+        ParamBlock params(*fn);
+        params.Set("DeltaTimeX", DeltaSeconds);
+        ProcessEvent(fn, params);
+    }
+    NativeUpdateAnimation(DeltaSeconds);
+}
 
 VESKA_IMPLEMENT_CLASS(AnimInstance, "/Script/Engine", "AnimInstance", "Engine",
                       ClassFlags::Transient | ClassFlags::HasInstancedReference)
-void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>&) {}
+void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>& b) {
+    b.Function("GetOwningActor", &AnimInstance::K2_GetOwningActor, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("TryGetPawnOwner", &AnimInstance::TryGetPawnOwner, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+}
 
 }  // namespace veska

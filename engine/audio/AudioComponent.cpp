@@ -1,0 +1,101 @@
+#include "engine/audio/AudioComponent.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/world/Actor.h"
+#include "engine/world/World.h"
+
+namespace veska {
+
+AudioComponent::AudioComponent() { bAutoActivate = true; }
+
+void AudioComponent::Play(float StartTime) {
+    Stop();
+    bIsActive = true;
+    if (!Sound) return;
+    SoundPlayRequest request;
+    request.sound = Sound.Get();
+    request.world = GetWorld();
+    request.component = this;
+    request.location = K2_GetComponentLocation();
+    request.spatial = bAllowSpatialization && !bIsUISound;
+    request.uiSound = bIsUISound;
+    request.volume = VolumeMultiplier;
+    request.pitch = PitchMultiplier;
+    request.startTime = StartTime;
+    playbackId_ = GetAudioDevice()->Play(request);
+}
+
+void AudioComponent::Stop() {
+    if (playbackId_ != 0) {
+        const int32_t id = playbackId_;
+        playbackId_ = 0;
+        GetAudioDevice()->Stop(id);
+    }
+}
+
+bool AudioComponent::IsPlaying() const { return playbackId_ != 0 && GetAudioDevice()->IsPlaying(playbackId_); }
+
+void AudioComponent::SetSound(ObjectRef<SoundBase> NewSound) {
+    const bool wasPlaying = IsPlaying();
+    Stop();
+    const SoundBase* old = Sound.Get();
+    Sound = NewSound;
+    GetAudioDevice()->SoundChanged(*this, old, NewSound.Get());
+    if (wasPlaying) Play(0.f);
+}
+
+const AttenuationSettings* AudioComponent::GetAttenuationSettingsToApply() const {
+    if (bOverrideAttenuation) return &AttenuationOverrides;
+    return AttenuationSettingsAsset ? &AttenuationSettingsAsset->Attenuation : nullptr;
+}
+
+void AudioComponent::Activate(bool bReset) {
+    if (bReset || !bIsActive) Play(0.f);
+}
+
+void AudioComponent::Deactivate() {
+    Stop();
+    bIsActive = false;
+}
+
+void AudioComponent::EndPlay(EEndPlayReason reason) {
+    Stop();
+    SceneComponent::EndPlay(reason);
+}
+
+void AudioComponent::BeginDestroy() { Stop(); }
+
+void AudioComponent::NotifyFinished(int32_t id) {
+    if (id != playbackId_) return;
+    playbackId_ = 0;
+    bIsActive = false;
+    OnAudioFinished.Broadcast();
+    if (bAutoDestroy)
+        if (Actor* owner = GetOwner()) owner->RemoveOwnedComponent(this);
+}
+
+VESKA_IMPLEMENT_CLASS(AudioComponent, "/Script/Engine", "AudioComponent", "Engine", ClassFlags::HasInstancedReference)
+void AudioComponent::RegisterReflection(ClassBuilder<AudioComponent>& b) {
+    const uint64_t edit = PropertyFlags::EditAnywhere;
+    b.Property("Sound", &AudioComponent::Sound, edit)
+        .Property("VolumeMultiplier", &AudioComponent::VolumeMultiplier, edit)
+        .Property("PitchMultiplier", &AudioComponent::PitchMultiplier, edit)
+        .Property("bAllowSpatialization", &AudioComponent::bAllowSpatialization, edit)
+        .Property("bIsUISound", &AudioComponent::bIsUISound, edit)
+        .Property("bAutoDestroy", &AudioComponent::bAutoDestroy, edit)
+        .Property("bOverrideAttenuation", &AudioComponent::bOverrideAttenuation, edit)
+        .Property("AttenuationSettings", &AudioComponent::AttenuationSettingsAsset, edit)
+        .Property("AttenuationOverrides", &AudioComponent::AttenuationOverrides, edit)
+        .Property("bOverridePriority", &AudioComponent::bOverridePriority, edit)
+        .Property("Priority", &AudioComponent::Priority, edit)
+        .Property("OnAudioFinished", &AudioComponent::OnAudioFinished, PropertyFlags::BlueprintAssignable | PropertyFlags::BlueprintVisible | PropertyFlags::NativePublic);
+    const uint32_t call = FunctionFlags::Callable;
+    b.Function("IsPlaying", &AudioComponent::IsPlaying, {}, call | FunctionFlags::BlueprintPure)
+        .Function("Play", &AudioComponent::Play, {"StartTime"}, call)
+        .Function("SetPitchMultiplier", &AudioComponent::SetPitchMultiplier, {"NewPitchMultiplier"}, call)
+        .Function("SetSound", &AudioComponent::SetSound, {"NewSound"}, call)
+        .Function("SetVolumeMultiplier", &AudioComponent::SetVolumeMultiplier, {"NewVolumeMultiplier"}, call)
+        .Function("Stop", &AudioComponent::Stop, {}, call);
+}
+
+}  // namespace veska

@@ -1,0 +1,59 @@
+#include "engine/world/ActorComponent.h"
+
+#include <algorithm>
+
+#include "engine/world/Actor.h"
+#include "engine/world/World.h"
+
+namespace veska {
+
+Actor* ActorComponent::GetOwner() const { return static_cast<Actor*>(FindOuterOfClass(Actor::StaticClass())); }
+
+World* ActorComponent::GetWorld() const { return Object::GetWorld(); }
+
+void ActorComponent::Activate(bool bReset) {
+    if (bReset || !bIsActive) bIsActive = true;
+}
+
+void ActorComponent::Deactivate() { bIsActive = false; }
+
+void ActorComponent::SetActive(bool bNewActive, bool bReset) {
+    if (bNewActive) Activate(bReset);
+    else Deactivate();
+}
+
+void ActorComponent::BeginPlay() {
+    begunPlay_ = true;
+    if (bAutoActivate) Activate(false);
+}
+
+void ActorComponent::TickComponent(float) {}
+
+void ActorComponent::EndPlay(EEndPlayReason) {
+    if (bIsActive) Deactivate();
+    begunPlay_ = false;
+}
+
+void ActorComponent::K2_DestroyComponent(ObjectRef<Object>) {
+    if (Actor* owner = GetOwner()) owner->RemoveOwnedComponent(this);
+}
+
+bool ActorComponent::ComponentHasTag(Name Tag) const { return std::find(ComponentTags.begin(), ComponentTags.end(), Tag) != ComponentTags.end(); }
+
+VESKA_IMPLEMENT_CLASS(ActorComponent, "/Script/Engine", "ActorComponent", "Engine", ClassFlags::Abstract | ClassFlags::HasInstancedReference)
+void ActorComponent::RegisterReflection(ClassBuilder<ActorComponent>& b) {
+    b.Property("bAutoActivate", &ActorComponent::bAutoActivate, PropertyFlags::EditAnywhere)
+        .Property("bIsActive", &ActorComponent::bIsActive, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly | PropertyFlags::Transient)
+        .Property("bCanEverTick", &ActorComponent::bCanEverTick, PropertyFlags::EditDefaultsOnly)
+        .Property("bTickEnabled", &ActorComponent::bTickEnabled, PropertyFlags::EditAnywhere)
+        .Property("ComponentTags", &ActorComponent::ComponentTags, PropertyFlags::EditAnywhere);
+    b.Function("Activate", &ActorComponent::Activate, {"bReset"}, FunctionFlags::Callable)
+        .Function("Deactivate", &ActorComponent::Deactivate, {}, FunctionFlags::Callable)
+        .Function("SetActive", &ActorComponent::SetActive, {"bNewActive", "bReset"}, FunctionFlags::Callable)
+        .Function("IsActive", &ActorComponent::IsActive, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("SetComponentTickEnabled", &ActorComponent::SetComponentTickEnabled, {"bEnabled"}, FunctionFlags::Callable)
+        .Function("K2_DestroyComponent", &ActorComponent::K2_DestroyComponent, {"Object"}, FunctionFlags::Callable)
+        .Function("ComponentHasTag", &ActorComponent::ComponentHasTag, {"Tag"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+}
+
+}  // namespace veska

@@ -1,0 +1,46 @@
+#pragma once
+// The base of every component: owned by an actor (its outer), activated and ticked by the world.
+#include "engine/object/Registration.h"
+#include "engine/world/WorldTypes.h"
+
+namespace veska {
+
+class Actor;
+class World;
+
+class ActorComponent : public Object {
+    VESKA_CLASS(ActorComponent, Object)
+
+public:
+    Actor* GetOwner() const;
+    World* GetWorld() const override;
+
+    // Ticking: a component ticks when it can ever tick and its tick is enabled; the world ticks it
+    // right after its owner, in the order the owner's components were created.
+    bool bCanEverTick = false;
+    bool bTickEnabled = true;
+    bool IsComponentTickEnabled() const { return bCanEverTick && bTickEnabled; }
+    void SetComponentTickEnabled(bool bEnabled) { bTickEnabled = bEnabled; }
+
+    // Activation: auto-activating components are activated when their owner begins play.
+    bool bAutoActivate = false;
+    bool bIsActive = false;
+    virtual void Activate(bool bReset = false);
+    virtual void Deactivate();
+    bool IsActive() const { return bIsActive; }
+    void SetActive(bool bNewActive, bool bReset);
+
+    virtual void BeginPlay();
+    virtual void TickComponent(float DeltaTime);
+    virtual void EndPlay(EEndPlayReason reason);
+    bool HasBegunPlay() const { return begunPlay_; }
+
+    void K2_DestroyComponent(ObjectRef<Object> Object);
+    std::vector<Name> ComponentTags;
+    bool ComponentHasTag(Name Tag) const;
+
+private:
+    bool begunPlay_ = false;
+};
+
+}  // namespace veska

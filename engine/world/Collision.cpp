@@ -1,0 +1,319 @@
+#include "engine/world/Collision.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veska {
+
+CollisionShape CollisionShape::Box(const Vector& center, const Rotator& rotation, const Vector& halfExtent) {
+    CollisionShape s;
+    s.kind = Kind::Box;
+    s.center = center;
+    s.rotation = rotation;
+    s.halfExtent = {std::fabs(halfExtent.X), std::fabs(halfExtent.Y), std::fabs(halfExtent.Z)};
+    return s;
+}
+
+CollisionShape CollisionShape::Sphere(const Vector& center, float radius) {
+    CollisionShape s;
+    s.kind = Kind::Sphere;
+    s.center = center;
+    s.radius = std::fabs(radius);
+    return s;
+}
+
+CollisionShape CollisionShape::Capsule(const Vector& center, const Rotator& rotation, float radius, float halfHeight) {
+    CollisionShape s;
+    s.kind = Kind::Capsule;
+    s.center = center;
+    s.rotation = rotation;
+    s.radius = std::fabs(radius);
+    s.halfHeight = std::max(std::fabs(halfHeight), s.radius);
+    return s;
+}
+
+namespace {
+
+struct Obb {
+    Vector c;
+    Vector u[3];
+    float e[3];
+};
+
+Obb ToObb(const CollisionShape& s) {
+    Obb o;
+    o.c = s.center;
+    o.u[0] = s.rotation.GetForwardVector();
+    o.u[1] = s.rotation.GetRightVector();
+    o.u[2] = s.rotation.GetUpVector();
+    o.e[0] = s.halfExtent.X;
+    o.e[1] = s.halfExtent.Y;
+    o.e[2] = s.halfExtent.Z;
+    return o;
+}
+
+// The capsule's core segment.
+void CapsuleSegment(const CollisionShape& s, Vector& p, Vector& q) {
+    const Vector up = s.rotation.GetUpVector();
+    const float half = s.halfHeight - s.radius;
+    p = s.center - up * half;
+    q = s.center + up * half;
+}
+
+Vector ClosestPointOnObb(const Obb& o, const Vector& p) {
+    const Vector d = p - o.c;
+    Vector q = o.c;
+    for (int i = 0; i < 3; ++i) {
+        const float dist = Clamp(Vector::DotProduct(d, o.u[i]), -o.e[i], o.e[i]);
+        q += o.u[i] * dist;
+    }
+    return q;
+}
+
+Vector ClosestPointOnSegment(const Vector& p, const Vector& a, const Vector& b) {
+    const Vector ab = b - a;
+    const float len2 = ab.SizeSquared();
+    if (len2 <= kSmallNumber) return a;
+    const float t = Clamp(Vector::DotProduct(p - a, ab) / len2, 0.f, 1.f);
+    return a + ab * t;
+}
+
+float SegmentSegmentDistanceSquared(const Vector& p1, const Vector& q1, const Vector& p2, const Vector& q2) {
+    const Vector d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = d1.SizeSquared(), e = d2.SizeSquared(), f = Vector::DotProduct(d2, r);
+    float s = 0.f, t = 0.f;
+    if (a <= kSmallNumber && e <= kSmallNumber) return r.SizeSquared();
+    if (a <= kSmallNumber) {
+        t = Clamp(f / e, 0.f, 1.f);
+    } else {
+        const float c = Vector::DotProduct(d1, r);
+        if (e <= kSmallNumber) {
+            s = Clamp(-c / a, 0.f, 1.f);
+        } else {
+            const float b = Vector::DotProduct(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom != 0.f ? Clamp((b * f - c * e) / denom, 0.f, 1.f) : 0.f;
+            t = (b * s + f) / e;
+            if (t < 0.f) {
+                t = 0.f;
+                s = Clamp(-c / a, 0.f, 1.f);
+            } else if (t > 1.f) {
+                t = 1.f;
+                s = Clamp((b - c) / a, 0.f, 1.f);
+            }
+        }
+    }
+    return ((p1 + d1 * s) - (p2 + d2 * t)).SizeSquared();
+}
+
+bool ObbObb(const Obb& a, const Obb& b) {
+    float R[3][3], AbsR[3][3];
+    constexpr float eps = 1e-6f;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = Vector::DotProduct(a.u[i], b.u[j]);
+            AbsR[i][j] = std::fabs(R[i][j]) + eps;
+        }
+    const Vector d = b.c - a.c;
+    const float t[3] = {Vector::DotProduct(d, a.u[0]), Vector::DotProduct(d, a.u[1]), Vector::DotProduct(d, a.u[2])};
+    for (int i = 0; i < 3; ++i) {
+        const float ra = a.e[i];
+        const float rb = b.e[0] * AbsR[i][0] + b.e[1] * AbsR[i][1] + b.e[2] * AbsR[i][2];
+        if (std::fabs(t[i]) > ra + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float ra = a.e[0] * AbsR[0][j] + a.e[1] * AbsR[1][j] + a.e[2] * AbsR[2][j];
+        const float rb = b.e[j];
+        if (std::fabs(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]) > ra + rb) return false;
+    }
+    // The nine edge-edge axes a.u[i] x b.u[j].
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = a.e[i1] * AbsR[i2][j] + a.e[i2] * AbsR[i1][j];
+            const float rb = b.e[j1] * AbsR[i][j2] + b.e[j2] * AbsR[i][j1];
+            const float dist = std::fabs(t[i2] * R[i1][j] - t[i1] * R[i2][j]);
+            if (dist > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+// Segment entry into an oriented box by slabs.
+bool SegmentObb(const Vector& start, const Vector& end, const Obb& o, float& time, Vector& normal, bool& inside) {
+    const Vector d = end - start;
+    const Vector rel = start - o.c;
+    float tmin = 0.f, tmax = 1.f;
+    int hitAxis = -1;
+    float hitSign = 0.f;
+    inside = true;
+    for (int i = 0; i < 3; ++i) {
+        const float s = Vector::DotProduct(rel, o.u[i]);
+        const float v = Vector::DotProduct(d, o.u[i]);
+        if (std::fabs(s) > o.e[i]) inside = false;
+        if (std::fabs(v) < kSmallNumber) {
+            if (std::fabs(s) > o.e[i]) return false;
+            continue;
+        }
+        float t1 = (-o.e[i] - s) / v;
+        float t2 = (o.e[i] - s) / v;
+        float sign = -1.f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            sign = 1.f;
+        }
+        if (t1 > tmin) {
+            tmin = t1;
+            hitAxis = i;
+            hitSign = sign;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return false;
+    }
+    if (inside) {
+        time = 0.f;
+        normal = (d * -1.f).GetSafeNormal();
+        return true;
+    }
+    if (hitAxis < 0) return false;
+    time = tmin;
+    normal = o.u[hitAxis] * hitSign;
+    return true;
+}
+
+bool SegmentSphere(const Vector& start, const Vector& end, const Vector& c, float r, float& time, Vector& normal, bool& inside) {
+    const Vector d = end - start;
+    const Vector m = start - c;
+    const float cc = m.SizeSquared() - r * r;
+    if (cc <= 0.f) {
+        inside = true;
+        time = 0.f;
+        normal = (d * -1.f).GetSafeNormal();
+        return true;
+    }
+    inside = false;
+    const float a = d.SizeSquared();
+    if (a <= kSmallNumber) return false;
+    const float b = Vector::DotProduct(m, d);
+    const float disc = b * b - a * cc;
+    if (b > 0.f || disc < 0.f) return false;
+    const float t = (-b - std::sqrt(disc)) / a;
+    if (t < 0.f || t > 1.f) return false;
+    time = t;
+    normal = (start + d * t - c).GetSafeNormal();
+    return true;
+}
+
+bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape& s, float& time, Vector& normal, bool& inside) {
+    Vector p, q;
+    CapsuleSegment(s, p, q);
+    if ((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= s.radius * s.radius) {
+        inside = true;
+        time = 0.f;
+        normal = (start - end).GetSafeNormal();
+        return true;
+    }
+    inside = false;
+    bool found = false;
+    float best = 2.f;
+    Vector bestNormal;
+    auto consider = [&](float t, const Vector& n) {
+        if (t >= 0.f && t <= 1.f && t < best) {
+            best = t;
+            bestNormal = n;
+            found = true;
+        }
+    };
+    float t;
+    Vector n;
+    bool in;
+    if (SegmentSphere(start, end, p, s.radius, t, n, in)) consider(t, n);
+    if (SegmentSphere(start, end, q, s.radius, t, n, in)) consider(t, n);
+    // The cylinder between the caps.
+    const Vector axis = q - p;
+    const float axisLen2 = axis.SizeSquared();
+    if (axisLen2 > kSmallNumber) {
+        const Vector d = end - start, m = start - p;
+        const float md = Vector::DotProduct(m, axis), nd = Vector::DotProduct(d, axis), dd = axisLen2;
+        const float nn = d.SizeSquared(), mn = Vector::DotProduct(m, d);
+        const float a = dd * nn - nd * nd;
+        const float k = m.SizeSquared() - s.radius * s.radius;
+        const float c = dd * k - md * md;
+        const float b = dd * mn - nd * md;
+        const float disc = b * b - a * c;
+        if (std::fabs(a) > kSmallNumber && disc >= 0.f) {
+            const float tc = (-b - std::sqrt(disc)) / a;
+            const float along = md + tc * nd;
+            if (along >= 0.f && along <= dd) {
+                const Vector hit = start + d * tc;
+                consider(tc, (hit - ClosestPointOnSegment(hit, p, q)).GetSafeNormal());
+            }
+        }
+    }
+    if (found) {
+        time = best;
+        normal = bestNormal;
+    }
+    return found;
+}
+
+float SegmentObbDistanceSquared(const Vector& p, const Vector& q, const Obb& o) {
+    float t;
+    Vector n;
+    bool inside;
+    if (SegmentObb(p, q, o, t, n, inside)) return 0.f;
+    // Sampling along the segment is exact enough for trigger volumes.
+    constexpr int kSteps = 16;
+    float best = 3.4e38f;
+    for (int i = 0; i <= kSteps; ++i) {
+        const Vector x = p + (q - p) * (static_cast<float>(i) / kSteps);
+        best = std::min(best, (ClosestPointOnObb(o, x) - x).SizeSquared());
+    }
+    return best;
+}
+
+}  // namespace
+
+bool ShapesOverlap(const CollisionShape& a, const CollisionShape& b) {
+    using K = CollisionShape::Kind;
+    if (!a.IsValid() || !b.IsValid()) return false;
+    if (a.kind > b.kind) return ShapesOverlap(b, a);  // Box < Sphere < Capsule
+    if (a.kind == K::Box && b.kind == K::Box) return ObbObb(ToObb(a), ToObb(b));
+    if (a.kind == K::Box && b.kind == K::Sphere) {
+        const Vector closest = ClosestPointOnObb(ToObb(a), b.center);
+        return (closest - b.center).SizeSquared() <= b.radius * b.radius;
+    }
+    if (a.kind == K::Box && b.kind == K::Capsule) {
+        Vector p, q;
+        CapsuleSegment(b, p, q);
+        return SegmentObbDistanceSquared(p, q, ToObb(a)) <= b.radius * b.radius;
+    }
+    if (a.kind == K::Sphere && b.kind == K::Sphere) {
+        const float r = a.radius + b.radius;
+        return (a.center - b.center).SizeSquared() <= r * r;
+    }
+    if (a.kind == K::Sphere && b.kind == K::Capsule) {
+        Vector p, q;
+        CapsuleSegment(b, p, q);
+        const float r = a.radius + b.radius;
+        return (ClosestPointOnSegment(a.center, p, q) - a.center).SizeSquared() <= r * r;
+    }
+    Vector p1, q1, p2, q2;
+    CapsuleSegment(a, p1, q1);
+    CapsuleSegment(b, p2, q2);
+    const float r = a.radius + b.radius;
+    return SegmentSegmentDistanceSquared(p1, q1, p2, q2) <= r * r;
+}
+
+bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionShape& shape, float& time, Vector& normal, bool& startInside) {
+    switch (shape.kind) {
+        case CollisionShape::Kind::None: return false;
+        case CollisionShape::Kind::Box: return SegmentObb(start, end, ToObb(shape), time, normal, startInside);
+        case CollisionShape::Kind::Sphere: return SegmentSphere(start, end, shape.center, shape.radius, time, normal, startInside);
+        case CollisionShape::Kind::Capsule: return SegmentCapsule(start, end, shape, time, normal, startInside);
+    }
+    return false;
+}
+
+}  // namespace veska

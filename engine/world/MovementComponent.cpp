@@ -1,0 +1,135 @@
+#include "engine/world/MovementComponent.h"
+
+#include <algorithm>
+
+#include "engine/world/Actor.h"
+#include "engine/world/PrimitiveComponent.h"
+#include "engine/world/World.h"
+
+namespace veska {
+
+ScriptStruct* NavAgentProperties::StaticStruct() {
+    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "NavAgentProperties", MakeStructOps<NavAgentProperties>(true, false), [](ScriptStruct& st) {
+        const uint64_t f = PropertyFlags::EditAnywhere;
+        StructBuilder<NavAgentProperties>(st)
+            .Property("AgentRadius", &NavAgentProperties::AgentRadius, f)
+            .Property("AgentHeight", &NavAgentProperties::AgentHeight, f)
+            .Property("AgentStepHeight", &NavAgentProperties::AgentStepHeight, f)
+            .Property("NavWalkingSearchHeightScale", &NavAgentProperties::NavWalkingSearchHeightScale, f);
+    });
+    return s;
+}
+
+MovementComponent::MovementComponent() {
+    bCanEverTick = true;
+    bAutoActivate = true;
+}
+
+void MovementComponent::BeginPlay() {
+    if (!UpdatedComponent)
+        if (Actor* owner = GetOwner()) UpdatedComponent = owner->GetRootComponent();
+    ActorComponent::BeginPlay();
+}
+
+VESKA_IMPLEMENT_CLASS(MovementComponent, "/Script/Engine", "MovementComponent", "Engine", ClassFlags::Abstract | ClassFlags::HasInstancedReference)
+void MovementComponent::RegisterReflection(ClassBuilder<MovementComponent>& b) {
+    b.Property("UpdatedComponent", &MovementComponent::UpdatedComponent, PropertyFlags::BlueprintVisible | PropertyFlags::Transient)
+        .Property("Velocity", &MovementComponent::Velocity, PropertyFlags::EditAnywhere);
+    b.Function("IsFalling", &MovementComponent::IsFalling, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("GetMaxSpeed", &MovementComponent::GetMaxSpeed, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("StopMovementImmediately", &MovementComponent::StopMovementImmediately, {}, FunctionFlags::Callable);
+}
+
+Pawn* PawnMovementComponent::GetPawnOwner() const { return Cast<Pawn>(GetOwner()); }
+
+void PawnMovementComponent::AddInputVector(Vector WorldVector, bool) { pendingInput_ += WorldVector; }
+
+Vector PawnMovementComponent::ConsumeInputVector() {
+    const Vector input = pendingInput_;
+    pendingInput_ = Vector();
+    return input;
+}
+
+VESKA_IMPLEMENT_CLASS(PawnMovementComponent, "/Script/Engine", "PawnMovementComponent", "Engine", ClassFlags::Abstract | ClassFlags::HasInstancedReference)
+void PawnMovementComponent::RegisterReflection(ClassBuilder<PawnMovementComponent>& b) {
+    b.Function("AddInputVector", &PawnMovementComponent::AddInputVector, {"WorldVector", "bForce"}, FunctionFlags::Callable)
+        .Function("GetPendingInputVector", &PawnMovementComponent::GetPendingInputVector, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("ConsumeInputVector", &PawnMovementComponent::ConsumeInputVector, {}, FunctionFlags::Callable);
+}
+
+void CharacterMovementComponent::TickComponent(float DeltaTime) {
+    Vector input = ConsumeInputVector();
+    input.Z = 0.f;  // walking is flat
+    if (input.SizeSquared() > 1.f) input = input.GetSafeNormal();
+    Velocity = input * MaxWalkSpeed;
+    if (SceneComponent* moved = UpdatedComponent.Get(); moved && !Velocity.IsNearlyZero(0.f))
+        moved->SetWorldLocation(moved->K2_GetComponentLocation() + Velocity * DeltaTime);
+}
+
+VESKA_IMPLEMENT_CLASS(CharacterMovementComponent, "/Script/Engine", "CharacterMovementComponent", "Engine", ClassFlags::HasInstancedReference)
+void CharacterMovementComponent::RegisterReflection(ClassBuilder<CharacterMovementComponent>& b) {
+    const uint64_t edit = PropertyFlags::EditAnywhere;
+    b.Property("MaxWalkSpeed", &CharacterMovementComponent::MaxWalkSpeed, edit)
+        .Property("MaxWalkSpeedCrouched", &CharacterMovementComponent::MaxWalkSpeedCrouched, edit)
+        .Property("GravityScale", &CharacterMovementComponent::GravityScale, edit)
+        .Property("JumpZVelocity", &CharacterMovementComponent::JumpZVelocity, edit)
+        .Property("bUseAccelerationForPaths", &CharacterMovementComponent::bUseAccelerationForPaths, edit)
+        .Property("bOrientRotationToMovement", &CharacterMovementComponent::bOrientRotationToMovement, edit)
+        .Property("NavAgentProps", &CharacterMovementComponent::NavAgentProps, edit);
+    b.Function("IsMovingOnGround", &CharacterMovementComponent::IsMovingOnGround, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+}
+
+void ProjectileMovementComponent::BeginPlay() {
+    MovementComponent::BeginPlay();
+    if (InitialSpeed > 0.f) Velocity = Velocity.IsNearlyZero(0.f) ? Vector(InitialSpeed, 0.f, 0.f) : Velocity.GetSafeNormal() * InitialSpeed;
+    if (bInitialVelocityInLocalSpace && UpdatedComponent) Velocity = UpdatedComponent->K2_GetComponentRotation().RotateVector(Velocity);
+    if (MaxSpeed > 0.f && Velocity.Size() > MaxSpeed) Velocity = Velocity.GetSafeNormal() * MaxSpeed;
+}
+
+void ProjectileMovementComponent::TickComponent(float DeltaTime) {
+    SceneComponent* moved = UpdatedComponent.Get();
+    World* world = GetWorld();
+    if (!moved || !world || DeltaTime <= 0.f) return;
+    Velocity.Z += kGravityZ * ProjectileGravityScale * DeltaTime;
+    if (MaxSpeed > 0.f && Velocity.Size() > MaxSpeed) Velocity = Velocity.GetSafeNormal() * MaxSpeed;
+    const Vector start = moved->K2_GetComponentLocation();
+    const Vector end = start + Velocity * DeltaTime;
+    HitResult hit;
+    auto* primitive = Cast<PrimitiveComponent>(moved);
+    const ECollisionChannel channel = primitive ? primitive->ObjectType : ECollisionChannel::WorldDynamic;
+    TraceParams params;
+    params.ignoredActors.push_back(GetOwner());
+    params.responseSource = primitive;
+    if (world->LineTraceSingleByChannel(start, end, channel, params, hit)) {
+        moved->SetWorldLocation(hit.Location + hit.Normal * 0.1f);
+        if (Actor* owner = GetOwner()) owner->DispatchHit(primitive, hit.Actor.Get(), hit.Component.Get(), true, hit.ImpactPoint, hit.ImpactNormal, Vector(), hit);
+        if (bShouldBounce) {
+            const float vn = Vector::DotProduct(Velocity, hit.Normal);
+            const Vector normalPart = hit.Normal * vn;
+            const Vector tangentPart = Velocity - normalPart;
+            Velocity = tangentPart * (1.f - Friction) - normalPart * Bounciness;
+            if (Velocity.Size() < BounceVelocityStopSimulatingThreshold) Velocity = Vector();
+        } else {
+            Velocity = Vector();
+        }
+    } else {
+        moved->SetWorldLocation(end);
+    }
+    if (bRotationFollowsVelocity && !Velocity.IsNearlyZero()) moved->SetWorldRotation(Velocity.Rotation());
+}
+
+VESKA_IMPLEMENT_CLASS(ProjectileMovementComponent, "/Script/Engine", "ProjectileMovementComponent", "Engine", ClassFlags::HasInstancedReference)
+void ProjectileMovementComponent::RegisterReflection(ClassBuilder<ProjectileMovementComponent>& b) {
+    const uint64_t edit = PropertyFlags::EditAnywhere;
+    b.Property("InitialSpeed", &ProjectileMovementComponent::InitialSpeed, edit)
+        .Property("MaxSpeed", &ProjectileMovementComponent::MaxSpeed, edit)
+        .Property("bRotationFollowsVelocity", &ProjectileMovementComponent::bRotationFollowsVelocity, edit)
+        .Property("bShouldBounce", &ProjectileMovementComponent::bShouldBounce, edit)
+        .Property("bInitialVelocityInLocalSpace", &ProjectileMovementComponent::bInitialVelocityInLocalSpace, edit)
+        .Property("ProjectileGravityScale", &ProjectileMovementComponent::ProjectileGravityScale, edit)
+        .Property("Bounciness", &ProjectileMovementComponent::Bounciness, edit)
+        .Property("Friction", &ProjectileMovementComponent::Friction, edit)
+        .Property("BounceVelocityStopSimulatingThreshold", &ProjectileMovementComponent::BounceVelocityStopSimulatingThreshold, edit);
+}
+
+}  // namespace veska

@@ -1,0 +1,93 @@
+#pragma once
+// A scene component with collision and materials. Collision follows the engine's model: an object
+// type (channel), a response per channel and an enabled state, set together by a profile name.
+// Two components overlap when both generate overlap events, both are query-enabled and the weaker
+// of their responses to each other is Overlap (two blocking shapes collide instead).
+#include <array>
+#include <vector>
+
+#include "engine/object/Delegate.h"
+#include "engine/world/Collision.h"
+#include "engine/world/SceneComponent.h"
+
+namespace veska {
+
+class MaterialInterface;
+class MaterialInstanceDynamic;
+
+enum class ECanBeCharacterBase : uint8_t { ECB_No = 0, ECB_Yes = 1, ECB_Owner = 2 };
+Enum* StaticEnumOf(ECanBeCharacterBase);
+
+class PrimitiveComponent : public SceneComponent {
+    VESKA_CLASS(PrimitiveComponent, SceneComponent)
+
+public:
+    PrimitiveComponent();
+
+    // ---- Collision ----
+    Name CollisionProfileName;
+    ECollisionEnabled CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+    ECollisionChannel ObjectType = ECollisionChannel::WorldStatic;
+    std::vector<ECollisionResponse> Responses;  // one per channel
+    bool bGenerateOverlapEvents = true;
+    bool bSimulatePhysics = false;
+    bool CastShadow = true;
+    bool bReceivesDecals = true;
+    bool bOnlyOwnerSee = false;
+    bool bOwnerNoSee = false;
+    ECanBeCharacterBase CanCharacterStepUpOn = ECanBeCharacterBase::ECB_Yes;
+
+    // OverlappedComponent, OtherActor, OtherComp, OtherBodyIndex, bFromSweep, SweepResult.
+    MulticastDelegate OnComponentBeginOverlap;
+    // OverlappedComponent, OtherActor, OtherComp, OtherBodyIndex.
+    MulticastDelegate OnComponentEndOverlap;
+    // HitComponent, OtherActor, OtherComp, NormalImpulse, Hit.
+    MulticastDelegate OnComponentHit;
+
+    // Applies a named profile ("OverlapAllDynamic", "NoCollision", "Pawn", ...). "Custom" keeps the
+    // current settings. An unknown name is reported and changes nothing.
+    void SetCollisionProfileName(Name InCollisionProfileName);
+    Name GetCollisionProfileName() const { return CollisionProfileName; }
+    void SetCollisionEnabled(ECollisionEnabled NewType);
+    void SetCollisionObjectType(ECollisionChannel Channel);
+    void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
+    void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
+    ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
+    ECollisionEnabled GetCollisionEnabled() const { return CollisionEnabled; }
+    bool IsQueryEnabled() const;
+    void SetGenerateOverlapEvents(bool bInGenerateOverlapEvents) { bGenerateOverlapEvents = bInGenerateOverlapEvents; }
+
+    // The world-space shape used for overlaps and traces; none by default.
+    virtual CollisionShape GetCollisionShape() const { return {}; }
+
+    // Overlaps currently in effect, kept by the world.
+    std::vector<ObjectRef<PrimitiveComponent>> OverlappingComponents;
+    bool IsOverlappingComponent(ObjectRef<PrimitiveComponent> OtherComp) const;
+    bool IsOverlappingActor(ObjectRef<Actor> Other) const;
+    void GetOverlappingActors(std::vector<ObjectRef<Actor>>& OverlappingActors, ClassRef<Actor> ClassFilter) const;
+
+    // ---- Physics (not simulated: only the flags) ----
+    bool IsSimulatingPhysics(Name /*BoneName*/) const { return bSimulatePhysics; }
+    void SetSimulatePhysics(bool bSimulate) { bSimulatePhysics = bSimulate; }
+    void AddImpulseAtLocation(Vector Impulse, Vector Location, Name BoneName);
+    void AddImpulse(Vector Impulse, Name BoneName, bool bVelChange);
+
+    // ---- Materials ----
+    virtual int32_t GetNumMaterials() const { return 0; }
+    virtual MaterialInterface* GetMaterial(int32_t ElementIndex) const;
+    virtual void SetMaterial(int32_t ElementIndex, ObjectRef<MaterialInterface> Material);
+    // A new dynamic instance of the source (or of the element's current material), put on the element.
+    MaterialInstanceDynamic* CreateDynamicMaterialInstance(int32_t ElementIndex, ObjectRef<MaterialInterface> SourceMaterial, Name OptionalName);
+    ObjectRef<MaterialInstanceDynamic> CreateDynamicMaterialInstanceRef(int32_t ElementIndex, ObjectRef<MaterialInterface> SourceMaterial, Name OptionalName);
+    ObjectRef<MaterialInterface> K2_GetMaterial(int32_t ElementIndex);
+};
+
+// The named profiles the engine knows.
+struct CollisionProfile {
+    ECollisionEnabled enabled;
+    ECollisionChannel objectType;
+    std::array<ECollisionResponse, static_cast<size_t>(ECollisionChannel::Count)> responses;
+};
+const CollisionProfile* FindCollisionProfile(Name name);
+
+}  // namespace veska

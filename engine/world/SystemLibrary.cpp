@@ -1,0 +1,48 @@
+#include "engine/world/SystemLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/world/Actor.h"
+#include "engine/world/GameplayStatics.h"
+#include "engine/world/World.h"
+
+namespace veska {
+
+LatentOwner LatentOwnerOf(const Object* callbackTarget) {
+    if (!callbackTarget) return LatentOwner::World;
+    if (callbackTarget->IsA(Actor::StaticClass()) || callbackTarget->IsA(ActorComponent::StaticClass()) || callbackTarget->IsA(World::StaticClass()))
+        return LatentOwner::World;
+    if (callbackTarget->FindOuterOfClass(Actor::StaticClass())) return LatentOwner::World;  // subobjects of actors (anim instances)
+    return LatentOwner::Widget;
+}
+
+namespace {
+World* LatentWorld(const Object* worldContextObject, const LatentActionInfo& info) {
+    World* world = GetWorldFromContext(worldContextObject);
+    if (!world && info.CallbackTarget) world = info.CallbackTarget->GetWorld();
+    return world;
+}
+}  // namespace
+
+void Delay(const Object* worldContextObject, float duration, const LatentActionInfo& latentInfo) {
+    World* world = LatentWorld(worldContextObject, latentInfo);
+    if (!world) return;
+    world->GetLatentActionManager(LatentOwnerOf(latentInfo.CallbackTarget.Get())).AddDelay(duration, latentInfo, world->GetFrameNumber());
+}
+
+void RetriggerableDelay(const Object* worldContextObject, float duration, const LatentActionInfo& latentInfo) {
+    World* world = LatentWorld(worldContextObject, latentInfo);
+    if (!world) return;
+    world->GetLatentActionManager(LatentOwnerOf(latentInfo.CallbackTarget.Get())).AddRetriggerableDelay(duration, latentInfo, world->GetFrameNumber());
+}
+
+void PrintString(const Object* worldContextObject, const std::string& inString, bool printToScreen, bool printToLog, LinearColor textColor, float duration) {
+    if (printToScreen)
+        if (World* world = GetWorldFromContext(worldContextObject)) world->AddScreenMessage(inString, textColor, duration);
+    if (printToLog) log::Write(log::Level::Info, "LogBlueprintUserMessages", "[" + GetObjectName(worldContextObject) + "] " + inString);
+}
+
+std::string GetDisplayName(const Object* object) { return object ? object->GetName() : std::string(); }
+
+std::string GetObjectName(const Object* object) { return object ? object->GetName() : std::string("None"); }
+
+}  // namespace veska

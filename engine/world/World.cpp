@@ -1,0 +1,478 @@
+#include "engine/world/World.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/object/Class.h"
+#include "engine/world/GameInstance.h"
+#include "engine/world/InputComponent.h"
+#include "engine/world/LevelSequence.h"
+#include "engine/world/PlayerController.h"
+#include "engine/world/PrimitiveComponent.h"
+#include "engine/world/TimelineComponent.h"
+
+namespace veska {
+
+World* World::CreateWorld(const std::string& name) {
+    Package* package = FindOrCreatePackage("/Temp/" + name);
+    return NewObject<World>(package, Name(name), nullptr, ObjectFlags::Transient);
+}
+
+void World::DestroyWorld(World* world) {
+    if (!world) return;
+    Object* package = world->GetOuter();
+    world->EndPlayAll(EEndPlayReason::LevelTransition);
+    world->tearingDown_ = true;
+    DestroyInnerObjects(world);
+    DestroyObject(world);
+    if (package && package->GetOuter() == nullptr) DestroyObject(package);
+}
+
+void World::BeginDestroy() {
+    if (!tearingDown_) EndPlayAll(EEndPlayReason::LevelTransition);
+    tearingDown_ = true;
+}
+
+void World::EndPlayAll(EEndPlayReason reason) {
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors)
+        if (a) a->DispatchEndPlay(reason);
+    // Sounds of this world stop with it.
+    if (AudioDevice* device = GetAudioDevice()) device->StopSoundsOfWorld(this);
+    worldLatent_.Clear();
+    widgetLatent_.Clear();
+}
+
+// ---- Placing actors ----
+
+Actor* World::PlaceActor(Class* cls, Name name, const Transform& transform) {
+    if (!cls || !cls->IsChildOf(Actor::StaticClass())) {
+        log::Write(log::Level::Error, "LogWorld",
+                   Printf("Cannot place '%s': %s is not an actor class", name.str().c_str(), cls ? cls->GetPathName().c_str() : "no class"));
+        return nullptr;
+    }
+    if (!name.IsNone() && FindObjectIn(this, name)) {
+        log::Write(log::Level::Error, "LogWorld", Printf("Cannot place '%s' in %s: the name is taken", name.str().c_str(), GetName().c_str()));
+        return nullptr;
+    }
+    auto* actor = static_cast<Actor*>(NewObjectOfClass(cls, this, name));
+    if (SceneComponent* root = actor->GetRootComponent()) root->SetWorldTransform(transform);
+    actors_.push_back(actor);
+    actor->ApplyClassBindings();
+    actor->PostInitializeComponents();
+    return actor;
+}
+
+void World::RunConstructionScripts() {
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors)
+        if (a && !a->HasRunConstructionScript() && !a->IsPendingKill()) a->RunConstructionScript();
+}
+
+PlayerController* World::PossessPlayer() {
+    if (!playerController_) {
+        playerController_ = static_cast<PlayerController*>(NewObjectOfClass(PlayerController::StaticClass(), this, "PlayerController_0"));
+        actors_.push_back(playerController_.Get());
+        playerController_->RunConstructionScript();
+        if (begunPlay_) playerController_->DispatchBeginPlay();
+    }
+    if (playerController_->GetPawn()) return playerController_.Get();
+    Pawn* chosen = nullptr;
+    for (Actor* a : GetAllActorsOfClass(Pawn::StaticClass()))
+        if (static_cast<Pawn*>(a)->AutoPossessPlayer == EAutoReceiveInput::Player0) {
+            chosen = static_cast<Pawn*>(a);
+            break;
+        }
+    if (!chosen) {
+        std::vector<Actor*> characters = GetAllActorsOfClass(Character::StaticClass());
+        if (!characters.empty()) chosen = static_cast<Pawn*>(characters.front());
+    }
+    if (chosen) playerController_->Possess(chosen);
+    return playerController_.Get();
+}
+
+void World::BeginPlay() {
+    if (begunPlay_) return;
+    begunPlay_ = true;
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors)
+        if (a) a->DispatchBeginPlay();
+}
+
+Actor* World::SpawnActor(Class* cls, Name name, const Transform& transform) {
+    Actor* actor = PlaceActor(cls, name, transform);
+    if (!actor) return nullptr;
+    actor->RunConstructionScript();
+    if (begunPlay_) actor->DispatchBeginPlay();
+    return actor;
+}
+
+void World::DestroyActor(Actor* actor) {
+    if (!actor || actor->pendingKill_ || actor->GetWorld() != this) return;
+    actor->DispatchEndPlay(EEndPlayReason::Destroyed);
+    actor->pendingKill_ = true;
+    actor->bActorEnableCollision = false;
+    worldLatent_.RemoveActionsForObject(actor);
+    timers_.ClearAllTimersForObject(actor);
+    if (PlayerController* pc = playerController_.Get()) {
+        if (actor->InputComponentRef) pc->PopInputComponent(actor->InputComponentRef.Get());
+        if (pc->GetPawn() == actor) pc->UnPossess();
+    }
+    pendingKill_.push_back(actor);
+    if (!ticking_) FreePendingKills();
+}
+
+void World::FreePendingKills() {
+    std::vector<ObjectRef<Actor>> doomed;
+    doomed.swap(pendingKill_);
+    for (const auto& a : doomed) {
+        Actor* actor = a.Get();
+        if (!actor) continue;
+        std::erase_if(actors_, [&](const ObjectRef<Actor>& x) { return x.Get() == actor; });
+        DestroyInnerObjects(actor);
+        DestroyObject(actor);
+    }
+    std::erase_if(actors_, [](const ObjectRef<Actor>& x) { return !x; });
+}
+
+// ---- Frame ----
+
+bool World::SetGamePaused(bool paused) {
+    paused_ = paused;
+    return true;
+}
+
+void World::Tick(float DeltaSeconds) {
+    ++frame_;
+    ticking_ = true;
+    deltaSeconds_ = DeltaSeconds;
+    realTimeSeconds_ += DeltaSeconds;
+    ProcessInput();
+    if (!paused_) {
+        timeSeconds_ += DeltaSeconds;
+        TickActors(DeltaSeconds);
+        UpdateOverlaps();
+        timers_.Tick(DeltaSeconds, frame_);
+        TickTimelines(DeltaSeconds);
+        worldLatent_.Tick(DeltaSeconds, frame_);
+        TickSequences(DeltaSeconds);
+    }
+    if (AudioDevice* device = GetAudioDevice()) device->Update(this, DeltaSeconds, paused_);
+    ticking_ = false;
+    FreePendingKills();
+}
+
+void World::TickWidgetLatentActions(float DeltaSeconds) { widgetLatent_.Tick(DeltaSeconds, frame_); }
+
+void World::TickActors(float dt) {
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors)
+        if (a) a->DispatchTick(dt);
+}
+
+void World::TickTimelines(float dt) {
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors) {
+        if (!a || a->IsPendingKill() || !a->HasActorBegunPlay()) continue;
+        std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
+        for (const auto& c : components)
+            if (auto* timeline = Cast<TimelineComponent>(c.Get()); timeline && timeline->bTickEnabled) timeline->TickTimeline(dt);
+    }
+}
+
+void World::RegisterSequencePlayer(MovieSceneSequencePlayer* player) {
+    if (player && std::find(sequencePlayers_.begin(), sequencePlayers_.end(), ObjectRef<MovieSceneSequencePlayer>(player)) == sequencePlayers_.end())
+        sequencePlayers_.push_back(player);
+}
+
+void World::TickSequences(float dt) {
+    std::erase_if(sequencePlayers_, [](const ObjectRef<MovieSceneSequencePlayer>& p) { return !p; });
+    std::vector<ObjectRef<MovieSceneSequencePlayer>> players = sequencePlayers_;
+    for (const auto& p : players)
+        if (p) p->Update(dt);
+}
+
+// ---- Overlaps ----
+
+namespace {
+bool CanOverlap(const PrimitiveComponent& a, const PrimitiveComponent& b) {
+    if (!a.bGenerateOverlapEvents || !b.bGenerateOverlapEvents || !a.IsQueryEnabled() || !b.IsQueryEnabled()) return false;
+    const ECollisionResponse ab = a.GetCollisionResponseToChannel(b.ObjectType);
+    const ECollisionResponse ba = b.GetCollisionResponseToChannel(a.ObjectType);
+    return std::min(ab, ba) == ECollisionResponse::Overlap;
+}
+
+bool Live(const Actor* actor) { return actor && !actor->IsPendingKill() && actor->HasActorBegunPlay() && actor->bActorEnableCollision; }
+
+void AddOverlapRecord(PrimitiveComponent* c, PrimitiveComponent* other) {
+    if (!c->IsOverlappingComponent(other)) c->OverlappingComponents.push_back(other);
+}
+void RemoveOverlapRecord(PrimitiveComponent* c, PrimitiveComponent* other) {
+    std::erase_if(c->OverlappingComponents, [&](const ObjectRef<PrimitiveComponent>& x) { return x.Get() == other || !x; });
+}
+bool ActorsStillOverlap(const Actor* a, const Actor* b) {
+    for (const auto& c : a->GetComponents())
+        if (auto* p = Cast<PrimitiveComponent>(c.Get()))
+            if (p->IsOverlappingActor(const_cast<Actor*>(b))) return true;
+    return false;
+}
+}  // namespace
+
+void World::UpdateOverlaps() {
+    struct Entry {
+        PrimitiveComponent* component;
+        Actor* owner;
+        CollisionShape shape;
+    };
+    std::vector<Entry> entries;
+    for (const auto& a : actors_) {
+        if (!Live(a.Get())) continue;
+        for (const auto& c : a->GetComponents()) {
+            auto* p = Cast<PrimitiveComponent>(c.Get());
+            if (!p || !p->bGenerateOverlapEvents || !p->IsQueryEnabled()) continue;
+            CollisionShape shape = p->GetCollisionShape();
+            if (shape.IsValid()) entries.push_back({p, a.Get(), shape});
+        }
+    }
+    std::vector<OverlapPair> now;
+    for (size_t i = 0; i < entries.size(); ++i)
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            const Entry& x = entries[i];
+            const Entry& y = entries[j];
+            if (x.owner == y.owner || !CanOverlap(*x.component, *y.component)) continue;
+            if (ShapesOverlap(x.shape, y.shape)) now.push_back({ObjectHandle(x.component), ObjectHandle(y.component)});
+        }
+    auto contains = [](const std::vector<OverlapPair>& list, const OverlapPair& p) {
+        return std::any_of(list.begin(), list.end(), [&](const OverlapPair& q) { return (q.a == p.a && q.b == p.b) || (q.a == p.b && q.b == p.a); });
+    };
+    std::vector<OverlapPair> ended, begun;
+    for (const OverlapPair& p : overlaps_)
+        if (!contains(now, p)) ended.push_back(p);
+    for (const OverlapPair& p : now)
+        if (!contains(overlaps_, p)) begun.push_back(p);
+    overlaps_ = now;
+
+    for (const OverlapPair& p : ended) {
+        auto* a = static_cast<PrimitiveComponent*>(p.a.Get());
+        auto* b = static_cast<PrimitiveComponent*>(p.b.Get());
+        if (!a || !b) {
+            if (a) std::erase_if(a->OverlappingComponents, [](const ObjectRef<PrimitiveComponent>& x) { return !x; });
+            if (b) std::erase_if(b->OverlappingComponents, [](const ObjectRef<PrimitiveComponent>& x) { return !x; });
+            continue;
+        }
+        RemoveOverlapRecord(a, b);
+        RemoveOverlapRecord(b, a);
+        Actor* ownerA = a->GetOwner();
+        Actor* ownerB = b->GetOwner();
+        a->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(a), ObjectRef<Actor>(ownerB), ObjectRef<PrimitiveComponent>(b), int32_t{0}});
+        b->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(b), ObjectRef<Actor>(ownerA), ObjectRef<PrimitiveComponent>(a), int32_t{0}});
+        if (ownerA && ownerB && !ActorsStillOverlap(ownerA, ownerB)) {
+            ownerA->DispatchActorOverlap(ownerB, false);
+            ownerB->DispatchActorOverlap(ownerA, false);
+        }
+    }
+    for (const OverlapPair& p : begun) {
+        auto* a = static_cast<PrimitiveComponent*>(p.a.Get());
+        auto* b = static_cast<PrimitiveComponent*>(p.b.Get());
+        if (!a || !b) continue;
+        Actor* ownerA = a->GetOwner();
+        Actor* ownerB = b->GetOwner();
+        const bool actorsNew = ownerA && ownerB && !ActorsStillOverlap(ownerA, ownerB);
+        AddOverlapRecord(a, b);
+        AddOverlapRecord(b, a);
+        a->OnComponentBeginOverlap.Broadcast(
+            {ObjectRef<PrimitiveComponent>(a), ObjectRef<Actor>(ownerB), ObjectRef<PrimitiveComponent>(b), int32_t{0}, false, HitResult()});
+        b->OnComponentBeginOverlap.Broadcast(
+            {ObjectRef<PrimitiveComponent>(b), ObjectRef<Actor>(ownerA), ObjectRef<PrimitiveComponent>(a), int32_t{0}, false, HitResult()});
+        if (actorsNew) {
+            ownerA->DispatchActorOverlap(ownerB, true);
+            ownerB->DispatchActorOverlap(ownerA, true);
+        }
+    }
+}
+
+// ---- Queries ----
+
+std::vector<Actor*> World::GetAllActorsOfClass(const Class* cls) const {
+    std::vector<Actor*> out;
+    if (!cls) return out;
+    for (const auto& a : actors_)
+        if (a && !a->IsPendingKill() && a->IsA(cls)) out.push_back(a.Get());
+    return out;
+}
+
+GameInstance* World::GetGameInstance() const { return gameInstance_.Get(); }
+void World::SetGameInstance(GameInstance* instance) { gameInstance_ = instance; }
+
+PlayerController* World::GetFirstPlayerController() const { return playerController_.Get(); }
+
+bool World::LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const {
+    outHit = HitResult();
+    outHit.TraceStart = start;
+    outHit.TraceEnd = end;
+    float best = 2.f;
+    for (const auto& a : actors_) {
+        Actor* actor = a.Get();
+        if (!actor || actor->IsPendingKill() || !actor->bActorEnableCollision) continue;
+        if (std::find(params.ignoredActors.begin(), params.ignoredActors.end(), a) != params.ignoredActors.end()) continue;
+        for (const auto& c : actor->GetComponents()) {
+            auto* p = Cast<PrimitiveComponent>(c.Get());
+            if (!p || !p->IsQueryEnabled()) continue;
+            if (std::find(params.ignoredComponents.begin(), params.ignoredComponents.end(), ObjectRef<PrimitiveComponent>(p)) != params.ignoredComponents.end())
+                continue;
+            const bool blocks = params.responseSource
+                                    ? std::min(p->GetCollisionResponseToChannel(params.responseSource->ObjectType),
+                                               params.responseSource->GetCollisionResponseToChannel(p->ObjectType)) == ECollisionResponse::Block
+                                    : p->GetCollisionResponseToChannel(channel) == ECollisionResponse::Block;
+            if (!blocks) continue;
+            const CollisionShape shape = p->GetCollisionShape();
+            float t;
+            Vector normal;
+            bool inside;
+            if (!SegmentHitsShape(start, end, shape, t, normal, inside) || t >= best) continue;
+            best = t;
+            outHit.bBlockingHit = true;
+            outHit.bStartPenetrating = inside;
+            outHit.Time = t;
+            outHit.Distance = (end - start).Size() * t;
+            outHit.Location = outHit.ImpactPoint = start + (end - start) * t;
+            outHit.Normal = outHit.ImpactNormal = normal;
+            outHit.Actor = actor;
+            outHit.Component = p;
+        }
+    }
+    return outHit.bBlockingHit;
+}
+
+// ---- Input ----
+
+void World::InjectAction(Name action, bool pressed) { inputQueue_.push_back({InputEvent::Kind::Action, action, pressed, {}}); }
+
+void World::SetAxis(Name axis, float value) {
+    for (auto& [name, v] : axisValues_)
+        if (name == axis) {
+            v = value;
+            return;
+        }
+    axisValues_.push_back({axis, value});
+}
+
+void World::InjectKey(const Key& key, bool pressed) {
+    const bool wasDown = IsKeyDown(key);
+    if (pressed && !wasDown) keysDown_.push_back(key);
+    if (!pressed) std::erase(keysDown_, key);
+    if (pressed == wasDown) return;  // no repeat events
+    inputQueue_.push_back({InputEvent::Kind::Key, key.KeyName, pressed, key});
+    for (Name action : InputSettings::Get()->ActionsForKey(key)) inputQueue_.push_back({InputEvent::Kind::Action, action, pressed, key});
+}
+
+bool World::IsKeyDown(const Key& key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
+
+float World::GetAxisValue(Name axis) const {
+    float value = 0.f;
+    for (const auto& [name, v] : axisValues_)
+        if (name == axis) value += v;
+    for (const auto& m : InputSettings::Get()->AxisMappings)
+        if (m.AxisName == axis && IsKeyDown(m.Key)) value += m.Scale;
+    return value;
+}
+
+namespace {
+void CallHandler(ObjectHandle target, Name function, Name param, const std::any& value) {
+    Object* object = target.Get();
+    if (!object) return;
+    Function* fn = object->FindFunction(function);
+    if (!fn) {
+        object->CallFunctionByName(function);  // reports the missing handler
+        return;
+    }
+    ParamBlock params(*fn);
+    int index = params.IndexOf(param);
+    if (index < 0 && params.Count() > 0 && !fn->Params()[0].IsReturn()) index = 0;
+    if (index >= 0 && params.At(static_cast<size_t>(index)).type() == value.type()) params.At(static_cast<size_t>(index)) = value;
+    object->ProcessEvent(fn, params);
+}
+}  // namespace
+
+void World::ProcessInput() {
+    std::vector<InputEvent> events;
+    events.swap(inputQueue_);
+    PlayerController* pc = playerController_.Get();
+    if (!pc) return;
+    const std::vector<InputComponent*> stack = pc->BuildInputStack();
+    std::vector<ObjectRef<InputComponent>> stackRefs(stack.begin(), stack.end());
+    for (const InputEvent& e : events) {
+        const EInputEvent kind = e.pressed ? EInputEvent::Pressed : EInputEvent::Released;
+        const Key key = e.kind == InputEvent::Kind::Key ? e.key : (e.key.KeyName.IsNone() ? InputSettings::Get()->FirstKeyForAction(e.name) : e.key);
+        for (const auto& ref : stackRefs) {
+            InputComponent* input = ref.Get();
+            if (!input) continue;
+            bool consumed = false;
+            struct Call {
+                ObjectHandle target;
+                Name function;
+            };
+            std::vector<Call> calls;
+            if (e.kind == InputEvent::Kind::Action) {
+                for (const auto& b : input->ActionBindings)
+                    if (b.actionName == e.name && b.event == kind && (!paused_ || b.executeWhenPaused)) {
+                        calls.push_back({b.target, b.function});
+                        consumed |= b.consume;
+                    }
+            } else {
+                for (const auto& b : input->KeyBindings)
+                    if (b.key == e.key && b.event == kind && (!paused_ || b.executeWhenPaused)) {
+                        calls.push_back({b.target, b.function});
+                        consumed |= b.consume;
+                    }
+            }
+            for (const Call& c : calls) CallHandler(c.target, c.function, "Key", std::any(key));
+            if (consumed || input->bBlockInput) break;
+        }
+    }
+    // Axes: every binding every frame; a consuming binding leaves 0 for those below it.
+    std::vector<Name> consumedAxes;
+    for (const auto& ref : stackRefs) {
+        InputComponent* input = ref.Get();
+        if (!input) continue;
+        struct Call {
+            ObjectHandle target;
+            Name function;
+            float value;
+        };
+        std::vector<Call> calls;
+        std::vector<Name> consumedHere;
+        for (auto& b : input->AxisBindings) {
+            if (paused_ && !b.executeWhenPaused) continue;
+            const bool taken = std::find(consumedAxes.begin(), consumedAxes.end(), b.axisName) != consumedAxes.end();
+            const float value = taken ? 0.f : GetAxisValue(b.axisName);
+            b.lastValue = value;
+            calls.push_back({b.target, b.function, value});
+            if (b.consume) consumedHere.push_back(b.axisName);
+        }
+        consumedAxes.insert(consumedAxes.end(), consumedHere.begin(), consumedHere.end());
+        for (const Call& c : calls) CallHandler(c.target, c.function, "AxisValue", std::any(c.value));
+        if (input->bBlockInput) break;
+    }
+    if (!paused_) pc->UpdateRotation();
+}
+
+// ---- Screen messages ----
+
+void World::AddScreenMessage(const std::string& text, const LinearColor& color, float duration) {
+    screenMessages_.push_back({text, color, duration, realTimeSeconds_});
+}
+
+std::vector<ScreenMessage> World::GetScreenMessages() const {
+    std::vector<ScreenMessage> out;
+    for (const ScreenMessage& m : screenMessages_)
+        if (realTimeSeconds_ < m.shownAt + m.duration) out.push_back(m);
+    return out;
+}
+
+VESKA_IMPLEMENT_CLASS(World, "/Script/Engine", "World", "Engine", ClassFlags::Transient)
+void World::RegisterReflection(ClassBuilder<World>&) {}
+
+}  // namespace veska
