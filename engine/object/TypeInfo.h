@@ -164,7 +164,8 @@ TypeDesc MakeTypeDesc() {
         d.inner = &TypeOf<E>();
         d.arrayNum = [](const void* p) { return static_cast<const T*>(p)->size(); };
         d.arrayResize = [](void* p, size_t n) { static_cast<T*>(p)->resize(n); };
-        d.arrayAt = [](void* p, size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
+        // std::vector<bool> keeps no addressable elements: such an array is read and written whole.
+        if constexpr (!std::is_same_v<E, bool>) d.arrayAt = [](void* p, size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
     }
     return d;
 }

@@ -1,13 +1,91 @@
 #include "game/economy/CheatActor.h"
 
+#include "engine/core/ScriptOps.h"
+#include "engine/world/DelegateBindings.h"
+#include "engine/world/GameplayStatics.h"
+#include "engine/world/PlayerController.h"
+#include "game/economy/CitizenSystem.h"
+#include "game/economy/CreditSystem.h"
+#include "game/module/GameTypes.h"
+
 namespace veska::game {
+
+namespace {
+// The first actor of the class in the world, as the script's "get element 0" of a class query:
+// none gives the engine's array error and nothing.
+template <class T>
+T* FirstActorOf(const Object* context) {
+    std::vector<ObjectRef<Actor>> found;
+    GetAllActorsOfClass(context, T::StaticClass(), found);
+    return Cast<T>(ArrayGet(found, 0));
+}
+}  // namespace
+
+CheatActor::CheatActor() {
+    DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
+    SetRootComponent(DefaultSceneRoot.Get());
+}
+
+void CheatActor::InpActEvt_IncrementCP_K2Node_InputActionEvent_2(Key InKey) {
+    incrementCPKey_ = InKey;
+    if (game::CitizenSystem* citizens = CitizenSystemRef.Get()) citizens->AwardCitizenPoints(CP_ToAdd);
+}
+
+void CheatActor::InpActEvt_IncrementCredits_K2Node_InputActionEvent_3(Key InKey) {
+    incrementCreditsKey_ = InKey;
+    if (game::CreditSystem* credit = CreditManager.Get()) credit->EarnedCredit(CreditToAdd);
+}
+
+void CheatActor::ReceiveBeginPlay() { EnableInput(GetPlayerController(this, 0)); }
+
+void CheatActor::UserConstructionScript() {
+    CreditManager = FirstActorOf<game::CreditSystem>(this);
+    CitizenSystemRef = FirstActorOf<game::CitizenSystem>(this);
+}
 
 VESKA_IMPLEMENT_GAME_CLASS(CheatActor, "/Game/Blueprints/CheatActor", "CheatActor_C", "Engine",
                            ClassFlags::HasInstancedReference)
 
-void CheatActor::RegisterReflection(ClassBuilder<CheatActor>&) {}
-void CheatActor::GetDependencyList(std::vector<DependencyRecord>&) {}
+void CheatActor::RegisterReflection(ClassBuilder<CheatActor>& b) {
+    b.Property("DefaultSceneRoot", &CheatActor::DefaultSceneRoot, PropertyFlags::Component)
+        .Property("CreditManager", &CheatActor::CreditManager, PropertyFlags::EditDefaultsOnly)
+        .Property("CitizenSystem", &CheatActor::CitizenSystemRef, PropertyFlags::EditDefaultsOnly)
+        .Property("CreditToAdd", &CheatActor::CreditToAdd, PropertyFlags::EditAnywhere)
+        .Property("CP_ToAdd", &CheatActor::CP_ToAdd, PropertyFlags::EditAnywhere)
+        .Property("K2Node_InputActionEvent_Key_2", &CheatActor::incrementCPKey_, PropertyFlags::Temporary)
+        .Property("K2Node_InputActionEvent_Key_3", &CheatActor::incrementCreditsKey_, PropertyFlags::Temporary);
+    const uint32_t handler = FunctionFlags::BoundHandler;
+    b.Function("InpActEvt_IncrementCP_K2Node_InputActionEvent_2", &CheatActor::InpActEvt_IncrementCP_K2Node_InputActionEvent_2, {"Key"}, handler)
+        .Function("InpActEvt_IncrementCredits_K2Node_InputActionEvent_3", &CheatActor::InpActEvt_IncrementCredits_K2Node_InputActionEvent_3,
+                  {"Key"}, handler)
+        .Function("ReceiveBeginPlay", &CheatActor::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
+        .Function("UserConstructionScript", &CheatActor::UserConstructionScript, {},
+                  FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+}
+void CheatActor::GetDependencyList(std::vector<DependencyRecord>& out) {
+    AppendDependencies(out, {{10, Dep::Uses, Dep::Creates},
+                             {13, Dep::Type, 0},
+                             {183, Dep::Uses, 0},
+                             {15, Dep::Uses, 0},
+                             {22, Dep::Type, 0},
+                             {60, Dep::Uses, 0},
+                             {29, Dep::Type, 0},
+                             {64, Dep::Uses, 0},
+                             {63, Dep::Uses, 0}});
+}
 void CheatActor::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void CheatActor::InitializeClass(DynamicClass&) {}
+void CheatActor::InitializeClass(DynamicClass& cls) {
+    cls.ReferencedConvertedFields.push_back(game::CitizenSystem::StaticClass());
+    cls.ReferencedConvertedFields.push_back(game::CreditSystem::StaticClass());
+    auto* binding = NewObject<InputActionDelegateBinding>(&cls, "InputActionDelegateBinding_1");
+    BlueprintInputActionDelegateBinding credits;
+    credits.InputActionName = Name("IncrementCredits");
+    credits.FunctionNameToBind = Name("InpActEvt_IncrementCredits_K2Node_InputActionEvent_3");
+    BlueprintInputActionDelegateBinding points;
+    points.InputActionName = Name("IncrementCP");
+    points.FunctionNameToBind = Name("InpActEvt_IncrementCP_K2Node_InputActionEvent_2");
+    binding->InputActionDelegateBindings = {credits, points};
+    cls.DynamicBindingObjects.push_back(binding);
+}
 
 }  // namespace veska::game

@@ -1,13 +1,108 @@
 #include "game/economy/CitizenSystem.h"
 
+#include "engine/core/ScriptOps.h"
+#include "game/module/GameTypes.h"
+#include "game/player/WallListener.h"
+#include "game/progress/AchievementManager.h"
+
 namespace veska::game {
+
+namespace {
+int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
+int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+}  // namespace
+
+CitizenSystem::CitizenSystem() {
+    DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
+    SetRootComponent(DefaultSceneRoot.Get());
+}
+
+void CitizenSystem::TerminalActivated() { AwardCitizenPoints(TerminalUnlockPoints); }
+
+void CitizenSystem::AwardCitizenPoints(int32_t Points) {
+    awardedPoints_ = Points;
+    IncreaseCitizenPoints(awardedPoints_, levelledUp_);
+    if (!levelledUp_) return;
+    IncreaseCitizenLevel(adjustedLevel_);
+    if (Object* manager = AchievementManager.Get()) {
+        if (Function* fn = manager->FindFunction("HandleCitizenLevels")) {
+            ParamBlock block(*fn);
+            manager->ProcessEvent(fn, block);
+        }
+    }
+    NormaliseCitizenPoints();
+}
+
+void CitizenSystem::IncreaseCitizenLevel(int32_t& AdjustedLevel) {
+    CitizenLevel = WrapAdd(CitizenLevel, 1);
+    AdjustedLevel = CitizenLevel;
+}
+
+void CitizenSystem::DeductCitizenLevel(int32_t Modifier, int32_t& AdjustedCitizenLevel) {
+    CitizenLevel = WrapSub(CitizenLevel, Modifier);
+    AdjustedCitizenLevel = CitizenLevel;
+}
+
+void CitizenSystem::IncreaseCitizenPoints(int32_t Modifier, bool& LevelledUp) {
+    IndependentCitizenPoints = WrapAdd(IndependentCitizenPoints, 1);
+    LevelledUp = false;
+    // Points are added one by one; only the first that completes a level counts as a level-up.
+    for (int32_t i = 0; i < Modifier; ++i) {
+        CitizenPoints = WrapAdd(CitizenPoints, 1);
+        if (LevelledUp) continue;
+        if (ModuloInt(CitizenPoints, CitizenPointsPerLevel) == 0) {
+            LevelledUp = true;
+            CitizenPoints = 0;
+            IncreaseCitizenLevelRequirements();
+        }
+    }
+}
+
+void CitizenSystem::NormaliseCitizenPoints() {
+    if (CitizenPoints > CitizenPointsPerLevel) CitizenPoints = WrapSub(CitizenPoints, CitizenPointsPerLevel);
+}
+
+void CitizenSystem::GetTotalCitizenPoints(int32_t& TotalCitizenPoints) { TotalCitizenPoints = IndependentCitizenPoints; }
+
+void CitizenSystem::IncreaseCitizenLevelRequirements() {
+    CitizenPointsPerLevel = WrapAdd(CitizenPointsPerLevel, CitizenPointsPerLevelIncrease);
+}
 
 VESKA_IMPLEMENT_GAME_CLASS(CitizenSystem, "/Game/Blueprints/BaseSystems/CitizenSystem", "CitizenSystem_C", "Engine",
                            ClassFlags::HasInstancedReference)
 
-void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>&) {}
-void CitizenSystem::GetDependencyList(std::vector<DependencyRecord>&) {}
+void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>& b) {
+    b.Property("DefaultSceneRoot", &CitizenSystem::DefaultSceneRoot, PropertyFlags::Component)
+        .Property("CitizenLevel", &CitizenSystem::CitizenLevel, PropertyFlags::EditAnywhere)
+        .Property("CitizenPoints", &CitizenSystem::CitizenPoints, PropertyFlags::EditAnywhere)
+        .Property("CitizenPointsPerLevel", &CitizenSystem::CitizenPointsPerLevel, PropertyFlags::EditAnywhere)
+        .Property("WallListener", &CitizenSystem::WallListener, PropertyFlags::EditInstanceOnly)
+        .Property("TerminalUnlockPoints", &CitizenSystem::TerminalUnlockPoints, PropertyFlags::EditAnywhere)
+        .Property("AchievementManager", &CitizenSystem::AchievementManager, PropertyFlags::EditInstanceOnly)
+        .Property("IndependentCitizenPoints", &CitizenSystem::IndependentCitizenPoints, PropertyFlags::EditAnywhere)
+        .Property("Citizen Points Per Level Increase", &CitizenSystem::CitizenPointsPerLevelIncrease, PropertyFlags::EditAnywhere)
+        .Property("K2Node_CustomEvent_Points", &CitizenSystem::awardedPoints_, PropertyFlags::Temporary)
+        .Property("CallFunc_IncreaseCitizenPoints_LevelledUp", &CitizenSystem::levelledUp_, PropertyFlags::Temporary)
+        .Property("CallFunc_IncreaseCitizenLevel_AdjustedLevel", &CitizenSystem::adjustedLevel_, PropertyFlags::Temporary);
+    const uint32_t call = FunctionFlags::Callable;
+    b.Function("TerminalActivated", &CitizenSystem::TerminalActivated, {}, call)
+        .Function("AwardCitizenPoints", &CitizenSystem::AwardCitizenPoints, {"Points"}, call)
+        .Function("IncreaseCitizenLevel", &CitizenSystem::IncreaseCitizenLevel, {"AdjustedLevel"}, call)
+        .Function("DeductCitizenLevel", &CitizenSystem::DeductCitizenLevel, {"Modifier", "AdjustedCitizenLevel"}, call)
+        .Function("IncreaseCitizenPoints", &CitizenSystem::IncreaseCitizenPoints, {"Modifier", "LevelledUp"}, call)
+        .Function("NormaliseCitizenPoints", &CitizenSystem::NormaliseCitizenPoints, {}, call)
+        .Function("GetTotalCitizenPoints", &CitizenSystem::GetTotalCitizenPoints, {"TotalCitizenPoints"}, call)
+        .Function("IncreaseCitizenLevelRequirements", &CitizenSystem::IncreaseCitizenLevelRequirements, {}, call)
+        .Function("UserConstructionScript", &CitizenSystem::UserConstructionScript, {},
+                  FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+}
+void CitizenSystem::GetDependencyList(std::vector<DependencyRecord>& out) {
+    AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {22, Dep::Type, 0}, {21, Dep::Uses, 0}, {29, Dep::Type, 0}, {67, Dep::Uses, 0}, {91, Dep::Uses, 0}});
+}
 void CitizenSystem::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void CitizenSystem::InitializeClass(DynamicClass&) {}
+void CitizenSystem::InitializeClass(DynamicClass& cls) {
+    cls.ReferencedConvertedFields.push_back(game::AchievementManager::StaticClass());
+    cls.ReferencedConvertedFields.push_back(game::WallListener::StaticClass());
+}
 
 }  // namespace veska::game
