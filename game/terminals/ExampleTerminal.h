@@ -1,11 +1,22 @@
 #pragma once
-// The prototype terminal.
+// The prototype terminal: shows the prototype screen in the world and prints a greeting on request.
 #include "engine/world/Actor.h"
+#include "engine/world/WidgetComponent.h"
 
 namespace veska::game {
 
 class ExampleTerminal : public Actor {
     VESKA_GAME_CLASS(ExampleTerminal, Actor)
+
+public:
+    ExampleTerminal();
+
+    ObjectRef<WidgetComponent> Widget;
+    ObjectRef<SceneComponent> DefaultSceneRoot;
+
+    // Prints "Hello" to the screen and the log; the prototype screen's first button calls it.
+    virtual void PerformRandomEvent();
+    void UserConstructionScript() {}
 };
 
 }  // namespace veska::game

@@ -1,13 +1,121 @@
 #include "game/terminals/TerminalB.h"
 
+#include <string>
+
+#include "engine/ui/SlateTypes.h"
+#include "game/module/GameTypes.h"
+#include "game/progress/AchievementManager.h"
+#include "game/terminal_screens/TerminalB_UI.h"
+#include "game/terminals/NeighbourCalls.h"
+
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalB, "/Game/Blueprints/Terminals/TerminalB", "TerminalB_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+TerminalB::TerminalB() {
+    AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
+    Audio = audio;
+    if (WidgetComponent* widget = ScreenWidget.Get()) {
+        widget->WidgetClass = ClassRef<UserWidget>(TerminalB_UI::StaticClass());
+        // Drawn twice as wide as Terminal draws it.
+        widget->DrawSize.X = 1000;
+        widget->RelativeLocation = {-0.0987f, 21.3351f, 19.2651f};
+        widget->RelativeRotation = {-14.5f, 90.0002f, 0.f};
+        widget->RelativeScale3D = {0.127f, 0.127f, 0.127f};
+    }
+    if (StaticMeshComponent* screen = ScreenMesh.Get()) {
+        const Vector location{0.f, 15.f, 11.5f};
+        screen->RelativeLocation = location;
+        screen->RelativeRotation = {15.f, -90.0001f, -0.0001f};
+        screen->RelativeScale3D = {1.0625f, 1.05f, 0.99f};
+    }
+    audio->SetupAttachment(DefaultSceneRoot.Get());
+    audio->RelativeLocation = {0.f, 30.f, 20.f};
+}
 
-void TerminalB::RegisterReflection(ClassBuilder<TerminalB>&) {}
-void TerminalB::GetDependencyList(std::vector<DependencyRecord>&) {}
+// ---- Hooks passed on to the screen ----
+
+void TerminalB::MoveToNextArea() { CallIfPresent(TerminalUI.Get(), "MoveToNextArea"); }
+
+void TerminalB::DisableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enabled", false)); }
+
+void TerminalB::NotEnoughCredit() { CallIfPresent(TerminalUI.Get(), "NotEnoughCredit"); }
+
+void TerminalB::HideCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::Hidden); }
+
+void TerminalB::ShowCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::HitTestInvisible); }
+
+void TerminalB::EnableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enabled", true)); }
+
+void TerminalB::UpdateUnlockCostUI() {
+    const std::string price = std::to_string(TerminalUnlockCost);
+    SetMemberIfPresent(TerminalUI.Get(), "UnlockCostDisplay", price);
+}
+
+void TerminalB::AutoUnlocked() { CallIfPresent(TerminalUI.Get(), "AutoJob_Unlocked"); }
+
+void TerminalB::UpdateUI_JobIndex(int32_t CurrentJobIndex) {
+    jobIndex_ = CurrentJobIndex;
+    CallIfPresent(TerminalUI.Get(), "UpdateNextJob", Arg("NextJobIndex", jobIndex_));
+}
+
+void TerminalB::ShowSmiley(int32_t Credits) {
+    smileyCredits_ = Credits;
+    CallIfPresent(TerminalUI.Get(), "ShowSmiley", Arg("Credits", smileyCredits_));
+    CallIfPresent(AchievementManager.Get(), "HandleRationsPrepared");
+}
+
+void TerminalB::ShowUnlock() { CallIfPresent(TerminalUI.Get(), "ShowUnlock"); }
+
+void TerminalB::SaveTerminalUI(ObjectRef<TerminalB_UI> TerminalRef) {
+    savedTerminalRef_ = TerminalRef;
+    TerminalUI = savedTerminalRef_;
+}
+
+void TerminalB::PlayTerminalSound(ObjectRef<SoundCue> Sound) {
+    if (AudioComponent* audio = Audio.Get()) audio->SetSound(Sound);
+    if (AudioComponent* audio = Audio.Get()) audio->Play(0.f);
+}
+
+// ---- Registration ----
+
+VESKA_IMPLEMENT_GAME_CLASS(TerminalB, "/Game/Blueprints/Terminals/TerminalB", "TerminalB_C", "Engine", ClassFlags::HasInstancedReference)
+
+void TerminalB::RegisterReflection(ClassBuilder<TerminalB>& b) {
+    using T = TerminalB;
+    b.Property("Audio", &T::Audio, PropertyFlags::Component)
+        .Property("TerminalUI", &T::TerminalUI, PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
+        .Property("K2Node_CustomEvent_Credits", &T::smileyCredits_, PropertyFlags::Temporary)
+        .Property("K2Node_CustomEvent_TerminalRef", &T::savedTerminalRef_, PropertyFlags::Temporary)
+        .Property("K2Node_CustomEvent_CurrentJobIndex", &T::jobIndex_, PropertyFlags::Temporary);
+    const uint32_t call = FunctionFlags::Callable;
+    b.Function("AutoUnlocked", &T::AutoUnlocked, {}, call)
+        .Function("DisableJobRing", &T::DisableJobRing, {}, call)
+        .Function("EnableJobRing", &T::EnableJobRing, {}, call)
+        .Function("HideCursor", &T::HideCursor, {}, call)
+        .Function("MoveToNextArea", &T::MoveToNextArea, {}, call)
+        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, call)
+        .Function("PlayTerminalSound", &T::PlayTerminalSound, {"Sound"}, call)
+        .Function("SaveTerminalUI", &T::SaveTerminalUI, {"TerminalRef"}, call)
+        .Function("ShowCursor", &T::ShowCursor, {}, call)
+        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, call)
+        .Function("ShowUnlock", &T::ShowUnlock, {}, call)
+        .Function("UpdateUI_JobIndex", &T::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
+        .Function("UpdateUnlockCostUI", &T::UpdateUnlockCostUI, {}, call)
+        .Function("UserConstructionScript", &Terminal::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+}
+
 void TerminalB::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void TerminalB::InitializeClass(DynamicClass&) {}
+
+void TerminalB::GetDependencyList(std::vector<DependencyRecord>& out) {
+    AppendDependencies(out, {{71, Dep::Type, 0},  {24, Dep::Uses, Dep::Creates}, {10, Dep::Uses, Dep::Creates}, {100, Dep::Uses, Dep::Creates},
+                             {101, Dep::Uses, 0}, {102, Dep::Uses, 0},           {103, Dep::Uses, 0},           {104, Dep::Uses, 0},
+                             {105, Dep::Uses, 0}, {106, Dep::Uses, 0},           {87, Dep::Uses, Dep::Creates}, {98, Dep::Uses, 0},
+                             {28, Dep::Uses, 0},  {189, Dep::Uses, 0},           {11, Dep::Uses, 0},            {29, Dep::Type, 0}});
+}
+
+void TerminalB::InitializeClass(DynamicClass& cls) {
+    cls.ReferencedConvertedFields.push_back(TerminalB_UI::StaticClass());
+    cls.ReferencedConvertedFields.push_back(Terminal::StaticClass());
+    cls.ComponentTemplates.push_back(NewObject<SceneComponent>(&cls, "DefaultSceneRoot_GEN_VARIABLE"));
+}
 
 }  // namespace veska::game
