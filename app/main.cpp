@@ -3,13 +3,15 @@
 #include <iostream>
 #include <string>
 
+#include "engine/app/Headless.h"
 #include "engine/app/Inspect.h"
 #include "engine/object/Class.h"
 #include "game/module/NativizedAssets.h"
 
 namespace {
 int Usage() {
-    std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-asset-table\n";
+    std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-asset-table\n"
+                 "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n";
     return 2;
 }
 }  // namespace
@@ -27,9 +29,6 @@ int main(int argc, char** argv) {
         veska::game::DumpAssetTable(std::cout);
         return 0;
     }
-    if (command == "--headless") {
-        std::cout << "The game runs headless once its levels exist; try --list-classes.\n";
-        return 0;
-    }
+    if (command == "--headless") return veska::RunHeadless(argc, argv);
     return Usage();
 }

@@ -1,5 +1,6 @@
 #include "engine/content/JsonValue.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,6 +30,21 @@ int64_t ReadInteger(const json& value, int64_t lo, int64_t hi, const char* expec
     Fail(expected, value);
 }
 
+// A user struct's members are registered as "<design name>_<n>_<32 hex digits>"; content may use
+// either form.
+const Property* FindStructMember(const ScriptStruct& s, const std::string& key) {
+    if (const Property* p = s.FindPropertyByName(Name(key))) return p;
+    for (const auto& p : s.Properties()) {
+        const std::string& n = p->GetName();
+        if (n.size() > key.size() + 34 && n.compare(0, key.size(), key) == 0 && n[key.size()] == '_' && n[n.size() - 33] == '_') {
+            bool digits = true;
+            for (size_t i = key.size() + 1; i < n.size() - 33; ++i) digits = digits && std::isdigit(static_cast<unsigned char>(n[i]));
+            if (digits) return p.get();
+        }
+    }
+    return nullptr;
+}
+
 std::string EnumNames(const Enum& e) {
     std::string names;
     for (const auto& [name, v] : e.Enums()) {
@@ -56,7 +72,7 @@ void ReadStruct(const ScriptStruct& s, void* storage, const json& value, Referen
     }
     if (!value.is_object()) Fail("an object with the members of " + s.GetName(), value);
     for (const auto& [key, member] : value.items()) {
-        const Property* p = s.FindPropertyByName(Name(key));
+        const Property* p = FindStructMember(s, key);
         if (!p) throw ValueError("", s.GetName() + " has no member \"" + key + "\"");
         try {
             ReadJsonValue(p->Type(), p->ValuePtr(storage), member, refs);

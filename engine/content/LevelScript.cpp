@@ -164,7 +164,8 @@ void LevelScript::Tick(float deltaSeconds, LevelScriptHost& host) {
         Running& r = running_[i];
         if (r.wait <= 0.f) continue;
         r.wait -= deltaSeconds;
-        if (r.wait <= 0.f) {
+        // A wait of n frames' worth of steps ends on the n-th frame despite float rounding.
+        if (r.wait <= 1e-4f) {
             r.wait = 0.f;
             Run(r, host);
         }

@@ -1,0 +1,211 @@
+#include "engine/app/Engine.h"
+
+#include <filesystem>
+
+#include "engine/app/GameUserSettings.h"
+#include "engine/content/ContentError.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/Log.h"
+#include "engine/object/Class.h"
+#include "engine/ui/GameViewport.h"
+#include "engine/ui/UserWidget.h"
+#include "engine/world/GameInstance.h"
+#include "engine/world/PlayerController.h"
+#include "engine/world/World.h"
+
+namespace veska {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine() : viewport_(std::make_unique<GameViewport>()) {}
+
+Engine::~Engine() {
+    Exit();
+    if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::Get() { return g_engine; }
+
+void Engine::PreInit(const EngineOptions& options) {
+    options_ = options;
+    if (!options.contentDir.empty()) SetContentDir(options.contentDir);
+    g_engine = this;
+    GameViewport::SetCurrent(viewport_.get());
+}
+
+bool Engine::Init(std::string& error) {
+    ProcessDeferredRegistrations();
+    const std::filesystem::path content(ContentDir());
+    if (!assets_.Load((content / "assets.json").string())) {
+        error = assets_.Errors().empty() ? "assets.json: cannot be loaded" : assets_.Errors().front();
+        return false;
+    }
+    assets_.Install();
+    if (!LoadEngineConfig((content / "config.json").string(), config_, error)) return false;
+
+    // The game instance lives for the whole run, outside every world.
+    Class* instanceClass = FindClassByPath(config_.gameInstanceClass);
+    if (!instanceClass || !instanceClass->IsChildOf(GameInstance::StaticClass())) {
+        error = DisplayPath((content / "config.json").string()) + ": \"gameInstanceClass\": no game instance class \"" +
+                config_.gameInstanceClass + "\"";
+        return false;
+    }
+    Package* transient = FindOrCreatePackage("/Engine/Transient");
+    gameInstance_ = static_cast<GameInstance*>(NewObjectOfClass(instanceClass, transient, Name("GameInstance")));
+    settings_ = NewObject<GameUserSettings>(transient, Name("GameUserSettings"));
+    GameUserSettings::SetGameUserSettings(settings_.Get());
+
+    console_.Register("r.DefaultFeature.MotionBlur", "1", "Motion blur of the default post-process settings (0 off, 1 on)");
+    console_.RegisterCommand("quit", [this](const std::string&) { QuitGame(); });
+    console_.RegisterCommand("exit", [this](const std::string&) { QuitGame(); });
+
+    return LoadLevelNow(options_.startLevel.empty() ? config_.startLevel : options_.startLevel, error);
+}
+
+std::string Engine::LevelFilePath(const std::string& level) const {
+    if (level.find('/') != std::string::npos || level.ends_with(".json")) return level;
+    return (std::filesystem::path(ContentDir()) / "levels" / (level + ".json")).string();
+}
+
+bool Engine::LoadLevelNow(const std::string& levelNameOrFile, std::string& error) {
+    const std::string path = LevelFilePath(levelNameOrFile);
+    if (!std::filesystem::exists(path)) {
+        error = "unknown level \"" + levelNameOrFile + "\" (no " + DisplayPath(path) + ")";
+        return false;
+    }
+    LevelFile file;
+    if (!ReadLevelFile(path, file, error)) return false;
+    // The new level is built beside the old one, so that a bad file leaves the old one standing.
+    std::unique_ptr<LoadedLevel> next = LoadLevel(file, gameInstance_.Get(), error);
+    if (!next) return false;
+    UnloadCurrent();
+    level_ = std::move(next);
+    events::Record("level", "opened " + level_->name);
+    BeginLevel(*level_, *this);
+    return true;
+}
+
+void Engine::UnloadCurrent() {
+    if (!level_) return;
+    viewport_->Reset();
+    UnloadLevel(*level_);
+    level_.reset();
+}
+
+const std::string& Engine::CurrentLevelName() const {
+    static const std::string none;
+    return level_ ? level_->name : none;
+}
+World* Engine::GetWorld() const { return level_ ? level_->world : nullptr; }
+LevelScript* Engine::GetLevelScript() const { return level_ ? &level_->script : nullptr; }
+GameInstance* Engine::GetGameInstance() const { return gameInstance_.Get(); }
+GameUserSettings* Engine::GetGameUserSettings() const { return settings_.Get(); }
+
+void Engine::Tick(float deltaSeconds) {
+    // Events of a frame carry the time at its end: a 1 s wait started at 0 ends at 1.000.
+    time_ += deltaSeconds;
+    events::SetTime(time_);
+    World* world = GetWorld();
+    if (world) {
+        world->Tick(deltaSeconds);
+        world->TickWidgetLatentActions(deltaSeconds);
+        if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
+    }
+    viewport_->Tick(deltaSeconds);
+    EndFrame();
+}
+
+void Engine::EndFrame() {
+    if (travelPending_) {
+        travelPending_ = false;
+        const std::string level = pendingLevel_;
+        std::string error;
+        if (!LoadLevelNow(level, error)) {
+            log::Write(log::Level::Error, "LogEngine", "OpenLevel failed: " + error);
+            events::Record("level", "could not open " + level + ": " + error);
+        }
+    }
+    if (quit_) events::Record("engine", "quit");
+}
+
+void Engine::Exit() {
+    UnloadCurrent();
+    if (gameInstance_) DestroyObject(gameInstance_.Get());
+    if (settings_) DestroyObject(settings_.Get());
+    GameUserSettings::SetGameUserSettings(nullptr);
+    if (GameViewport* v = viewport_.get(); v && g_engine == this) GameViewport::SetCurrent(nullptr);
+}
+
+void Engine::InputAction(Name action, bool pressed) {
+    if (World* world = GetWorld()) world->InjectAction(action, pressed);
+    if (pressed && level_) level_->script.OnAction(action.str(), *this);
+}
+
+void Engine::InputKey(Name key, bool pressed) {
+    for (Name action : config_.input.ActionsOfKey(key)) InputAction(action, pressed);
+    if (World* world = GetWorld()) world->InjectKey(Key(key), pressed);
+}
+
+void Engine::InputAxis(Name axis, float value) {
+    if (World* world = GetWorld()) world->SetAxis(axis, value);
+}
+
+bool Engine::ExecuteConsoleCommand(const std::string& command) { return console_.Execute(command); }
+
+Object* Engine::CreateWidget(Class* widgetClass) {
+    World* world = GetWorld();
+    return world ? veska::CreateWidget(world, widgetClass) : nullptr;
+}
+
+void Engine::AddToViewport(Object* widget, int zOrder) {
+    if (auto* w = Cast<UserWidget>(widget)) w->AddToViewport(zOrder);
+}
+
+void Engine::RemoveFromParent(Object* widget) {
+    if (auto* w = Cast<UserWidget>(widget)) w->RemoveFromParent();
+}
+
+void Engine::RemoveAllWidgets() { viewport_->RemoveAllWidgets(); }
+
+void Engine::SetInputMode(InputMode mode, Object* /*focusWidget: keyboard focus is not modelled*/) {
+    const auto m = mode == InputMode::GameOnly ? veska::EInputMode::GameOnly
+                   : mode == InputMode::UIOnly ? veska::EInputMode::UIOnly
+                                               : veska::EInputMode::GameAndUI;
+    viewport_->SetInputMode(m);
+    if (World* world = GetWorld())
+        if (PlayerController* pc = world->GetFirstPlayerController()) pc->SetInputMode(m);
+}
+
+void Engine::ShowMouseCursor(bool show) {
+    viewport_->SetShowMouseCursor(show);
+    if (World* world = GetWorld())
+        if (PlayerController* pc = world->GetFirstPlayerController()) pc->bShowMouseCursor = show;
+}
+
+void Engine::SetGamePaused(bool paused) {
+    if (World* world = GetWorld()) world->SetGamePaused(paused);
+}
+
+void Engine::OpenLevel(const std::string& levelName) {
+    pendingLevel_ = levelName;
+    travelPending_ = true;
+}
+
+void Engine::QuitGame() { quit_ = true; }
+
+Object* Engine::FindTarget(const std::string& name) {
+    World* world = GetWorld();
+    if (name == "$GameInstance") return gameInstance_.Get();
+    if (!world) return nullptr;
+    if (name == "$PlayerController") return world->GetFirstPlayerController();
+    if (name == "$PlayerCharacter") {
+        PlayerController* pc = world->GetFirstPlayerController();
+        return pc ? static_cast<Object*>(pc->GetPawn()) : nullptr;
+    }
+    for (const ObjectRef<Actor>& a : world->GetActors())
+        if (a && a->GetName() == name) return a.Get();
+    return nullptr;
+}
+
+}  // namespace veska

@@ -1,0 +1,102 @@
+#pragma once
+// The engine loop: pre-initialisation (content folder, log), initialisation (registrations, the
+// asset registry, the configuration, the game instance made once from the configured class, the
+// game user settings and console variables, the start level), then one Tick per frame until quit.
+// OpenLevel and QuitGame are requests carried out at the end of the frame, so that a handler may
+// ask for them and go on; an unknown level keeps the current one and logs why.
+#include <memory>
+#include <string>
+
+#include "engine/app/ConsoleVariables.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/EngineConfig.h"
+#include "engine/content/LevelLoader.h"
+
+namespace veska {
+
+class GameInstance;
+class GameUserSettings;
+class GameViewport;
+class World;
+
+struct EngineOptions {
+    std::string contentDir;  // empty: the build's content folder
+    std::string startLevel;  // a level name or a level file; empty: the configured start level
+};
+
+class Engine final : public LevelScriptHost {
+public:
+    Engine();
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine, or nullptr (engine library calls reach it here).
+    static Engine* Get();
+
+    void PreInit(const EngineOptions& options);
+    // False with a one-line error when the content or the start level cannot be loaded.
+    bool Init(std::string& error);
+    // One frame: level-script input, the world, widgets and their latent actions, then the
+    // requests of the frame (travel, quit).
+    void Tick(float deltaSeconds);
+    bool IsQuitRequested() const { return quit_; }
+    // Ends the current level and frees what the run made.
+    void Exit();
+
+    // ---- Levels ----
+    // Loads at once, replacing the current level; false (current level kept) with the error.
+    bool LoadLevelNow(const std::string& levelNameOrFile, std::string& error);
+    // The file of a level name ("MainMenu" -> <content>/levels/MainMenu.json); a path is taken as is.
+    std::string LevelFilePath(const std::string& levelNameOrFile) const;
+    const std::string& CurrentLevelName() const;
+    World* GetWorld() const;
+    LevelScript* GetLevelScript() const;
+
+    // ---- Input from the front-end (applied in the next Tick) ----
+    void InputAction(Name action, bool pressed);
+    // A key: its actions from the input map, and the key itself for key bindings.
+    void InputKey(Name key, bool pressed);
+    void InputAxis(Name axis, float value);
+
+    // ---- Services ----
+    GameInstance* GetGameInstance() const;
+    GameUserSettings* GetGameUserSettings() const;
+    ConsoleVariables& Console() { return console_; }
+    bool ExecuteConsoleCommand(const std::string& command);
+    GameViewport& Viewport() { return *viewport_; }
+    AssetRegistry& Assets() { return assets_; }
+    const EngineConfig& Config() const { return config_; }
+    double TimeSeconds() const { return time_; }
+
+    // ---- LevelScriptHost; also what the engine's library calls use ----
+    Object* CreateWidget(Class* widgetClass) override;
+    void AddToViewport(Object* widget, int zOrder) override;
+    void RemoveFromParent(Object* widget) override;
+    void RemoveAllWidgets() override;
+    void SetInputMode(InputMode mode, Object* focusWidget) override;
+    void ShowMouseCursor(bool show) override;
+    void SetGamePaused(bool paused) override;
+    void OpenLevel(const std::string& levelName) override;  // at the end of the frame
+    void QuitGame() override;                              // at the end of the frame
+    Object* FindTarget(const std::string& name) override;
+
+private:
+    void EndFrame();
+    void UnloadCurrent();
+
+    EngineOptions options_;
+    EngineConfig config_;
+    AssetRegistry assets_;
+    ConsoleVariables console_;
+    std::unique_ptr<GameViewport> viewport_;
+    std::unique_ptr<LoadedLevel> level_;
+    ObjectRef<GameInstance> gameInstance_;
+    ObjectRef<GameUserSettings> settings_;
+    std::string pendingLevel_;
+    bool travelPending_ = false;
+    bool quit_ = false;
+    double time_ = 0.0;
+};
+
+}  // namespace veska

@@ -1,0 +1,135 @@
+#include "engine/app/Headless.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/app/PlayScript.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScriptMessages.h"
+#include "engine/ui/GameViewport.h"
+
+namespace veska {
+namespace {
+
+std::FILE* g_out = nullptr;
+
+void PrintEvent(const events::Event& event) {
+    std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
+}
+
+void RecordScriptMessage(const ScriptMessage& message) {
+    events::Record("script", std::string(message.severity == ScriptSeverity::Error ? "error: " : "warning: ") + message.text);
+}
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "veska --headless: %s\nusage: veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n",
+                 problem.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int RunHeadless(int argc, char** argv) {
+    constexpr float kStep = 1.f / 60.f;
+    EngineOptions options;
+    double until = 10.0;
+    std::string untilLevel, playFile, logFile;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--level" && hasValue) options.startLevel = argv[++i];
+        else if (arg == "--until" && hasValue) {
+            char* end = nullptr;
+            until = std::strtod(argv[++i], &end);
+            if (*end != '\0' || until < 0.0) return Usage(std::string("--until: expected seconds, got \"") + argv[i] + "\"");
+        } else if (arg == "--until-level" && hasValue) untilLevel = argv[++i];
+        else if (arg == "--play" && hasValue) playFile = argv[++i];
+        else if (arg == "--log" && hasValue) logFile = argv[++i];
+        else return Usage("unknown or incomplete option \"" + arg + "\"");
+    }
+
+    std::vector<PlayInput> inputs;
+    std::string error;
+    if (!playFile.empty() && !ReadPlayScript(playFile, inputs, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (!logFile.empty()) {
+        g_out = std::fopen(logFile.c_str(), "w");
+        if (!g_out) {
+            std::fprintf(stderr, "%s: cannot be written\n", logFile.c_str());
+            return 1;
+        }
+    }
+    events::SetSink(&PrintEvent);
+    SetScriptMessageListener(&RecordScriptMessage);
+
+    int code = 0;
+    {
+        Engine engine;
+        engine.PreInit(options);
+        if (!engine.Init(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            code = 1;
+        } else {
+            size_t next = 0;
+            std::vector<Name> releaseNextFrame;
+            bool lookThisFrame = false;
+            while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
+                for (Name action : releaseNextFrame) engine.InputAction(action, false);
+                releaseNextFrame.clear();
+                if (lookThisFrame) {
+                    engine.InputAxis("Turn", 0.f);
+                    engine.InputAxis("LookUp", 0.f);
+                    lookThisFrame = false;
+                }
+                GameViewport& viewport = engine.Viewport();
+                while (next < inputs.size() && inputs[next].time <= engine.TimeSeconds() + 1e-9) {
+                    const PlayInput& in = inputs[next++];
+                    switch (in.kind) {
+                        case PlayInput::Kind::Press: engine.InputAction(Name(in.name), true); break;
+                        case PlayInput::Kind::Release: engine.InputAction(Name(in.name), false); break;
+                        case PlayInput::Kind::Tap:
+                            engine.InputAction(Name(in.name), true);
+                            releaseNextFrame.emplace_back(in.name);
+                            break;
+                        case PlayInput::Kind::KeyDown: engine.InputKey(Name(in.name), true); break;
+                        case PlayInput::Kind::KeyUp: engine.InputKey(Name(in.name), false); break;
+                        case PlayInput::Kind::Axis: engine.InputAxis(Name(in.name), in.x); break;
+                        case PlayInput::Kind::Move:
+                            engine.InputAxis("MoveForward", in.x);
+                            engine.InputAxis("MoveRight", in.y);
+                            break;
+                        case PlayInput::Kind::Look:
+                            engine.InputAxis("Turn", in.x);
+                            engine.InputAxis("LookUp", in.y);
+                            lookThisFrame = true;
+                            break;
+                        case PlayInput::Kind::Mouse: viewport.MouseMove({in.x, in.y}); break;
+                        case PlayInput::Kind::Click:
+                            viewport.MouseMove({in.x, in.y});
+                            viewport.MouseButtonDown({in.x, in.y});
+                            viewport.MouseButtonUp({in.x, in.y});
+                            break;
+                        case PlayInput::Kind::Console: engine.ExecuteConsoleCommand(in.name); break;
+                    }
+                }
+                engine.Tick(kStep);
+                if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;
+            }
+            events::Record("engine", "run ended in level " + engine.CurrentLevelName());
+        }
+    }
+    events::SetSink(nullptr);
+    SetScriptMessageListener(nullptr);
+    if (g_out) std::fclose(g_out);
+    g_out = nullptr;
+    log::Flush();
+    return code;
+}
+
+}  // namespace veska

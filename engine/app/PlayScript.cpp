@@ -1,0 +1,72 @@
+#include "engine/app/PlayScript.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace veska {
+
+bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    std::vector<PlayInput> out;
+    while (std::getline(in, line)) {
+        ++number;
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::istringstream words(line);
+        PlayInput input;
+        input.line = number;
+        std::string what;
+        const auto fail = [&](const std::string& message) {
+            error = file + ":" + std::to_string(number) + ": " + message + ": " + line.substr(start);
+            return false;
+        };
+        if (!(words >> input.time) || input.time < 0.0) return fail("expected a time in seconds first");
+        if (!(words >> what)) return fail("expected what to do after the time");
+        const auto name = [&] { return static_cast<bool>(words >> input.name); };
+        const auto two = [&] { return static_cast<bool>(words >> input.x >> input.y); };
+        if (what == "press" || what == "release" || what == "tap") {
+            input.kind = what == "press" ? PlayInput::Kind::Press : what == "release" ? PlayInput::Kind::Release : PlayInput::Kind::Tap;
+            if (!name()) return fail("expected an action name");
+        } else if (what == "key") {
+            std::string state;
+            if (!name() || !(words >> state) || (state != "down" && state != "up")) return fail("expected a key name and down or up");
+            input.kind = state == "down" ? PlayInput::Kind::KeyDown : PlayInput::Kind::KeyUp;
+        } else if (what == "axis") {
+            input.kind = PlayInput::Kind::Axis;
+            if (!name() || !(words >> input.x)) return fail("expected an axis name and a value");
+        } else if (what == "move" || what == "look" || what == "mouse" || what == "click") {
+            input.kind = what == "move" ? PlayInput::Kind::Move : what == "look" ? PlayInput::Kind::Look
+                       : what == "mouse" ? PlayInput::Kind::Mouse : PlayInput::Kind::Click;
+            if (!two()) return fail("expected two numbers");
+        } else if (what == "console") {
+            input.kind = PlayInput::Kind::Console;
+            std::getline(words, input.name);
+            input.name.erase(0, input.name.find_first_not_of(" \t"));
+            if (input.name.empty()) return fail("expected a console command");
+        } else {
+            return fail("unknown input \"" + what + "\" (press, release, tap, key, axis, move, look, mouse, click, console)");
+        }
+        std::string extra;
+        if (input.kind != PlayInput::Kind::Console && (words >> extra)) return fail("unexpected \"" + extra + "\"");
+        out.push_back(std::move(input));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const PlayInput& a, const PlayInput& b) { return a.time < b.time; });
+    inputs = std::move(out);
+    return true;
+}
+
+bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return ParsePlayScript(text.str(), path, inputs, error);
+}
+
+}  // namespace veska

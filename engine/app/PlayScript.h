@@ -1,0 +1,27 @@
+#pragma once
+// A play script: timed inputs for a headless run, one per line, "<seconds> <what> <arguments>".
+// Lines starting with "#" are comments.
+//   0.5 press Interact        0.6 release Interact       1.0 tap Pause   (press, release next frame)
+//   1.0 key E down            1.1 key E up               (through the input map, and as a key)
+//   2.0 axis MoveForward 1    (held until set again)     2.0 move 1 0     (MoveForward, MoveRight)
+//   3.0 look 5 -2             (Turn and LookUp for one frame)
+//   4.0 mouse 960 540         4.1 click 960 540          (viewport pointer, window pixels)
+//   5.0 console r.DefaultFeature.MotionBlur 0
+#include <string>
+#include <vector>
+
+namespace veska {
+
+struct PlayInput {
+    double time = 0.0;
+    enum class Kind : uint8_t { Press, Release, Tap, KeyDown, KeyUp, Axis, Move, Look, Mouse, Click, Console } kind = Kind::Press;
+    std::string name;  // action, key, axis or console command
+    float x = 0.f, y = 0.f;
+    int line = 0;
+};
+
+// Reads a play script; false with `file:line: message` for the first bad line.
+bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error);
+bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error);
+
+}  // namespace veska

@@ -1,0 +1,205 @@
+#include "engine/content/LevelLoader.h"
+
+#include <map>
+
+#include "engine/content/ContentError.h"
+#include "engine/content/JsonValue.h"
+#include "engine/core/EventLog.h"
+#include "engine/object/Class.h"
+#include "engine/object/Delegate.h"
+#include "engine/ui/UserWidget.h"
+#include "engine/world/GameInstance.h"
+#include "engine/world/LevelSequence.h"
+#include "engine/world/PlayerController.h"
+#include "engine/world/WidgetComponent.h"
+#include "engine/world/World.h"
+
+namespace veska {
+namespace {
+
+using nlohmann::json;
+
+// References in a level: an actor of the level by name, a sequence of the level by name, else an
+// object path (assets, classes).
+class LevelResolver final : public ReferenceResolver {
+public:
+    Object* Resolve(const std::string& reference, std::string& error) override {
+        if (auto it = actors.find(reference); it != actors.end()) return it->second;
+        if (auto it = sequences.find(reference); it != sequences.end()) return it->second;
+        if (!reference.empty() && reference[0] == '/') {
+            if (Object* o = FindObjectByPath(reference)) return o;
+            error = "no asset \"" + reference + "\"";
+            return nullptr;
+        }
+        error = "no actor \"" + reference + "\" in the level";
+        return nullptr;
+    }
+    std::map<std::string, Object*> actors;
+    std::map<std::string, Object*> sequences;
+};
+
+void ApplyValues(Actor& actor, const PlacedActor& placed, LevelResolver& refs, const std::string& where) {
+    for (const auto& [key, value] : placed.values.items()) {
+        Property* p = actor.FindProperty(Name(key));
+        const std::string field = where + ": member \"" + key + "\"";
+        if (!p) throw ContentError(field + ": " + actor.GetClass()->GetName() + " has no such member");
+        if (!(p->Flags() & PropertyFlags::Edit) || (p->Flags() & PropertyFlags::DisableEditOnInstance))
+            throw ContentError(field + ": cannot be set per instance");
+        try {
+            ReadJsonValue(p->Type(), p->ValuePtr(&actor), value, refs);
+        } catch (const ValueError& e) {
+            throw ContentError(where + ": member \"" + key + e.Path() + "\": " + e.what());
+        }
+    }
+}
+
+// The script is checked against the placed actors before anything runs, so that a bad step
+// fails the load rather than the game.
+void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
+    std::vector<const ScriptStep*> steps;
+    for (const ScriptStep& s : script.beginPlay) steps.push_back(&s);
+    for (const auto& [action, list] : script.input)
+        for (const ScriptStep& s : list) steps.push_back(&s);
+    std::map<std::string, bool> variables;
+    for (const ScriptStep* s : steps)
+        if (s->op == ScriptOp::CreateWidget) variables[s->as] = true;
+
+    const auto target = [&](const ScriptStep& s, const std::string& name) -> Object* {
+        if (name.empty()) return nullptr;
+        if (name[0] == '$') {
+            if (variables.contains(name.substr(1)) || name == "$PlayerCharacter" || name == "$PlayerController" || name == "$GameInstance")
+                return nullptr;  // known only at run time
+            throw ContentError(s.where + ": no widget \"" + name + "\" made by the script");
+        }
+        std::string error;
+        Object* o = refs.Resolve(name, error);
+        if (!o) throw ContentError(s.where + ": " + error);
+        return o;
+    };
+    Class* userWidget = UserWidget::StaticClass();
+    for (const ScriptStep* s : steps) {
+        switch (s->op) {
+            case ScriptOp::CreateWidget: {
+                Class* cls = FindClassByPath(s->text);
+                if (!cls) throw ContentError(s->where + ": \"class\": no class \"" + s->text + "\"");
+                if (!cls->IsChildOf(userWidget)) throw ContentError(s->where + ": \"class\": " + cls->GetName() + " is not a user widget class");
+                break;
+            }
+            case ScriptOp::AddToViewport:
+            case ScriptOp::RemoveFromParent:
+            case ScriptOp::SetInputMode: target(*s, s->target); break;
+            case ScriptOp::Call: {
+                Object* o = target(*s, s->target);
+                if (!o) break;
+                Function* fn = o->FindFunction(Name(s->text));
+                if (!fn) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no function \"" + s->text + "\"");
+                ParamBlock block(*fn);
+                for (const auto& [param, value] : s->args.items()) {
+                    const int index = block.IndexOf(Name(param));
+                    if (index < 0) throw ContentError(s->where + ": function \"" + s->text + "\" has no parameter \"" + param + "\"");
+                    const FunctionParam& p = fn->Params()[static_cast<size_t>(index)];
+                    std::any& slot = block.At(static_cast<size_t>(index));
+                    if (!slot.has_value()) slot = p.type->makeDefault();
+                    try {
+                        // Widget variables exist only at run time: the check takes them as unset.
+                        if (!(value.is_string() && !value.get<std::string>().empty() && value.get<std::string>()[0] == '$'))
+                            ReadJsonValue(*p.type, p.type->anyStorage(slot), value, refs);
+                    } catch (const ValueError& e) {
+                        throw ContentError(s->where + ": parameter \"" + param + e.Path() + "\": " + e.what());
+                    }
+                }
+                break;
+            }
+            case ScriptOp::Bind: {
+                Object* o = target(*s, s->target);
+                Object* l = target(*s, s->listener);
+                if (o) {
+                    Property* p = o->FindProperty(Name(s->dispatcher));
+                    if (!p || !p->ValuePtrAs<MulticastDelegate>(o))
+                        throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no event dispatcher \"" + s->dispatcher + "\"");
+                }
+                if (l && !l->FindFunction(Name(s->text)))
+                    throw ContentError(s->where + ": " + l->GetClass()->GetName() + " has no function \"" + s->text + "\"");
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void CreateComponentWidgets(World& world) {
+    for (const ObjectRef<Actor>& actor : world.GetActors()) {
+        if (!actor) continue;
+        for (const ObjectRef<ActorComponent>& c : actor->GetComponents()) {
+            auto* wc = Cast<WidgetComponent>(c.Get());
+            if (!wc || wc->Widget || !wc->WidgetClass) continue;
+            UserWidget* widget = CreateWidget(&world, wc->WidgetClass.Get());
+            wc->SetWidget(widget);
+            if (widget) widget->ConstructForDisplay();
+        }
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gameInstance, std::string& error) {
+    auto loaded = std::make_unique<LoadedLevel>();
+    loaded->name = level.levelName;
+    loaded->file = level.file;
+    World* world = World::CreateWorld(level.levelName.empty() ? "Level" : level.levelName);
+    world->SetGameInstance(gameInstance);
+    try {
+        LevelResolver refs;
+        for (const LevelSequenceDesc& s : level.sequences) {
+            if (std::any_of(level.actors.begin(), level.actors.end(), [&](const PlacedActor& a) { return a.name == s.name; }))
+                throw ContentError(level.file + ": sequence \"" + s.name + "\": an actor has that name too");
+            auto* sequence = NewObject<LevelSequence>(world, Name(s.name));
+            sequence->Length = s.length;
+            refs.sequences[s.name] = sequence;
+        }
+        std::vector<Actor*> actors;
+        for (const PlacedActor& placed : level.actors) {
+            const std::string where = level.file + ": actor \"" + placed.name + "\"";
+            Class* cls = FindClassByPath(placed.classPath);
+            if (!cls) throw ContentError(where + ": \"class\": no class \"" + placed.classPath + "\"");
+            if (!cls->IsChildOf(Actor::StaticClass())) throw ContentError(where + ": \"class\": " + cls->GetName() + " is not an actor class");
+            if (cls->HasClassFlags(ClassFlags::Abstract)) throw ContentError(where + ": \"class\": " + cls->GetName() + " is abstract");
+            cls->GetDefaultObject();  // parents' default objects first, then this class's
+            Actor* actor = world->PlaceActor(cls, Name(placed.name), placed.transform);
+            if (!actor) throw ContentError(where + ": could not be placed");
+            refs.actors[placed.name] = actor;
+            actors.push_back(actor);
+        }
+        for (size_t i = 0; i < actors.size(); ++i)
+            ApplyValues(*actors[i], level.actors[i], refs, level.file + ": actor \"" + level.actors[i].name + "\"");
+        if (!level.player.empty()) {
+            auto* pawn = Cast<Pawn>(refs.actors[level.player]);
+            if (!pawn) throw ContentError(level.file + ": \"player\": actor \"" + level.player + "\" is not a pawn");
+            pawn->AutoPossessPlayer = EAutoReceiveInput::Player0;
+        }
+        CheckScript(level.script, refs);
+    } catch (const ContentError& e) {
+        error = e.what();
+        World::DestroyWorld(world);
+        return nullptr;
+    }
+    loaded->world = world;
+    loaded->script = LevelScript(level.script, level.file);
+    return loaded;
+}
+
+void BeginLevel(LoadedLevel& level, LevelScriptHost& host) {
+    World& world = *level.world;
+    world.RunConstructionScripts();
+    world.PossessPlayer();
+    CreateComponentWidgets(world);
+    world.BeginPlay();
+    level.script.BeginPlay(host);
+}
+
+void UnloadLevel(LoadedLevel& level) {
+    World::DestroyWorld(level.world);
+    level.world = nullptr;
+}
+
+}  // namespace veska

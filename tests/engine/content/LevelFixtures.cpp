@@ -1,0 +1,73 @@
+#include "LevelFixtures.h"
+
+#include "engine/object/Class.h"
+#include "engine/world/WidgetComponent.h"
+#include "engine/world/World.h"
+
+namespace veska::test {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+ScriptStruct* BoxGoal::StaticStruct() {
+    static ScriptStruct* s = FindOrCreateStruct("/Game/Tests/BoxGoal", "BoxGoal", MakeStructOps<BoxGoal>(false, false), [](ScriptStruct& st) {
+        StructBuilder<BoxGoal>(st)
+            .Property("Target_4_0123456789ABCDEF0123456789ABCDEF", &BoxGoal::Target, PropertyFlags::Edit)
+            .Property("Achieved_5_0123456789ABCDEF0123456789ABCDEF", &BoxGoal::Achieved, PropertyFlags::Edit);
+    });
+    return s;
+}
+
+LevelBox::LevelBox() { SetRootComponent(CreateDefaultSubobject<SceneComponent>("Root")); }
+
+void LevelBox::UserConstructionScript() {
+    PartnerSetAtConstruction = static_cast<bool>(Partner);
+    Journal().push_back("construct " + GetName());
+}
+void LevelBox::ReceiveBeginPlay() { Journal().push_back("begin " + GetName()); }
+void LevelBox::Poke(int32_t Amount, ObjectRef<LevelBox> From) {
+    Poked += Amount;
+    Journal().push_back("poke " + GetName() + " " + std::to_string(Amount) + (From ? " from " + From->GetName() : ""));
+}
+void LevelBox::OnFired() { Journal().push_back("fired at " + GetName()); }
+
+VESKA_IMPLEMENT_CLASS(LevelBox, "/Script/LevelTests", "LevelBox", "Engine", 0)
+void LevelBox::RegisterReflection(ClassBuilder<LevelBox>& b) {
+    constexpr uint64_t edit = PropertyFlags::EditAnywhere;
+    b.Property("Credit", &LevelBox::Credit, edit).Property("Speed", &LevelBox::Speed, edit).Property("Label", &LevelBox::Label, edit);
+    b.Property("Caption", &LevelBox::Caption, edit).Property("Goals", &LevelBox::Goals, edit).Property("Partner", &LevelBox::Partner, edit);
+    b.Property("Picture", &LevelBox::Picture, edit).Property("Sequence", &LevelBox::Sequence, edit);
+    b.Property("DefaultsOnly", &LevelBox::DefaultsOnly, PropertyFlags::EditDefaultsOnly);
+    b.Property("Internal", &LevelBox::Internal, PropertyFlags::BlueprintVisible);
+    b.Property("Fired", &LevelBox::Fired, PropertyFlags::BlueprintAssignable);
+    b.Function("UserConstructionScript", &LevelBox::UserConstructionScript, {}, FunctionFlags::EngineEvent);
+    b.Function("ReceiveBeginPlay", &LevelBox::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent);
+    b.Function("Poke", &LevelBox::Poke, {"Amount", "From"}, FunctionFlags::Callable);
+    b.Function("Fire", &LevelBox::Fire, {}, FunctionFlags::Callable);
+    b.Function("OnFired", &LevelBox::OnFired, {}, FunctionFlags::BoundHandler);
+}
+
+void LevelScreen::Construct() { Journal().push_back("widget construct"); }
+
+VESKA_IMPLEMENT_CLASS(LevelScreen, "/Script/LevelTests", "LevelScreen", "Engine", 0)
+void LevelScreen::RegisterReflection(ClassBuilder<LevelScreen>& b) {
+    b.Function("Construct", &LevelScreen::Construct, {}, FunctionFlags::EngineEvent);
+}
+
+LevelScreenActor::LevelScreenActor() {
+    auto* component = CreateDefaultSubobject<WidgetComponent>("Screen");
+    component->WidgetClass = LevelScreen::StaticClass();
+}
+
+VESKA_IMPLEMENT_CLASS(LevelScreenActor, "/Script/LevelTests", "LevelScreenActor", "Engine", 0)
+void LevelScreenActor::RegisterReflection(ClassBuilder<LevelScreenActor>&) {}
+
+Object* MakeFixturePicture() {
+    Package* package = FindOrCreatePackage("/Game/Tests/Pictures/Pic");
+    if (Object* existing = FindObjectIn(package, Name("Pic"))) return existing;
+    return NewObject<Package>(package, Name("Pic"));
+}
+
+}  // namespace veska::test

@@ -1,0 +1,213 @@
+// Loading levels: instance values and references, the loading order, the level script, and the
+// one-line error of each kind of broken level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "LevelFixtures.h"
+#include "engine/content/LevelLoader.h"
+#include "engine/core/EventLog.h"
+#include "engine/object/Class.h"
+#include "engine/world/PlayerController.h"
+#include "engine/world/World.h"
+
+namespace veska::test {
+namespace {
+
+// Records what the script asks of the engine.
+class RecordingHost final : public LevelScriptHost {
+public:
+    Object* CreateWidget(Class* cls) override {
+        calls.push_back("create " + cls->GetName());
+        return veska::CreateWidget(world, cls);
+    }
+    void AddToViewport(Object* w, int z) override { calls.push_back("add " + w->GetClass()->GetName() + " " + std::to_string(z)); }
+    void RemoveFromParent(Object*) override { calls.push_back("remove"); }
+    void RemoveAllWidgets() override { calls.push_back("remove all"); }
+    void SetInputMode(InputMode mode, Object* focus) override {
+        calls.push_back(std::string("input ") + (mode == InputMode::UIOnly ? "UIOnly" : "other") + (focus ? " focus" : ""));
+    }
+    void ShowMouseCursor(bool show) override { calls.push_back(std::string("cursor ") + (show ? "on" : "off")); }
+    void SetGamePaused(bool paused) override { calls.push_back(std::string("paused ") + (paused ? "true" : "false")); }
+    void OpenLevel(const std::string& name) override { calls.push_back("open " + name); }
+    void QuitGame() override { calls.push_back("quit"); }
+    Object* FindTarget(const std::string& name) override {
+        for (const ObjectRef<Actor>& a : world->GetActors())
+            if (a && a->GetName() == name) return a.Get();
+        return nullptr;
+    }
+    World* world = nullptr;
+    std::vector<std::string> calls;
+};
+
+class LevelLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProcessDeferredRegistrations();
+        MakeFixturePicture();
+        Journal().clear();
+    }
+    std::unique_ptr<LoadedLevel> Load(const std::string& file, std::string& error) {
+        LevelFile level;
+        if (!ReadLevelFile(std::string(VESKA_TEST_DATA_DIR) + "/levels/" + file, level, error)) return nullptr;
+        return LoadLevel(level, nullptr, error);
+    }
+    size_t IndexOf(const std::string& entry) {
+        auto it = std::find(Journal().begin(), Journal().end(), entry);
+        EXPECT_NE(it, Journal().end()) << entry;
+        return static_cast<size_t>(it - Journal().begin());
+    }
+};
+
+TEST_F(LevelLoaderTest, InstanceValuesAndReferencesAreApplied) {
+    std::string error;
+    auto level = Load("Fixture.json", error);
+    ASSERT_TRUE(level) << error;
+    World& world = *level->world;
+    auto boxes = world.GetAllActorsOfClass(LevelBox::StaticClass());
+    ASSERT_EQ(boxes.size(), 2u);
+    auto* alpha = Cast<LevelBox>(boxes[0]);
+    auto* beta = Cast<LevelBox>(boxes[1]);
+    EXPECT_EQ(alpha->GetName(), "Alpha");
+    EXPECT_EQ(alpha->Credit, 250);
+    EXPECT_FLOAT_EQ(alpha->Speed, 1.5f);
+    EXPECT_EQ(alpha->Label, "first");
+    EXPECT_EQ(alpha->Caption.ToString(), "Hello");
+    ASSERT_EQ(alpha->Goals.size(), 2u);
+    EXPECT_EQ(alpha->Goals[1].Target, 9);
+    EXPECT_TRUE(alpha->Goals[1].Achieved);
+    EXPECT_EQ(alpha->Partner.Get(), beta);  // a reference forward in the file
+    EXPECT_EQ(beta->Partner.Get(), alpha);
+    EXPECT_EQ(beta->Credit, -4);
+    EXPECT_EQ(alpha->Picture.Get(), FindObjectByPath("/Game/Tests/Pictures/Pic.Pic"));
+    ASSERT_TRUE(alpha->Sequence);
+    EXPECT_FLOAT_EQ(alpha->Sequence->Length, 2.5f);
+    EXPECT_FLOAT_EQ(alpha->K2_GetActorLocation().X, 100.f);
+    EXPECT_FLOAT_EQ(alpha->K2_GetActorRotation().Yaw, 90.f);
+    // Nothing has run yet: construction scripts come after every actor has its values.
+    EXPECT_TRUE(Journal().empty());
+    UnloadLevel(*level);
+}
+
+TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
+    std::string error;
+    auto level = Load("Fixture.json", error);
+    ASSERT_TRUE(level) << error;
+    RecordingHost host;
+    host.world = level->world;
+    BeginLevel(*level, host);
+
+    auto* alpha = Cast<LevelBox>(host.FindTarget("Alpha"));
+    auto* beta = Cast<LevelBox>(host.FindTarget("Beta"));
+    EXPECT_TRUE(alpha->PartnerSetAtConstruction);
+    // Every construction script, then the component widgets' Construct, then begin play, then the script.
+    const size_t lastConstruct = std::max(IndexOf("construct Alpha"), IndexOf("construct Beta"));
+    const size_t widget = IndexOf("widget construct");
+    const size_t firstBegin = std::min(IndexOf("begin Alpha"), IndexOf("begin Beta"));
+    const size_t poke = IndexOf("poke Alpha 7 from Beta");
+    EXPECT_LT(lastConstruct, widget);
+    EXPECT_LT(widget, firstBegin);
+    EXPECT_LT(firstBegin, poke);
+    // The player possesses the named pawn.
+    PlayerController* pc = level->world->GetFirstPlayerController();
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->GetPawn(), host.FindTarget("Player"));
+
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"create LevelScreen", "add LevelScreen 0", "cursor on", "input UIOnly focus"}));
+    ASSERT_NE(level->script.Variable("menu"), nullptr);
+    EXPECT_TRUE(events::WasRecorded("call", R"(Alpha.Poke({"Amount":7,"From":"Beta"}))"));
+
+    // The rest waits 0.5 s of world time.
+    level->script.Tick(0.4f, host);
+    EXPECT_EQ(beta->Poked, 0);
+    level->script.Tick(0.2f, host);
+    EXPECT_EQ(beta->Poked, 1);
+
+    // An input action runs its steps; the bound dispatcher reaches its listener.
+    EXPECT_TRUE(level->script.OnAction("Pause", host));
+    EXPECT_FALSE(level->script.OnAction("Jump", host));
+    EXPECT_EQ(host.calls.back(), "paused true");
+    EXPECT_EQ(Journal().back(), "fired at Beta");
+    EXPECT_TRUE(level->script.Errors().empty());
+    UnloadLevel(*level);
+}
+
+TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"([1, 2])", R"(content/levels/Bad.json: expected an object with "actors")"},
+        {R"({"actor": []})", R"(content/levels/Bad.json: unknown field "actor" (actors, sequences, player, script))"},
+        {R"({"actors": [{"name": "A", "class": "/Script/Nowhere.Thing"}]})", R"(content/levels/Bad.json: actor "A": "class": no class "/Script/Nowhere.Thing")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelScreen"}]})", R"(content/levels/Bad.json: actor "A": "class": LevelScreen is not an actor class)"},
+        {R"({"actors": [{"class": "/Script/LevelTests.LevelBox"}]})", R"(content/levels/Bad.json: actor 1: "name": expected a string)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}, {"name": "A", "class": "/Script/LevelTests.LevelBox"}]})",
+         R"(content/levels/Bad.json: actor "A": a second actor of that name)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "location": [1, 2]}]})",
+         R"(content/levels/Bad.json: actor "A": "location": expected [x, y, z], got an array)"},
+        {R"({"actors": [{"name": "Terminal1", "class": "/Script/LevelTests.LevelBox", "values": {"Credit": "abc"}}]})",
+         R"(content/levels/Bad.json: actor "Terminal1": member "Credit": expected an integer, got "abc")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Cash": 1}}]})",
+         R"(content/levels/Bad.json: actor "A": member "Cash": LevelBox has no such member)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"DefaultsOnly": 1}}]})",
+         R"(content/levels/Bad.json: actor "A": member "DefaultsOnly": cannot be set per instance)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Internal": 1}}]})",
+         R"(content/levels/Bad.json: actor "A": member "Internal": cannot be set per instance)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Partner": "Ghost"}}]})",
+         R"(content/levels/Bad.json: actor "A": member "Partner": no actor "Ghost" in the level)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Picture": "/Game/Missing/Pic.Pic"}}]})",
+         R"(content/levels/Bad.json: actor "A": member "Picture": no asset "/Game/Missing/Pic.Pic")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Goals": [{"Target": true}]}}]})",
+         R"(content/levels/Bad.json: actor "A": member "Goals[0].Target": expected an integer, got true)"},
+        {R"({"sequences": {"S": "long"}})", R"(content/levels/Bad.json: sequence "S": expected a length in seconds, got "long")"},
+        {R"({"actors": [], "player": "Nobody"})", R"(content/levels/Bad.json: "player": no actor "Nobody" in the level)"},
+        {R"({"script": {"beginPlay": [{"do": "dance"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: unknown operation "dance" (createWidget, addToViewport, removeFromParent, removeAllWidgets, setInputMode, showCursor, pause, call, bind, wait, openLevel, quit))"},
+        {R"({"script": {"beginPlay": [{"do": "call", "target": "Nobody", "function": "Poke"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Nobody" in the level)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"input": {"Pause": [{"do": "call", "target": "A", "function": "Poke", "args": {"Amount": "x"}}]}}})",
+         R"(content/levels/Bad.json: script input "Pause" step 1: parameter "Amount": expected an integer, got "x")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "call", "target": "A", "function": "Jump"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no function "Jump")"},
+        {R"({"script": {"beginPlay": [{"do": "createWidget", "class": "/Script/LevelTests.LevelBox", "as": "w"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: "class": LevelBox is not a user widget class)"},
+        {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$never"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: no widget "$never" made by the script)"},
+    };
+    // A full load and unload first: classes, structs and default objects are made once, on first use.
+    std::string warmUp;
+    auto fixture = Load("Fixture.json", warmUp);
+    ASSERT_TRUE(fixture) << warmUp;
+    UnloadLevel(*fixture);
+    const int objectsBefore = LiveObjectCount();
+    for (const Case& c : cases) {
+        LevelFile level;
+        level.levelName = "Bad";
+        std::string error;
+        const bool read = ReadLevelJson(nlohmann::json::parse(c.json), "content/levels/Bad.json", level, error);
+        if (read) {
+            auto loaded = LoadLevel(level, nullptr, error);
+            EXPECT_EQ(loaded, nullptr) << c.json;
+        }
+        EXPECT_EQ(error, c.error) << c.json;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.json;
+    }
+}
+
+TEST_F(LevelLoaderTest, UnreadableFilesAreReported) {
+    const std::string path = ::testing::TempDir() + "/Broken.json";
+    std::ofstream(path) << "{\"actors\": [";
+    LevelFile level;
+    std::string error;
+    EXPECT_FALSE(ReadLevelFile(path, level, error));
+    EXPECT_EQ(error.rfind(path + ": not valid JSON: ", 0), 0u) << error;
+    EXPECT_FALSE(ReadLevelFile(path + ".missing", level, error));
+    EXPECT_EQ(error, path + ".missing: cannot be read");
+}
+
+}  // namespace
+}  // namespace veska::test
