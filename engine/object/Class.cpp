@@ -214,6 +214,8 @@ bool RegisterDeferredClass(const ClassInfo& info, const std::string& objectPath)
     VESKA_CHECK_TEXT(EndsWith(objectPath, "." + info.name), "OriginalPackageName.EndsWith(Name)");
     Registry& r = GetRegistry();
     r.classes.push_back(&info);
+    // Two C++ classes under one path would share one class object: a programming error.
+    if (r.byPath.contains(objectPath)) VESKA_FATAL(Printf("Class %s is registered twice", objectPath.c_str()));
     r.byPath[objectPath] = &info;
     return true;
 }
