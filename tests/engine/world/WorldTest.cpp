@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include "engine/world/GameplayStatics.h"
+#include "engine/world/LevelSequence.h"
+#include "engine/world/MeshComponent.h"
+#include "engine/world/MovementComponent.h"
+#include "engine/world/PlayerController.h"
+#include "engine/world/ShapeComponent.h"
+#include "engine/world/SystemLibrary.h"
+#include "engine/world/TimelineComponent.h"
+#include "engine/world/WorldFixtures.h"
+
+namespace veska::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(WorldTest, LoadPhasesRunInOrderAndTheFrameFollowsTheDocumentedOrder) {
+    World::DestroyWorld(world);
+    world = World::CreateWorld("Loading");
+    auto* a = world->PlaceActor<RecorderActor>("A");
+    auto* b = world->PlaceActor<QuietActor>("B");
+    EXPECT_TRUE(Events().empty()) << "placing runs nothing";
+    world->RunConstructionScripts();
+    EXPECT_EQ(Events(), (Strings{"A:construct", "B:construct"}));
+    world->BeginPlay();
+    EXPECT_EQ(Events(), (Strings{"A:construct", "B:construct", "A:begin", "B:begin"}));
+
+    // One of each timed service, all due in the next frame.
+    world->Tick(0.25f);
+    world->GetTimerManager().SetTimerByFunctionName(a, "OnTimer", 0.25f, false, world->GetFrameNumber());
+    auto* timeline = static_cast<TimelineComponent*>(a->CreateComponentOfClass(TimelineComponent::StaticClass(), "Timeline"));
+    timeline->SetUpdateFunction("Timeline__UpdateFunc");
+    timeline->SetTimelineLength(10.f);
+    Delay(a, 0.25f, {7, 1, "ExecuteUbergraph_Recorder_1", a});
+    timeline->Play();
+    Events().clear();
+    world->Tick(0.25f);
+    EXPECT_EQ(Events(), (Strings{"A:tick 0.25", "A:component", "B:component", "A:timer", "A:update 0.0000 dir 0", "A:resume 7"}))
+        << "actor then its components, in placement order; then timers, timelines, latent actions; B does not tick";
+    (void)b;
+}
+
+TEST_F(WorldTest, ActorQueriesKeepPlacementOrderIncludeSubclassesAndSkipDestroyed) {
+    auto* first = Spawn<QuietActor>("First");
+    auto* second = Spawn<RecorderActor>("Second");
+    auto* third = Spawn<QuietActor>("Third");
+    std::vector<ObjectRef<Actor>> found{second};  // the query empties the array first
+    GetAllActorsOfClass(second, RecorderActor::StaticClass(), found);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].Get(), first);
+    EXPECT_EQ(found[1].Get(), second);
+    EXPECT_EQ(found[2].Get(), third);
+    GetAllActorsOfClass(second, QuietActor::StaticClass(), found);
+    EXPECT_EQ(found.size(), 2u);
+
+    ObjectRef<Actor> handle = first;
+    first->K2_DestroyActor();
+    EXPECT_FALSE(IsValid(handle)) << "destroyed outside a tick: freed at once";
+    GetAllActorsOfClass(second, RecorderActor::StaticClass(), found);
+    EXPECT_EQ(found.size(), 2u);
+    EXPECT_EQ(EventsWith("First:end").size(), 1u);
+}
+
+TEST_F(WorldTest, DestroyDuringTickIsDeferredToTheEndOfTheFrame) {
+    auto* doomed = Spawn("Doomed");
+    Spawn("Witness");
+    ObjectRef<Actor> handle = doomed;
+    doomed->onTick = [](RecorderActor& self) { self.K2_DestroyActor(); };
+    world->Tick(0.1f);
+    EXPECT_FALSE(IsValid(handle));
+    EXPECT_EQ(EventsWith("Doomed:component").size(), 0u) << "a destroyed actor's components stop at once";
+    EXPECT_EQ(EventsWith("Witness:tick").size(), 1u);
+}
+
+TEST_F(WorldTest, PlayerCharacterIsPossessedAndFound) {
+    EXPECT_EQ(GetPlayerCharacter(world, 0), nullptr);
+    auto* character = world->SpawnActor<Character>("Player");
+    PlayerController* pc = world->PossessPlayer();
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(GetPlayerController(world, 0), pc);
+    EXPECT_EQ(GetPlayerCharacter(character, 0), character);
+    EXPECT_EQ(GetPlayerPawn(world, 0), character);
+    EXPECT_EQ(GetPlayerController(world, 1), nullptr);
+    EXPECT_NE(character->GetCapsuleComponent(), nullptr);
+    EXPECT_EQ(character->GetCapsuleComponent()->GetName(), "CollisionCylinder");
+    EXPECT_EQ(character->GetCharacterMovement()->GetName(), "CharMoveComp");
+    EXPECT_EQ(character->GetMesh()->GetName(), "CharacterMesh0");
+    EXPECT_EQ(character->GetRootComponent(), character->GetCapsuleComponent());
+}
+
+TEST_F(WorldTest, OverlapsBeginAndEndOncePerPairWithTheHandlerSignature) {
+    auto* trigger = Spawn("Trigger");
+    auto* box = static_cast<BoxComponent*>(trigger->CreateComponentOfClass(BoxComponent::StaticClass(), "Box"));
+    box->SetupAttachment(trigger->GetRootComponent());
+    box->RelativeScale3D = {3.f, 2.f, 0.75f};
+    EXPECT_EQ(box->GetScaledBoxExtent(), Vector(96.f, 64.f, 24.f));
+    box->OnComponentBeginOverlap.AddDynamic(trigger, "OnBeginOverlap");
+    box->OnComponentEndOverlap.AddDynamic(trigger, "OnEndOverlap");
+
+    auto* visitor = Spawn("Visitor", {500.f, 0.f, 0.f});
+    auto* sphere = static_cast<SphereComponent*>(visitor->CreateComponentOfClass(SphereComponent::StaticClass(), "Ball"));
+    sphere->SetupAttachment(visitor->GetRootComponent());
+    sphere->SetSphereRadius(10.f, false);
+
+    world->Tick(0.1f);
+    EXPECT_TRUE(EventsWith("overlap").empty());
+    for (float x : {100.f, 50.f, 0.f}) {  // x = 100 touches the box face at 96 + 10
+        visitor->SetActorLocation({x, 0.f, 0.f});
+        world->Tick(0.1f);
+    }
+    EXPECT_EQ(EventsWith("overlap"), (Strings{"Trigger:begin overlap Box with Visitor.Ball 0 0"}));
+    EXPECT_TRUE(box->IsOverlappingActor(visitor));
+    visitor->SetActorLocation({0.f, 0.f, 200.f});
+    world->Tick(0.1f);
+    world->Tick(0.1f);
+    visitor->SetActorLocation({0.f, 0.f, 0.f});
+    world->Tick(0.1f);
+    EXPECT_EQ(EventsWith("overlap"), (Strings{"Trigger:begin overlap Box with Visitor.Ball 0 0", "Trigger:end overlap Box with Visitor",
+                                               "Trigger:begin overlap Box with Visitor.Ball 0 0"}));
+    // Turning the box 90 degrees about Z swaps its X and Y extents.
+    visitor->SetActorLocation({80.f, 0.f, 0.f});
+    box->RelativeRotation = {0.f, 90.f, 0.f};
+    world->Tick(0.1f);
+    EXPECT_EQ(EventsWith("end overlap").size(), 2u);
+}
+
+TEST_F(WorldTest, ShapesThatBlockEachOtherOrIgnoreDoNotOverlap) {
+    struct Case {
+        const char* profileA;
+        const char* profileB;
+        bool overlaps;
+    };
+    for (const Case& c : {Case{"OverlapAllDynamic", "Pawn", true}, Case{"BlockAllDynamic", "Pawn", false}, Case{"NoCollision", "OverlapAll", false},
+                          Case{"OverlapOnlyPawn", "Pawn", true}, Case{"OverlapOnlyPawn", "BlockAllDynamic", false}}) {
+        auto* a = Spawn("A");
+        auto* b = Spawn("B");
+        auto* sa = static_cast<SphereComponent*>(a->CreateComponentOfClass(SphereComponent::StaticClass(), "S"));
+        auto* sb = static_cast<SphereComponent*>(b->CreateComponentOfClass(SphereComponent::StaticClass(), "S"));
+        sa->SetCollisionProfileName(c.profileA);
+        sb->SetCollisionProfileName(c.profileB);
+        sa->OnComponentBeginOverlap.AddDynamic(a, "OnBeginOverlap");
+        world->Tick(0.1f);
+        EXPECT_EQ(EventsWith("begin overlap").size(), c.overlaps ? 1u : 0u) << c.profileA << " vs " << c.profileB;
+        a->K2_DestroyActor();
+        b->K2_DestroyActor();
+        Events().clear();
+    }
+}
+
+TEST_F(WorldTest, LineTraceFindsTheNearestBlockingShape) {
+    auto* self = Spawn("Self");
+    auto* near = Spawn("Near", {200.f, 0.f, 0.f});
+    auto* far = Spawn("Far", {400.f, 0.f, 0.f});
+    for (Actor* a : {static_cast<Actor*>(self), static_cast<Actor*>(near), static_cast<Actor*>(far)}) {
+        auto* box = static_cast<BoxComponent*>(a->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
+        box->SetupAttachment(a->GetRootComponent());
+        box->SetCollisionProfileName("BlockAll");
+    }
+    HitResult hit;
+    ASSERT_TRUE(LineTraceSingle(self, {0.f, 0.f, 0.f}, {1000.f, 0.f, 0.f}, ECollisionChannel::Visibility, false, {}, hit, true));
+    EXPECT_EQ(hit.Actor.Get(), near);
+    EXPECT_NEAR(hit.Location.X, 168.f, 1e-3f);
+    EXPECT_NEAR(hit.Distance, 168.f, 1e-3f);
+    EXPECT_EQ(hit.Normal, Vector(-1.f, 0.f, 0.f));
+    EXPECT_EQ(hit.TraceEnd, Vector(1000.f, 0.f, 0.f));
+
+    ASSERT_TRUE(LineTraceSingle(self, {0.f, 0.f, 0.f}, {1000.f, 0.f, 0.f}, ECollisionChannel::Visibility, false, {near}, hit, true));
+    EXPECT_EQ(hit.Actor.Get(), far);
+    EXPECT_FALSE(LineTraceSingle(self, {0.f, 0.f, 0.f}, {0.f, 1000.f, 0.f}, ECollisionChannel::Visibility, false, {}, hit, true));
+    EXPECT_FALSE(hit.bBlockingHit);
+    // Pawns ignore the visibility channel.
+    static_cast<BoxComponent*>(near->GetComponentByClass(BoxComponent::StaticClass()).Get())->SetCollisionProfileName("Pawn");
+    ASSERT_TRUE(LineTraceSingle(self, {0.f, 0.f, 0.f}, {1000.f, 0.f, 0.f}, ECollisionChannel::Visibility, false, {}, hit, true));
+    EXPECT_EQ(hit.Actor.Get(), far);
+}
+
+TEST_F(WorldTest, AttachedComponentsFollowTheirParent) {
+    auto* actor = Spawn("Mover", {100.f, 0.f, 0.f});
+    auto* child = static_cast<SceneComponent*>(actor->CreateComponentOfClass(SceneComponent::StaticClass(), "Child"));
+    child->SetupAttachment(actor->GetRootComponent());
+    child->RelativeLocation = {10.f, 0.f, 0.f};
+    EXPECT_EQ(child->K2_GetComponentLocation(), Vector(110.f, 0.f, 0.f));
+    actor->SetActorRotation({0.f, 90.f, 0.f});
+    EXPECT_TRUE(child->K2_GetComponentLocation().Equals({100.f, 10.f, 0.f}, 1e-3f));
+    EXPECT_TRUE(child->GetForwardVector().Equals({0.f, 1.f, 0.f}, 1e-5f));
+    // Hiding a parent leaves its children visible.
+    actor->GetRootComponent()->SetVisibility(false, false);
+    EXPECT_TRUE(child->IsVisible());
+    actor->GetRootComponent()->SetVisibility(false, true);
+    EXPECT_FALSE(child->IsVisible());
+}
+
+TEST_F(WorldTest, SequencePlayerAdvancesAtItsRateAndStopsAtTheEnd) {
+    auto* sequence = NewObject<LevelSequence>(world, "Stage");
+    sequence->Length = 2.f;
+    auto* actor = world->SpawnActor<LevelSequenceActor>("StageActor");
+    actor->SetSequence(sequence);
+    MovieSceneSequencePlayer* player = actor->GetSequencePlayer().Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->GetLength(), 2.f);
+    player->SetPlayRate(2.f);
+    player->Play();
+    world->Tick(0.25f);
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.5f);
+    world->SetGamePaused(true);
+    world->Tick(0.25f);
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.5f) << "frozen while paused";
+    world->SetGamePaused(false);
+    for (int i = 0; i < 4; ++i) world->Tick(0.25f);
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 2.f);
+    EXPECT_FALSE(player->IsPlaying());
+    player->SetPlaybackPosition(0.f);
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.f);
+    player->Play();
+    EXPECT_TRUE(player->IsPlaying());
+    player->SetPlaybackPosition(5.f);
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 2.f) << "positions stay inside the sequence";
+}
+
+TEST_F(WorldTest, CharacterWalksFromMovementInputAndTurnsWithControllerInput) {
+    auto* character = world->SpawnActor<Character>("Player");
+    PlayerController* pc = world->PossessPlayer();
+    character->GetCharacterMovement()->MaxWalkSpeed = 250.f;
+    character->AddMovementInput({1.f, 0.f, 0.f}, 2.f, false);  // clamped to unit input
+    world->Tick(0.5f);
+    EXPECT_TRUE(character->K2_GetActorLocation().Equals({125.f, 0.f, 0.f}, 1e-3f));
+    EXPECT_TRUE(character->GetVelocity().Equals({250.f, 0.f, 0.f}, 1e-3f));
+    world->Tick(0.5f);
+    EXPECT_TRUE(character->GetVelocity().IsNearlyZero()) << "input is consumed each frame";
+
+    character->AddControllerYawInput(4.f);
+    character->AddControllerPitchInput(20.f);
+    world->Tick(0.1f);
+    EXPECT_FLOAT_EQ(pc->GetControlRotation().Yaw, 10.f) << "yaw scale 2.5";
+    EXPECT_FLOAT_EQ(Rotator::NormalizeAxis(pc->GetControlRotation().Pitch), -50.f) << "pitch scale -2.5";
+    character->AddControllerPitchInput(20.f);
+    world->Tick(0.1f);
+    EXPECT_NEAR(Rotator::NormalizeAxis(pc->GetControlRotation().Pitch), -89.9f, 1e-3f) << "the view pitch limit";
+    EXPECT_FLOAT_EQ(character->K2_GetActorRotation().Yaw, 10.f) << "the pawn follows the control yaw";
+}
+
+TEST_F(WorldTest, TeardownFreesTheWorldAndEverythingItOwns) {
+    auto play = [](const char* name) {
+        World* w = World::CreateWorld(name);
+        w->SpawnActor<RecorderActor>("R");
+        w->SpawnActor<Character>("C");
+        w->SpawnActor<LevelSequenceActor>("S");
+        w->PossessPlayer();
+        w->BeginPlay();
+        NewObject<PanelObject>(w, "Panel");
+        w->Tick(0.1f);
+        return w;
+    };
+    // Warm up: class default objects, enums and structs are made on first use and live for the run.
+    World::DestroyWorld(play("Warm"));
+    Events().clear();
+    const int before = LiveObjectCount();
+    World* other = play("Other");
+    ObjectRef<Actor> handle = other->GetAllActorsOfClass(RecorderActor::StaticClass()).front();
+    EXPECT_GT(LiveObjectCount(), before);
+    World::DestroyWorld(other);
+    EXPECT_EQ(LiveObjectCount(), before);
+    EXPECT_FALSE(IsValid(handle));
+    EXPECT_EQ(EventsWith("R:end 1").size(), 1u) << "actors end play on level transition";
+}
+
+TEST_F(WorldTest, PrintStringAddsAScreenLinePerCallForItsDuration) {
+    auto* actor = Spawn("Printer");
+    PrintString(actor, "Hello");
+    PrintString(actor, "Hello");
+    ASSERT_EQ(world->GetScreenMessages().size(), 2u);
+    EXPECT_EQ(world->GetScreenMessages()[0].text, "Hello");
+    EXPECT_FLOAT_EQ(world->GetScreenMessages()[0].color.G, 0.66f);
+    for (int i = 0; i < 4; ++i) world->Tick(0.5f);
+    EXPECT_TRUE(world->GetScreenMessages().empty()) << "gone after 2 s";
+    EXPECT_EQ(GetDisplayName(nullptr), "");
+}
+
+}  // namespace
+}  // namespace veska::test
