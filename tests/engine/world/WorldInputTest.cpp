@@ -10,7 +10,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class InputTest : public WorldTest {
+class WorldInputTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -32,7 +32,7 @@ protected:
     InputComponent* pawnInput = nullptr;
 };
 
-TEST_F(InputTest, ActionsReachTheirHandlersWithTheKeyAndStopWhilePaused) {
+TEST_F(WorldInputTest, ActionsReachTheirHandlersWithTheKeyAndStopWhilePaused) {
     InputSettings::Get()->AddActionMapping("Interact", Key("E"));
     pawnInput->BindAction("Interact", EInputEvent::Pressed, pawnHandler, "OnAction");
     pawnInput->BindAction("Interact", EInputEvent::Released, pawnHandler, "OnTimer");
@@ -56,7 +56,7 @@ TEST_F(InputTest, ActionsReachTheirHandlersWithTheKeyAndStopWhilePaused) {
     EXPECT_EQ(EventsWith("action"), (Strings{"PawnHandler:action E"})) << "bound to execute when paused";
 }
 
-TEST_F(InputTest, EnabledActorsSitAboveThePawnAndConsumedInputStopsThere) {
+TEST_F(WorldInputTest, EnabledActorsSitAboveThePawnAndConsumedInputStopsThere) {
     auto* cheat = Spawn("Cheat");
     cheat->EnableInput(GetPlayerController(cheat, 0));
     cheat->InputComponentRef->BindAction("IncrementCredits", EInputEvent::Pressed, cheat, "OnAction");
@@ -81,7 +81,7 @@ TEST_F(InputTest, EnabledActorsSitAboveThePawnAndConsumedInputStopsThere) {
     EXPECT_FALSE(loner->InputComponentRef) << "no controller, no input";
 }
 
-TEST_F(InputTest, AxisHandlersRunEveryFrameAlsoAtRestAndNotWhilePaused) {
+TEST_F(WorldInputTest, AxisHandlersRunEveryFrameAlsoAtRestAndNotWhilePaused) {
     InputSettings::Get()->AddAxisMapping("MoveForward", Key("W"), 1.f);
     InputSettings::Get()->AddAxisMapping("MoveForward", Key("S"), -1.f);
     pawnInput->BindAxis("MoveForward", pawnHandler, "OnAxis");
@@ -98,7 +98,7 @@ TEST_F(InputTest, AxisHandlersRunEveryFrameAlsoAtRestAndNotWhilePaused) {
     EXPECT_EQ(EventsWith("axis"), (Strings{"PawnHandler:axis 0.00", "PawnHandler:axis 1.00", "PawnHandler:axis 0.00", "PawnHandler:axis -0.50"}));
 }
 
-TEST_F(InputTest, AConsumedAxisReadsZeroBelow) {
+TEST_F(WorldInputTest, AConsumedAxisReadsZeroBelow) {
     auto* upper = Spawn("Upper");
     upper->EnableInput(pc);
     upper->InputComponentRef->BindAxis("Turn", upper, "OnAxis");
@@ -108,7 +108,7 @@ TEST_F(InputTest, AConsumedAxisReadsZeroBelow) {
     EXPECT_EQ(EventsWith("axis"), (Strings{"Upper:axis 2.00", "PawnHandler:axis 0.00"}));
 }
 
-TEST_F(InputTest, KeyBindingsFireOnPressAndReleaseOnly) {
+TEST_F(WorldInputTest, KeyBindingsFireOnPressAndReleaseOnly) {
     pawnInput->BindKey(Key("LeftMouseButton"), EInputEvent::Pressed, pawnHandler, "OnAction");
     world->InjectKey(Key("LeftMouseButton"), true);
     world->InjectKey(Key("LeftMouseButton"), true);  // held: no repeat
