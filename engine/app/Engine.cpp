@@ -10,6 +10,7 @@
 #include "engine/ui/GameViewport.h"
 #include "engine/ui/UserWidget.h"
 #include "engine/world/GameInstance.h"
+#include "engine/world/GameplayStatics.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
@@ -59,6 +60,18 @@ bool Engine::Init(std::string& error) {
     console_.Register("r.DefaultFeature.MotionBlur", "1", "Motion blur of the default post-process settings (0 off, 1 on)");
     console_.RegisterCommand("quit", [this](const std::string&) { QuitGame(); });
     console_.RegisterCommand("exit", [this](const std::string&) { QuitGame(); });
+
+    // The engine library's travel and quit come here. A quit without a player goes through the
+    // first player controller as the console command "quit"; with no controller it does nothing.
+    SetOpenLevelHook([this](World*, const std::string& levelName, bool, const std::string&) { OpenLevel(levelName); });
+    SetQuitGameHook([this](World* world, PlayerController* player) {
+        if (!player && world) player = world->GetFirstPlayerController();
+        if (!player) {
+            log::Info("LogEngine", "QuitGame: no player controller, nothing to quit through");
+            return;
+        }
+        ExecuteConsoleCommand("quit");
+    });
 
     return LoadLevelNow(options_.startLevel.empty() ? config_.startLevel : options_.startLevel, error);
 }
@@ -130,6 +143,10 @@ void Engine::EndFrame() {
 }
 
 void Engine::Exit() {
+    if (g_engine == this) {
+        SetOpenLevelHook(nullptr);
+        SetQuitGameHook(nullptr);
+    }
     UnloadCurrent();
     if (gameInstance_) DestroyObject(gameInstance_.Get());
     if (settings_) DestroyObject(settings_.Get());

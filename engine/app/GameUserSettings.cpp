@@ -68,9 +68,9 @@ void GameUserSettings::RegisterReflection(ClassBuilder<GameUserSettings>& b) {
     b.Property("ResolutionSizeX", &GameUserSettings::ResolutionSizeX, config)
         .Property("ResolutionSizeY", &GameUserSettings::ResolutionSizeY, config)
         .Property("FullscreenMode", &GameUserSettings::FullscreenMode, config);
-    // The resolution setters take an IntPoint, which is reflected with the world's maths structs;
-    // the game calls them directly.
-    b.Function("SetFullscreenMode", &GameUserSettings::SetFullscreenMode, {"InFullscreenMode"}, FunctionFlags::Callable)
+    b.Function("SetScreenResolution", &GameUserSettings::SetScreenResolution, {"Resolution"}, FunctionFlags::Callable)
+        .Function("GetScreenResolution", &GameUserSettings::GetScreenResolution, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function("SetFullscreenMode", &GameUserSettings::SetFullscreenMode, {"InFullscreenMode"}, FunctionFlags::Callable)
         .Function("GetFullscreenMode", &GameUserSettings::GetFullscreenMode, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
         .Function("SetAntiAliasingQuality", &GameUserSettings::SetAntiAliasingQuality, {"Value"}, FunctionFlags::Callable)
         .Function("SetFoliageQuality", &GameUserSettings::SetFoliageQuality, {"Value"}, FunctionFlags::Callable)

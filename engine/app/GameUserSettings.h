@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/object/Registration.h"
+#include "engine/world/MathStructs.h"
 
 namespace veska {
 

@@ -1,5 +1,6 @@
 #include "engine/content/AssetRegistry.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
 #include "engine/object/Struct.h"
+#include "engine/render/Texture2D.h"
 
 namespace veska {
 namespace {
@@ -104,6 +106,30 @@ void ApplyStandIns(const AssetInfo& info, Object* object) {
     SetStructIfPresent(object, "BoundsExtent", "Vector", info.boundsExtent);
 }
 
+// A stand-in picture of the texture's look. Large textures get a smaller picture of the same
+// aspect: brushes draw at their own image size and sample the texture, so only the look counts.
+void MakePixels(const AssetInfo& info, Texture2D& texture) {
+    constexpr int32_t kMaxSide = 256;
+    const int32_t longest = std::max(info.sizeX, info.sizeY);
+    const float shrink = longest > kMaxSide ? float(kMaxSide) / float(longest) : 1.f;
+    const int32_t w = std::max(1, int32_t(float(info.sizeX) * shrink));
+    const int32_t h = std::max(1, int32_t(float(info.sizeY) * shrink));
+    const Color a = info.look.colour.ToSRGB8();
+    if (info.look.pattern == AssetLook::Pattern::Flat) {
+        texture.Fill(w, h, a);
+        return;
+    }
+    const Color b = info.look.colour2.ToSRGB8();
+    const int32_t cell = std::max(1, std::min(w, h) / 4);
+    std::vector<Color> pixels(size_t(w) * size_t(h));
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const bool first = info.look.pattern == AssetLook::Pattern::Checker ? ((x / cell + y / cell) % 2 == 0) : ((y / cell) % 2 == 0);
+            pixels[size_t(y) * size_t(w) + size_t(x)] = first ? a : b;
+        }
+    texture.SetPixels(w, h, std::move(pixels));
+}
+
 }  // namespace
 
 AssetRegistry::~AssetRegistry() {
@@ -172,6 +198,7 @@ bool AssetRegistry::Load(const std::string& manifestFile) {
         Object* object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
         info.object = object;
         ApplyStandIns(info, object);
+        if (auto* texture = Cast<Texture2D>(object); texture && info.sizeX > 0) MakePixels(info, *texture);
         AssetInfo& stored = assets_[path] = std::move(info);
         made.emplace_back(&stored, &entry);
     }
