@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/core/EventLog.h"
+
 #include <algorithm>
 
 #include "engine/audio/AudioComponent.h"
@@ -26,6 +28,8 @@ std::string PathOf(const SoundBase* sound) { return sound ? sound->GetPathName()
 void RecordingAudioDevice::Record(AudioEvent::Kind kind, const World* world, const std::string& sound, const std::string& source, const Vector& location,
                                   float volume, int32_t id) {
     log_.push_back({kind, world ? world->GetTimeSeconds() : 0.f, world ? world->GetRealTimeSeconds() : 0.f, sound, source, location, volume, id});
+    if (kind == AudioEvent::Kind::Play) events::Record("sound", "play " + sound + " (" + source + ")");
+    else if (kind == AudioEvent::Kind::Stop) events::Record("sound", "stop " + sound);
 }
 
 int32_t RecordingAudioDevice::Play(const SoundPlayRequest& request) {

@@ -1,5 +1,7 @@
 #include "engine/ui/TextBlock.h"
 
+#include "engine/core/EventLog.h"
+
 #include <algorithm>
 
 #include "engine/render/Font.h"
@@ -76,6 +78,12 @@ Vector2D TextBlock::ComputeDesiredSize() const {
     const std::vector<std::string> lines = Lines(WrapTextAt);
     for (const std::string& line : lines) width = std::max(width, face->MeasureWidth(line, PixelSize()));
     return Vector2D{width, LineHeight() * static_cast<float>(lines.size())} + TextMargin.Total();
+}
+
+void TextBlock::SetText(veska::Text InText) {
+    const bool changed = InText.ToString() != Text.ToString();
+    Text = std::move(InText);
+    if (changed) events::Record("text", OwnerLabel(*this) + ": " + Text.ToString());
 }
 
 void TextBlock::OnPaint(const Geometry& g, PaintContext& ctx) const {

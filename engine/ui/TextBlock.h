@@ -26,7 +26,8 @@ public:
     Margin TextMargin;
     float LineHeightPercentage = 1.f;
 
-    void SetText(veska::Text InText) { Text = std::move(InText); }
+    // Records the new text in the event log when it changes what the block shows.
+    void SetText(veska::Text InText);
     veska::Text GetText() const { return Text; }
     void SetColorAndOpacity(LinearColor InColorAndOpacity) { ColorAndOpacity = InColorAndOpacity; }
     void SetJustification(ETextJustify InJustification) { Justification = InJustification; }

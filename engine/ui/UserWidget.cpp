@@ -1,5 +1,7 @@
 #include "engine/ui/UserWidget.h"
 
+#include "engine/core/EventLog.h"
+
 #include <algorithm>
 #include <map>
 
@@ -125,11 +127,13 @@ void UserWidget::AddToViewport(int32_t zOrder) {
         log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' was already added to the screen.");
         return;
     }
+    events::Record("widget", "shown " + GetClass()->GetName());
     if (!constructed_) ConstructForDisplay();
 }
 
 void UserWidget::RemoveFromParent() {
     if (GameViewport::Get().RemoveWidget(this)) {
+        events::Record("widget", "removed " + GetClass()->GetName());
         ReleaseFromDisplay();
         return;
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/ui/UserWidget.h"
+
 #include <algorithm>
 
 #include "engine/object/Struct.h"
@@ -269,6 +271,11 @@ void DrawBrush(PaintContext& ctx, const Geometry& g, Vector2D position, Vector2D
         e.imageSize = brush.ImageSize;
     }
     ctx.list.Add(std::move(e));
+}
+
+std::string OwnerLabel(const Widget& widget) {
+    const Object* owner = widget.FindOuterOfClass(UserWidget::StaticClass());
+    return (owner ? owner->GetClass()->GetName() + "." : std::string()) + widget.GetName();
 }
 
 }  // namespace veska

@@ -191,4 +191,8 @@ inline int AlignmentOf(EVerticalAlignment a) { return static_cast<int>(a); }
 // Draws a brush over a local rectangle.
 void DrawBrush(PaintContext& ctx, const Geometry& g, Vector2D position, Vector2D size, const SlateBrush& brush, LinearColor tint);
 
+// "TerminalA_UI_C.TextBlock_0": the widget's owning user widget class and its own name, as the
+// event log names widgets.
+std::string OwnerLabel(const Widget& widget);
+
 }  // namespace veska

@@ -1,5 +1,7 @@
 #include "engine/ui/WidgetSwitcher.h"
 
+#include "engine/core/EventLog.h"
+
 #include <algorithm>
 
 #include "engine/ui/Overlay.h"
@@ -29,7 +31,9 @@ void WidgetSwitcher::CopyFrom(const Widget& other) {
 }
 
 void WidgetSwitcher::SetActiveWidgetIndex(int32_t index) {
+    const int32_t previous = ActiveWidgetIndex;
     ActiveWidgetIndex = std::clamp(index, 0, std::max(GetChildrenCount() - 1, 0));
+    if (ActiveWidgetIndex != previous) events::Record("page", OwnerLabel(*this) + " " + std::to_string(ActiveWidgetIndex));
 }
 
 void WidgetSwitcher::SetActiveWidget(Widget* widget) {
