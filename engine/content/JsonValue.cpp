@@ -175,6 +175,15 @@ void ReadJsonValue(const TypeDesc& type, void* storage, const json& value, Refer
         case TypeKind::Struct: ReadStruct(*type.structType(), storage, value, refs); return;
         case TypeKind::Array: {
             if (!value.is_array()) Fail("an array", value);
+            if (!type.arrayAt) {  // an array of bools keeps no addressable elements: read it whole
+                std::vector<bool> bits;
+                for (size_t i = 0; i < value.size(); ++i) {
+                    if (!value[i].is_boolean()) throw ValueError("", "expected true or false, got " + DescribeJson(value[i])).Within("[" + std::to_string(i) + "]");
+                    bits.push_back(value[i].get<bool>());
+                }
+                *static_cast<std::vector<bool>*>(storage) = std::move(bits);
+                return;
+            }
             type.arrayResize(storage, 0);
             type.arrayResize(storage, value.size());
             for (size_t i = 0; i < value.size(); ++i) {

@@ -44,6 +44,7 @@ size_t HashStored(const TypeDesc& type, void* value) {
         case TypeKind::Struct: return type.structType()->HashValue(value);
         case TypeKind::Array: {
             size_t seed = 0;
+            if (!type.arrayAt) return std::hash<std::vector<bool>>()(*static_cast<std::vector<bool>*>(value));
             for (size_t i = 0; i < type.arrayNum(value); ++i) seed = HashCombine(seed, HashStored(*type.inner, type.arrayAt(value, i)));
             return seed;
         }

@@ -48,6 +48,7 @@ public:
     ObjectRef<Holder> Other;
     ClassRef<Object> Kind;
     MulticastDelegate Changed;
+    std::vector<bool> Switches;
 };
 
 VESKA_IMPLEMENT_CLASS(Holder, "/Script/ContentTests", "Holder", "Engine", 0)
@@ -57,7 +58,7 @@ void Holder::RegisterReflection(ClassBuilder<Holder>& b) {
     b.Property("Rate", &Holder::Rate, f).Property("Label", &Holder::Label, f).Property("Caption", &Holder::Caption, f);
     b.Property("Tag", &Holder::Tag, f).Property("Feeling", &Holder::Feeling, f).Property("Best", &Holder::Best, f);
     b.Property("Goals", &Holder::Goals, f).Property("Other", &Holder::Other, f).Property("Kind", &Holder::Kind, f);
-    b.Property("Changed", &Holder::Changed, f);
+    b.Property("Changed", &Holder::Changed, f).Property("Switches", &Holder::Switches, f);
 }
 
 class NameResolver final : public ReferenceResolver {
@@ -139,6 +140,12 @@ TEST_F(ContentValueTest, EveryKindOfValueIsStored) {
     EXPECT_TRUE(holder->Goals.empty());
 }
 
+TEST_F(ContentValueTest, ArraysOfBoolsAreReadWhole) {
+    holder->Switches = {true, true, true, true};
+    Set("Switches", nlohmann::json::parse("[false, true]"));
+    EXPECT_EQ(holder->Switches, (std::vector<bool>{false, true}));
+}
+
 TEST_F(ContentValueTest, WrongValuesNameWhatWasExpected) {
     struct Case {
         const char* member;
@@ -164,6 +171,7 @@ TEST_F(ContentValueTest, WrongValuesNameWhatWasExpected) {
         {"Other", R"("Stranger")", R"(: expected a reference to Holder, got "Stranger" of class Package)"},
         {"Kind", R"("/Script/Nowhere.Nothing")", R"(: no class "/Script/Nowhere.Nothing")"},
         {"Changed", "[]", ": an event dispatcher cannot be set from content"},
+        {"Switches", "[true, 2]", "[1]: expected true or false, got 2"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.member, nlohmann::json::parse(c.value)), c.message) << c.member << " = " << c.value;
 }
