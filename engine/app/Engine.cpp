@@ -123,6 +123,7 @@ void Engine::Tick(float deltaSeconds) {
     if (world) {
         world->Tick(deltaSeconds);
         world->TickWidgetLatentActions(deltaSeconds);
+        world->TickWidgetComponents(deltaSeconds);
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
     }
     viewport_->Tick(deltaSeconds);

@@ -127,19 +127,6 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
     }
 }
 
-void CreateComponentWidgets(World& world) {
-    for (const ObjectRef<Actor>& actor : world.GetActors()) {
-        if (!actor) continue;
-        for (const ObjectRef<ActorComponent>& c : actor->GetComponents()) {
-            auto* wc = Cast<WidgetComponent>(c.Get());
-            if (!wc || wc->Widget || !wc->WidgetClass) continue;
-            UserWidget* widget = CreateWidget(&world, wc->WidgetClass.Get());
-            wc->SetWidget(widget);
-            if (widget) widget->ConstructForDisplay();
-        }
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gameInstance, std::string& error) {
@@ -192,7 +179,7 @@ void BeginLevel(LoadedLevel& level, LevelScriptHost& host) {
     World& world = *level.world;
     world.RunConstructionScripts();
     world.PossessPlayer();
-    CreateComponentWidgets(world);
+    world.InitializeWidgetComponents();
     world.BeginPlay();
     level.script.BeginPlay(host);
 }

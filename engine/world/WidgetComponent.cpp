@@ -1,5 +1,9 @@
 #include "engine/world/WidgetComponent.h"
 
+#include <cmath>
+
+#include "engine/world/World.h"
+
 namespace veska {
 
 Enum* StaticEnumOf(EWidgetSpace) {
@@ -25,12 +29,61 @@ WidgetComponent::WidgetComponent() {
 
 void WidgetComponent::SetDrawSize(Vector2D Size) { DrawSize = {RoundToInt(Size.X), RoundToInt(Size.Y)}; }
 
-CollisionShape WidgetComponent::GetCollisionShape() const {
-    // The quad faces along the component's X axis and spans Y (width) and Z (height), centred by the pivot.
+void WidgetComponent::InitWidget() {
+    if (!Widget && WidgetClass) {
+        World* world = GetWorld();
+        Widget = CreateWidget(world ? static_cast<Object*>(world) : static_cast<Object*>(this), WidgetClass.Get());
+    }
+    if (Widget && !Widget->IsConstructedForDisplay()) Widget->ConstructForDisplay();
+}
+
+Geometry WidgetComponent::GetWidgetGeometry() const { return {GetDrawSize(), Affine2D{}}; }
+
+void WidgetComponent::TickWidgetComponent(float DeltaTime) {
+    UserWidget* widget = Widget.Get();
+    if (!widget || !IsVisibleInGame()) return;
+    if (TimingPolicy == EWidgetTimingPolicy::GameTime) {
+        if (World* world = GetWorld(); world && world->IsPaused()) return;
+    }
+    widget->TickWidget(GetWidgetGeometry(), DeltaTime);
+}
+
+void WidgetComponent::PaintWidgetTo(DrawList& list, const Affine2D& toTarget) {
+    UserWidget* widget = Widget.Get();
+    if (!widget) return;
+    const Geometry g{GetDrawSize(), toTarget};
+    list.PushClip(g.Transform, g.Size);
+    PaintContext ctx{list};  // the render target itself: the tint belongs to the world material
+    PaintWidget(*widget, g, ctx);
+    list.PopClip();
+}
+
+std::vector<Widget*> WidgetComponent::HitTestWidgetAt(Vector2D widgetPoint) const {
+    std::vector<veska::Widget*> path;
+    if (UserWidget* widget = Widget.Get()) HitTestWidget(*widget, GetWidgetGeometry(), widgetPoint, path);
+    return path;
+}
+
+bool WidgetComponent::GetLocalHitLocation(const Vector& worldLocation, Vector2D& OutLocalWidgetHitLocation) const {
     const Transform t = GetComponentTransform();
-    const Vector half{0.01f, DrawSize.X * 0.5f, DrawSize.Y * 0.5f};
-    const Vector centreOffset{0.f, (0.5f - Pivot.X) * DrawSize.X, (Pivot.Y - 0.5f) * DrawSize.Y};
-    return CollisionShape::Box(t.TransformPosition(centreOffset), t.Rotation, half * t.Scale3D);
+    if (std::abs(t.Scale3D.Y) < kSmallNumber || std::abs(t.Scale3D.Z) < kSmallNumber) return false;
+    const Vector local = t.InverseTransformPosition(worldLocation);
+    OutLocalWidgetHitLocation = {-local.Y + Pivot.X * static_cast<float>(DrawSize.X), -local.Z + Pivot.Y * static_cast<float>(DrawSize.Y)};
+    return true;
+}
+
+Vector WidgetComponent::GetWorldLocationOfWidgetPoint(Vector2D widgetPoint) const {
+    const Vector local{0.f, -(widgetPoint.X - Pivot.X * static_cast<float>(DrawSize.X)), -(widgetPoint.Y - Pivot.Y * static_cast<float>(DrawSize.Y))};
+    return GetComponentTransform().TransformPosition(local);
+}
+
+CollisionShape WidgetComponent::GetCollisionShape() const {
+    // The quad spans Y (width) and Z (height); its centre is the widget's centre point.
+    const Transform t = GetComponentTransform();
+    const Vector half{0.01f, static_cast<float>(DrawSize.X) * 0.5f, static_cast<float>(DrawSize.Y) * 0.5f};
+    const Vector centre = GetWorldLocationOfWidgetPoint({static_cast<float>(DrawSize.X) * 0.5f, static_cast<float>(DrawSize.Y) * 0.5f});
+    const Vector scale{std::abs(t.Scale3D.X), std::abs(t.Scale3D.Y), std::abs(t.Scale3D.Z)};
+    return CollisionShape::Box(centre, t.Rotation, half * scale);
 }
 
 VESKA_IMPLEMENT_CLASS(WidgetComponent, "/Script/UMG", "WidgetComponent", "Engine", ClassFlags::HasInstancedReference)

@@ -12,6 +12,7 @@
 #include "engine/world/PlayerController.h"
 #include "engine/world/PrimitiveComponent.h"
 #include "engine/world/TimelineComponent.h"
+#include "engine/world/WidgetComponent.h"
 
 namespace veska {
 
@@ -93,6 +94,18 @@ PlayerController* World::PossessPlayer() {
     return playerController_.Get();
 }
 
+void World::InitializeWidgetComponents() {
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors)
+        if (a && !a->IsPendingKill()) InitializeWidgetComponentsOf(*a.Get());
+}
+
+void World::InitializeWidgetComponentsOf(Actor& actor) {
+    std::vector<ObjectRef<ActorComponent>> components = actor.GetComponents();
+    for (const auto& c : components)
+        if (auto* wc = Cast<WidgetComponent>(c.Get())) wc->InitWidget();
+}
+
 void World::BeginPlay() {
     if (begunPlay_) return;
     begunPlay_ = true;
@@ -105,7 +118,10 @@ Actor* World::SpawnActor(Class* cls, Name name, const Transform& transform) {
     Actor* actor = PlaceActor(cls, name, transform);
     if (!actor) return nullptr;
     actor->RunConstructionScript();
-    if (begunPlay_) actor->DispatchBeginPlay();
+    if (begunPlay_) {
+        InitializeWidgetComponentsOf(*actor);
+        actor->DispatchBeginPlay();
+    }
     return actor;
 }
 
@@ -165,6 +181,16 @@ void World::Tick(float DeltaSeconds) {
 }
 
 void World::TickWidgetLatentActions(float DeltaSeconds) { widgetLatent_.Tick(DeltaSeconds, frame_); }
+
+void World::TickWidgetComponents(float DeltaSeconds) {
+    std::vector<ObjectRef<Actor>> actors = actors_;
+    for (const auto& a : actors) {
+        if (!a || a->IsPendingKill()) continue;
+        std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
+        for (const auto& c : components)
+            if (auto* wc = Cast<WidgetComponent>(c.Get())) wc->TickWidgetComponent(DeltaSeconds);
+    }
+}
 
 void World::TickActors(float dt) {
     std::vector<ObjectRef<Actor>> actors = actors_;

@@ -4,7 +4,7 @@
 //
 // Loading a level uses separate phases, in this order: PlaceActor for every actor (constructed,
 // per-instance values applied by the caller, nothing run yet) -> RunConstructionScripts ->
-// PossessPlayer -> (the UI layer creates the widgets of widget components) -> BeginPlay.
+// PossessPlayer -> InitializeWidgetComponents -> BeginPlay.
 // SpawnActor does all of it for one actor at once (tests and run-time spawns).
 //
 // One call of Tick(DeltaSeconds), in this fixed order:
@@ -19,8 +19,8 @@
 //   7. level sequences;
 //   8. actors destroyed during the frame are freed.
 // While the game is paused only step 1 runs, and only for bindings that execute when paused.
-// Widget latent actions are separate (TickWidgetLatentActions): the UI layer runs them in its own
-// per-frame update, paused or not.
+// Widget latent actions and the widgets of widget components are separate
+// (TickWidgetLatentActions, TickWidgetComponents): the engine loop runs them every frame, paused or not.
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +76,8 @@ public:
     void RunConstructionScripts();
     // Makes player controller 0 and possesses the pawn marked for player 0, else the first placed character.
     PlayerController* PossessPlayer();
+    // Every widget component creates its widget and runs its PreConstruct and Construct.
+    void InitializeWidgetComponents();
     void BeginPlay();
     bool HasBegunPlay() const { return begunPlay_; }
     // Place + construct (+ begin play once the world has begun).
@@ -89,6 +91,8 @@ public:
     // ---- Frame ----
     void Tick(float DeltaSeconds);
     void TickWidgetLatentActions(float DeltaSeconds);
+    // The widgets of widget components: animations and their Tick.
+    void TickWidgetComponents(float DeltaSeconds);
     bool IsTicking() const { return ticking_; }
     uint64_t GetFrameNumber() const { return frame_; }
     // Game time (stops while paused), real time, and the last frame's step.
@@ -136,6 +140,7 @@ private:
     void TickSequences(float dt);
     void FreePendingKills();
     void EndPlayAll(EEndPlayReason reason);
+    static void InitializeWidgetComponentsOf(Actor& actor);
 
     struct InputEvent {
         enum class Kind : uint8_t { Action, Key } kind;
