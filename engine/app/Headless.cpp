@@ -7,6 +7,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/PlayScript.h"
+#include "engine/app/Screenshots.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptMessages.h"
@@ -26,7 +27,8 @@ void RecordScriptMessage(const ScriptMessage& message) {
 }
 
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "veska --headless: %s\nusage: veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n",
+    std::fprintf(stderr, "veska --headless: %s\nusage: veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
+                 "                      [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n",
                  problem.c_str());
     return 2;
 }
@@ -38,6 +40,8 @@ int RunHeadless(int argc, char** argv) {
     EngineOptions options;
     double until = 10.0;
     std::string untilLevel, playFile, logFile;
+    std::vector<ScreenshotRequest> screenshots;
+    IntPoint windowSize{1920, 1080};
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -49,6 +53,19 @@ int RunHeadless(int argc, char** argv) {
         } else if (arg == "--until-level" && hasValue) untilLevel = argv[++i];
         else if (arg == "--play" && hasValue) playFile = argv[++i];
         else if (arg == "--log" && hasValue) logFile = argv[++i];
+        else if ((arg == "--screenshot" || arg == "--screenshot-widget") && hasValue) {
+            ScreenshotRequest request;
+            std::string problem;
+            if (!ParseScreenshotRequest(argv[++i], arg == "--screenshot-widget", request, problem)) return Usage(arg + ": " + problem);
+            screenshots.push_back(request);
+        } else if (arg == "--window-size" && hasValue) {
+            const std::string value = argv[++i];
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(value.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
+                return Usage("--window-size: expected WIDTHxHEIGHT, got \"" + value + "\"");
+            windowSize = {w, h};
+        }
         else return Usage("unknown or incomplete option \"" + arg + "\"");
     }
 
@@ -72,11 +89,14 @@ int RunHeadless(int argc, char** argv) {
     {
         Engine engine;
         engine.PreInit(options);
+        engine.Viewport().SetSize(windowSize);
         if (!engine.Init(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             code = 1;
         } else {
             size_t next = 0;
+            std::string shotError;
+            bool shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
             std::vector<Name> releaseNextFrame;
             bool lookThisFrame = false;
             while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
@@ -119,9 +139,19 @@ int RunHeadless(int argc, char** argv) {
                     }
                 }
                 engine.Tick(kStep);
+                if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
                 if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;
             }
             events::Record("engine", "run ended in level " + engine.CurrentLevelName());
+            for (const ScreenshotRequest& shot : screenshots)
+                if (shotsOk && !shot.taken) {
+                    shotsOk = false;
+                    shotError = shot.file + ": not taken, the run ended at " + std::to_string(engine.TimeSeconds()) + " s";
+                }
+            if (!shotsOk) {
+                std::fprintf(stderr, "%s\n", shotError.c_str());
+                code = 1;
+            }
         }
     }
     events::SetSink(nullptr);

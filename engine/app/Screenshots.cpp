@@ -1,0 +1,90 @@
+#include "engine/app/Screenshots.h"
+
+#include <cstdlib>
+
+#include "engine/app/Engine.h"
+#include "engine/render/WidgetPng.h"
+#include "engine/ui/GameViewport.h"
+#include "engine/world/WidgetComponent.h"
+#include "engine/world/World.h"
+
+namespace veska {
+
+bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, ScreenshotRequest& out, std::string& error) {
+    const std::string form = inWorldScreen ? "ACTOR:TIME:FILE" : "TIME:FILE";
+    std::string rest = value;
+    out = ScreenshotRequest();
+    if (inWorldScreen) {
+        const size_t colon = rest.find(':');
+        if (colon == std::string::npos || colon == 0) {
+            error = "expected " + form + ", got \"" + value + "\"";
+            return false;
+        }
+        out.actor = rest.substr(0, colon);
+        rest = rest.substr(colon + 1);
+    }
+    const size_t colon = rest.find(':');
+    if (colon == std::string::npos || colon + 1 == rest.size()) {
+        error = "expected " + form + ", got \"" + value + "\"";
+        return false;
+    }
+    const std::string time = rest.substr(0, colon);
+    char* end = nullptr;
+    out.time = std::strtod(time.c_str(), &end);
+    if (time.empty() || *end != '\0' || out.time < 0.0) {
+        error = "expected " + form + " with TIME in seconds, got \"" + value + "\"";
+        return false;
+    }
+    out.file = rest.substr(colon + 1);
+    return true;
+}
+
+bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& path) {
+    UserWidget* widget = component.GetUserWidgetObject().Get();
+    if (!widget || component.DrawSize.X <= 0 || component.DrawSize.Y <= 0) return false;
+    return RenderWidgetToPng(*widget, component.DrawSize.X, component.DrawSize.Y, path);
+}
+
+namespace {
+bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& error) {
+    if (request.actor.empty()) {
+        if (RenderViewportToPng(engine.Viewport(), request.file)) return true;
+        error = request.file + ": the viewport screenshot cannot be written";
+        return false;
+    }
+    World* world = engine.GetWorld();
+    Actor* actor = nullptr;
+    if (world)
+        for (const ObjectRef<Actor>& a : world->GetActors())
+            if (a && a->GetName() == request.actor) actor = a.Get();
+    if (!actor) {
+        error = "--screenshot-widget: no actor \"" + request.actor + "\" in level " + engine.CurrentLevelName();
+        return false;
+    }
+    WidgetComponent* component = nullptr;
+    for (const ObjectRef<ActorComponent>& c : actor->GetComponents())
+        if ((component = Cast<WidgetComponent>(c.Get()))) break;
+    if (!component) {
+        error = "--screenshot-widget: actor \"" + request.actor + "\" has no widget component";
+        return false;
+    }
+    if (!component->GetUserWidgetObject()) {
+        error = "--screenshot-widget: the widget component \"" + component->GetName() + "\" of \"" + request.actor + "\" has no widget";
+        return false;
+    }
+    if (RenderWidgetComponentToPng(*component, request.file)) return true;
+    error = request.file + ": the screenshot of \"" + request.actor + "\" cannot be written";
+    return false;
+}
+}  // namespace
+
+bool TakeDueScreenshots(Engine& engine, std::vector<ScreenshotRequest>& requests, std::string& error) {
+    for (ScreenshotRequest& request : requests) {
+        if (request.taken || request.time > engine.TimeSeconds() + 1e-9) continue;
+        request.taken = true;
+        if (!TakeOne(engine, request, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace veska
