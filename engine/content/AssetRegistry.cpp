@@ -1,7 +1,6 @@
 #include "engine/content/AssetRegistry.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -143,16 +142,9 @@ void AssetRegistry::Install() {
 
 bool AssetRegistry::Load(const std::string& manifestFile) {
     const std::string file = DisplayPath(manifestFile);
-    std::ifstream in(manifestFile);
-    if (!in) {
-        errors_.push_back(file + ": cannot be read");
-        return false;
-    }
     json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        errors_.push_back(file + ": not valid JSON: " + e.what());
+    if (std::string error; !ReadJsonFile(manifestFile, doc, error)) {
+        errors_.push_back(error);
         return false;
     }
     if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {

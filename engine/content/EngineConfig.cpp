@@ -1,7 +1,5 @@
 #include "engine/content/EngineConfig.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ContentError.h"
@@ -80,14 +78,9 @@ std::vector<Name> InputMap::ActionsOfKey(Name key) const {
 }
 
 bool LoadEngineConfig(const std::string& file, EngineConfig& config, std::string& error) {
-    const std::string shown = DisplayPath(file);
-    std::ifstream in(file);
-    if (!in) {
-        error = shown + ": cannot be read";
-        return false;
-    }
+    json doc;
+    if (!ReadJsonFile(file, doc, error)) return false;
     try {
-        const json doc = json::parse(in);
         if (!doc.is_object()) throw ValueError("", "expected an object");
         EngineConfig read;
         read.gameInstanceClass = RequireString(doc, "gameInstanceClass");
@@ -95,10 +88,8 @@ bool LoadEngineConfig(const std::string& file, EngineConfig& config, std::string
         if (doc.contains("input")) read.input = ReadInput(doc["input"]);
         config = std::move(read);
         return true;
-    } catch (const json::parse_error& e) {
-        error = shown + ": not valid JSON: " + e.what();
     } catch (const ValueError& e) {
-        error = shown + ": " + (e.Path().empty() ? "" : e.Path() + ": ") + e.what();
+        error = DisplayPath(file) + ": " + (e.Path().empty() ? "" : e.Path() + ": ") + e.what();
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 
 #include "engine/content/ContentError.h"
@@ -118,6 +119,22 @@ std::string DescribeJson(const json& value) {
     std::string text = value.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
+}
+
+bool ReadJsonFile(const std::string& path, json& doc, std::string& error) {
+    const std::string file = DisplayPath(path);
+    std::ifstream in(path);
+    if (!in) {
+        error = file + ": cannot be read";
+        return false;
+    }
+    try {
+        doc = json::parse(in);
+    } catch (const json::parse_error& e) {
+        error = file + ": not valid JSON: " + e.what();
+        return false;
+    }
+    return true;
 }
 
 void ReadJsonValue(const TypeDesc& type, void* storage, const json& value, ReferenceResolver& refs) {

@@ -23,6 +23,10 @@ public:
 // does not fit; the storage may then be partly written (callers write into scratch copies).
 void ReadJsonValue(const TypeDesc& type, void* storage, const nlohmann::json& value, ReferenceResolver& references);
 
+// Reads and parses a content file; false with `error` set to the one-line message naming the file
+// as messages show it ("content/levels/Demo.json: cannot be read", "...: not valid JSON: ...").
+bool ReadJsonFile(const std::string& path, nlohmann::json& doc, std::string& error);
+
 // How a value reads in a message: `"abc"`, `2.5`, `an object`, shortened when long.
 std::string DescribeJson(const nlohmann::json& value);
 

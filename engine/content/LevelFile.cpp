@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "engine/content/ContentError.h"
@@ -93,21 +92,10 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
 }
 
 bool ReadLevelFile(const std::string& path, LevelFile& level, std::string& error) {
-    const std::string file = DisplayPath(path);
-    std::ifstream in(path);
-    if (!in) {
-        error = file + ": cannot be read";
-        return false;
-    }
     json doc;
-    try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        error = file + ": not valid JSON: " + e.what();
-        return false;
-    }
+    if (!ReadJsonFile(path, doc, error)) return false;
     level.levelName = std::filesystem::path(path).stem().string();
-    return ReadLevelJson(doc, file, level, error);
+    return ReadLevelJson(doc, DisplayPath(path), level, error);
 }
 
 }  // namespace veska

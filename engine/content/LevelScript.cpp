@@ -126,6 +126,22 @@ private:
 
 }  // namespace
 
+void ReadCallArguments(const ScriptStep& step, const Function& fn, ParamBlock& block, ReferenceResolver& refs, bool skipWidgets) {
+    for (const auto& [param, value] : step.args.items()) {
+        const int index = block.IndexOf(Name(param));
+        if (index < 0) throw ContentError("function \"" + step.text + "\" has no parameter \"" + param + "\"");
+        if (skipWidgets && value.is_string() && value.get<std::string>().starts_with('$')) continue;
+        const FunctionParam& p = fn.Params()[static_cast<size_t>(index)];
+        std::any& slot = block.At(static_cast<size_t>(index));
+        if (!slot.has_value()) slot = p.type->makeDefault();
+        try {
+            ReadJsonValue(*p.type, p.type->anyStorage(slot), value, refs);
+        } catch (const ValueError& e) {
+            throw ContentError("parameter \"" + param + e.Path() + "\": " + e.what());
+        }
+    }
+}
+
 LevelScriptDesc ReadLevelScript(const json& script, const std::string& file) {
     LevelScriptDesc desc;
     if (!script.is_object()) throw ContentError(file + ": \"script\": expected an object, got " + DescribeJson(script));
@@ -258,21 +274,11 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
                 if (!n.empty() && n[0] == '$' && variables_.contains(n.substr(1))) return Variable(n.substr(1));
                 return host.FindTarget(n);
             });
-            for (const auto& [param, value] : step.args.items()) {
-                const int index = block.IndexOf(Name(param));
-                if (index < 0) {
-                    Error(step, "function \"" + step.text + "\" has no parameter \"" + param + "\"");
-                    return;
-                }
-                const FunctionParam& p = fn->Params()[static_cast<size_t>(index)];
-                std::any& slot = block.At(static_cast<size_t>(index));
-                if (!slot.has_value()) slot = p.type->makeDefault();
-                try {
-                    ReadJsonValue(*p.type, p.type->anyStorage(slot), value, refs);
-                } catch (const ValueError& e) {
-                    Error(step, "parameter \"" + param + e.Path() + "\": " + e.what());
-                    return;
-                }
+            try {
+                ReadCallArguments(step, *fn, block, refs, false);
+            } catch (const ContentError& e) {
+                Error(step, e.what());
+                return;
             }
             events::Record("call", step.target + "." + step.text + "(" + (step.args.empty() ? "" : step.args.dump()) + ")");
             target->ProcessEvent(fn, block);

@@ -62,6 +62,14 @@ struct LevelScriptDesc {
 // Reads the "script" object; throws ContentError with `file: ...` messages.
 LevelScriptDesc ReadLevelScript(const nlohmann::json& script, const std::string& file);
 
+class ReferenceResolver;
+
+// Fills `block` from a call step's "args" by parameter name. Throws ContentError with the message
+// alone (`parameter "Amount": expected an integer, got "x"`); callers put the step's place first.
+// With `skipWidgets`, values naming a script widget ("$menu") are left unset: the load-time check
+// runs before any widget exists.
+void ReadCallArguments(const ScriptStep& step, const Function& fn, ParamBlock& block, ReferenceResolver& refs, bool skipWidgets);
+
 // What the script needs of the engine: widgets, the viewport, the player, pause, travel.
 class LevelScriptHost {
 public:
