@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/world/Actor.h"
 #include "engine/world/GameplayStatics.h"
+#include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
 namespace veska {
@@ -39,6 +40,22 @@ void PrintString(const Object* worldContextObject, const std::string& inString, 
     if (printToScreen)
         if (World* world = GetWorldFromContext(worldContextObject)) world->AddScreenMessage(inString, textColor, duration);
     if (printToLog) log::Write(log::Level::Info, "LogBlueprintUserMessages", "[" + GetObjectName(worldContextObject) + "] " + inString);
+}
+
+namespace {
+ConsoleCommandHook& ConsoleHookSlot() {
+    static ConsoleCommandHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetConsoleCommandHook(ConsoleCommandHook hook) { ConsoleHookSlot() = std::move(hook); }
+
+void ExecuteConsoleCommand(const Object* worldContextObject, const std::string& command, PlayerController* specificPlayer) {
+    World* world = GetWorldFromContext(worldContextObject);
+    PlayerController* player = specificPlayer ? specificPlayer : world ? world->GetFirstPlayerController() : nullptr;
+    if (ConsoleHookSlot()) ConsoleHookSlot()(world, player, command);
+    else log::Write(log::Level::Warning, "LogConsole", "ExecuteConsoleCommand '" + command + "' ignored: no engine console");
 }
 
 std::string GetDisplayName(const Object* object) { return object ? object->GetName() : std::string(); }

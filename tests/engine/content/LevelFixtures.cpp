@@ -50,10 +50,12 @@ void LevelBox::RegisterReflection(ClassBuilder<LevelBox>& b) {
 }
 
 void LevelScreen::Construct() { Journal().push_back("widget construct"); }
+void LevelScreen::Resume(int32_t EntryPoint) { Journal().push_back("widget resumed " + std::to_string(EntryPoint)); }
 
 VESKA_IMPLEMENT_CLASS(LevelScreen, "/Script/LevelTests", "LevelScreen", "Engine", 0)
 void LevelScreen::RegisterReflection(ClassBuilder<LevelScreen>& b) {
     b.Function("Construct", &LevelScreen::Construct, {}, FunctionFlags::EngineEvent);
+    b.Function("Resume", &LevelScreen::Resume, {"EntryPoint"}, FunctionFlags::EngineEvent);
 }
 
 LevelScreenActor::LevelScreenActor() {

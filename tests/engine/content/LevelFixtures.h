@@ -52,6 +52,8 @@ class LevelScreen : public UserWidget {
 
 public:
     void Construct();
+    // The resume of a delay (a latent action's execution function).
+    void Resume(int32_t EntryPoint);
 };
 
 // An actor with a widget component showing a LevelScreen.
