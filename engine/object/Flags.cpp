@@ -24,7 +24,7 @@ std::string PropertyFlags::ToString(uint64_t flags) {
         {DisableEditOnTemplate, "DisableEditOnTemplate"}, {Transient, "Transient"},
         {DisableEditOnInstance, "DisableEditOnInstance"}, {EditConst, "EditConst"},
         {InstancedReference, "InstancedReference"}, {DuplicateTransient, "DuplicateTransient"},
-        {ReferenceParm, "ReferenceParm"}, {BlueprintAssignable, "BlueprintAssignable"},
+        {BlueprintCallable, "BlueprintCallable"}, {ReferenceParm, "ReferenceParm"}, {BlueprintAssignable, "BlueprintAssignable"},
         {IsPlainOldData, "IsPlainOldData"}, {NoDestructor, "NoDestructor"},
         {HasGetValueTypeHash, "HasGetValueTypeHash"}, {NativePublic, "NativePublic"}};
     return Join(flags, names);

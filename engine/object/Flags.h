@@ -23,6 +23,7 @@ enum : uint64_t {
     EditConst = 1ull << 17,
     InstancedReference = 1ull << 19,
     DuplicateTransient = 1ull << 21,
+    BlueprintCallable = 1ull << 26,
     ReferenceParm = 1ull << 27,
     BlueprintAssignable = 1ull << 28,
     IsPlainOldData = 1ull << 30,

@@ -130,8 +130,8 @@ void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSig
     beginOtherBodyIndex_ = OtherBodyIndex;
     beginFromSweep_ = bFromSweep;
     beginSweepResult_ = SweepResult;
-    Actor* player = GetPlayerCharacter(this, 0);
-    if (beginOtherActor_.Get() == player && player) ShowCursor();
+    // Compared by identity, as the script's object equality does.
+    if (beginOtherActor_.Get() == GetPlayerCharacter(this, 0)) ShowCursor();
 }
 
 void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature(
@@ -141,8 +141,7 @@ void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSigna
     endOtherActor_ = OtherActor;
     endOtherComp_ = OtherComp;
     endOtherBodyIndex_ = OtherBodyIndex;
-    Actor* player = GetPlayerCharacter(this, 0);
-    if (endOtherActor_.Get() == player && player) HideCursor();
+    if (endOtherActor_.Get() == GetPlayerCharacter(this, 0)) HideCursor();
 }
 
 void Terminal::UserConstructionScript() {

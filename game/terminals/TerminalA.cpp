@@ -1,31 +1,21 @@
 #include "game/terminals/TerminalA.h"
 
-#include <string>
-
-#include "engine/ui/SlateTypes.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "game/terminal_screens/TerminalA_UI.h"
-#include "game/terminals/NeighbourCalls.h"
+#include "game/terminals/VariantScreenLink.h"
 
 namespace veska::game {
+
+namespace {
+const VariantScreenNames ScreenNames{"Enable", "CreditAmount"};
+const VariantLayout Layout{{-14.5f, 90.0002f, 0.f}, {0.f, 15.0825f, 11.5059f}, {1.0625f, 1.0525f, 0.99f}};
+}  // namespace
 
 TerminalA::TerminalA() {
     AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
     Audio = audio;
-    if (WidgetComponent* widget = ScreenWidget.Get()) {
-        // Drawn twice as wide as Terminal draws it.
-        widget->DrawSize.X = 1000;
-        widget->RelativeLocation = {-0.0987f, 21.3351f, 19.2651f};
-        widget->RelativeRotation = {-14.5f, 90.0002f, 0.f};
-        widget->RelativeScale3D = {0.127f, 0.127f, 0.127f};
-    }
-    if (StaticMeshComponent* screen = ScreenMesh.Get()) {
-        const Vector location{0.f, 15.0825f, 11.5059f};
-        screen->RelativeLocation = location;
-        screen->RelativeRotation = {15.f, -90.0001f, -0.0001f};
-        screen->RelativeScale3D = {1.0625f, 1.0525f, 0.99f};
-    }
+    variant::ApplyLayout(*this, Layout);
     if (BoxComponent* box = Box.Get()) box->RelativeScale3D = {3.f, 2.5f, 0.75f};
     audio->SetupAttachment(DefaultSceneRoot.Get());
     audio->Sound = GetUsedAsset<SoundBase>(TerminalA::StaticClass(), 0);
@@ -37,43 +27,39 @@ TerminalA::TerminalA() {
 
 // ---- Hooks passed on to the screen ----
 
-void TerminalA::MoveToNextArea() { CallIfPresent(TerminalUI.Get(), "MoveToNextArea"); }
+void TerminalA::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
 
-void TerminalA::DisableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enable", false)); }
+void TerminalA::DisableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
 
-void TerminalA::NotEnoughCredit() { CallIfPresent(TerminalUI.Get(), "NotEnoughCredit"); }
+void TerminalA::NotEnoughCredit() { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
 
-void TerminalA::HideCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::Hidden); }
+void TerminalA::HideCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
 
-void TerminalA::ShowCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::HitTestInvisible); }
+void TerminalA::ShowCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
 
-void TerminalA::EnableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enable", true)); }
+void TerminalA::EnableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
 
-void TerminalA::AutoUnlocked() { CallIfPresent(TerminalUI.Get(), "AutoJob_Unlocked"); }
+void TerminalA::AutoUnlocked() { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
 
 void TerminalA::UpdateUI_JobIndex(int32_t CurrentJobIndex) {
     jobIndex_ = CurrentJobIndex;
-    CallIfPresent(TerminalUI.Get(), "UpdateNextJob", Arg("NextJobIndex", jobIndex_));
+    variant::UpdateNextJob(TerminalUI.Get(), jobIndex_);
 }
 
 void TerminalA::ShowSmiley(int32_t Credits) {
     smileyCredits_ = Credits;
-    CallIfPresent(TerminalUI.Get(), "ShowSmiley", Arg("CreditAmount", smileyCredits_));
-    CallIfPresent(AchievementManager.Get(), "HandleUniformsPressed");
+    variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), "HandleUniformsPressed", smileyCredits_);
     FireFirstJobVo.Broadcast();
 }
 
-void TerminalA::ShowUnlock() { CallIfPresent(TerminalUI.Get(), "ShowUnlock"); }
+void TerminalA::ShowUnlock() { variant::CallScreen(TerminalUI.Get(), "ShowUnlock"); }
 
 void TerminalA::SaveTerminalUI(ObjectRef<TerminalA_UI> TerminalRef) {
     savedTerminalRef_ = TerminalRef;
     TerminalUI = savedTerminalRef_;
 }
 
-void TerminalA::PlayTerminalSounds(ObjectRef<SoundCue> Sound) {
-    if (AudioComponent* audio = Audio.Get()) audio->SetSound(Sound);
-    if (AudioComponent* audio = Audio.Get()) audio->Play(0.f);
-}
+void TerminalA::PlayTerminalSounds(ObjectRef<SoundCue> Sound) { variant::PlayCue(Audio.Get(), Sound); }
 
 void TerminalA::FirstTimeActivation() { FireActivationVo.Broadcast(); }
 
@@ -83,14 +69,14 @@ VESKA_IMPLEMENT_GAME_CLASS(TerminalA, "/Game/Blueprints/Terminals/TerminalA", "T
 
 void TerminalA::RegisterReflection(ClassBuilder<TerminalA>& b) {
     using T = TerminalA;
+    // Dispatchers: bindable and callable from Blueprints, set only on the class defaults.
+    const uint64_t dispatcher = PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::ZeroConstructor |
+                                PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
+                                PropertyFlags::BlueprintCallable | PropertyFlags::NativePublic;
     b.Property("Audio", &T::Audio, PropertyFlags::Component)
         .Property("TerminalUI", &T::TerminalUI, PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
-        .Property("FireActivationVo", &T::FireActivationVo,
-                  PropertyFlags::Edit | PropertyFlags::ZeroConstructor | PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
-                      PropertyFlags::NativePublic)
-        .Property("FireFirstJobVo", &T::FireFirstJobVo,
-                  PropertyFlags::Edit | PropertyFlags::ZeroConstructor | PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
-                      PropertyFlags::NativePublic)
+        .Property("FireActivationVo", &T::FireActivationVo, dispatcher)
+        .Property("FireFirstJobVo", &T::FireFirstJobVo, dispatcher)
         .Property("K2Node_CustomEvent_Credits", &T::smileyCredits_, PropertyFlags::Temporary)
         .Property("K2Node_CustomEvent_TerminalRef", &T::savedTerminalRef_, PropertyFlags::Temporary)
         .Property("K2Node_CustomEvent_CurrentJobIndex", &T::jobIndex_, PropertyFlags::Temporary);

@@ -1,79 +1,62 @@
 #include "game/terminals/TerminalB.h"
 
-#include <string>
-
-#include "engine/ui/SlateTypes.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "game/terminal_screens/TerminalB_UI.h"
-#include "game/terminals/NeighbourCalls.h"
+#include "game/terminals/VariantScreenLink.h"
 
 namespace veska::game {
+
+namespace {
+const VariantScreenNames ScreenNames{"Enabled", "Credits"};
+const VariantLayout Layout{{-14.5f, 90.0002f, 0.f}, {0.f, 15.f, 11.5f}, {1.0625f, 1.05f, 0.99f}};
+}  // namespace
 
 TerminalB::TerminalB() {
     AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
     Audio = audio;
-    if (WidgetComponent* widget = ScreenWidget.Get()) {
-        widget->WidgetClass = ClassRef<UserWidget>(TerminalB_UI::StaticClass());
-        // Drawn twice as wide as Terminal draws it.
-        widget->DrawSize.X = 1000;
-        widget->RelativeLocation = {-0.0987f, 21.3351f, 19.2651f};
-        widget->RelativeRotation = {-14.5f, 90.0002f, 0.f};
-        widget->RelativeScale3D = {0.127f, 0.127f, 0.127f};
-    }
-    if (StaticMeshComponent* screen = ScreenMesh.Get()) {
-        const Vector location{0.f, 15.f, 11.5f};
-        screen->RelativeLocation = location;
-        screen->RelativeRotation = {15.f, -90.0001f, -0.0001f};
-        screen->RelativeScale3D = {1.0625f, 1.05f, 0.99f};
-    }
+    if (WidgetComponent* widget = ScreenWidget.Get()) widget->WidgetClass = ClassRef<UserWidget>(TerminalB_UI::StaticClass());
+    variant::ApplyLayout(*this, Layout);
     audio->SetupAttachment(DefaultSceneRoot.Get());
     audio->RelativeLocation = {0.f, 30.f, 20.f};
 }
 
 // ---- Hooks passed on to the screen ----
 
-void TerminalB::MoveToNextArea() { CallIfPresent(TerminalUI.Get(), "MoveToNextArea"); }
+void TerminalB::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
 
-void TerminalB::DisableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enabled", false)); }
+void TerminalB::DisableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
 
-void TerminalB::NotEnoughCredit() { CallIfPresent(TerminalUI.Get(), "NotEnoughCredit"); }
+void TerminalB::NotEnoughCredit() { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
 
-void TerminalB::HideCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::Hidden); }
+void TerminalB::HideCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
 
-void TerminalB::ShowCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::HitTestInvisible); }
+void TerminalB::ShowCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
 
-void TerminalB::EnableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enabled", true)); }
+void TerminalB::EnableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
 
-void TerminalB::UpdateUnlockCostUI() {
-    const std::string price = std::to_string(TerminalUnlockCost);
-    SetMemberIfPresent(TerminalUI.Get(), "UnlockCostDisplay", price);
-}
+void TerminalB::UpdateUnlockCostUI() { variant::ShowUnlockCost(TerminalUI.Get(), TerminalUnlockCost); }
 
-void TerminalB::AutoUnlocked() { CallIfPresent(TerminalUI.Get(), "AutoJob_Unlocked"); }
+void TerminalB::AutoUnlocked() { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
 
 void TerminalB::UpdateUI_JobIndex(int32_t CurrentJobIndex) {
     jobIndex_ = CurrentJobIndex;
-    CallIfPresent(TerminalUI.Get(), "UpdateNextJob", Arg("NextJobIndex", jobIndex_));
+    variant::UpdateNextJob(TerminalUI.Get(), jobIndex_);
 }
 
 void TerminalB::ShowSmiley(int32_t Credits) {
     smileyCredits_ = Credits;
-    CallIfPresent(TerminalUI.Get(), "ShowSmiley", Arg("Credits", smileyCredits_));
-    CallIfPresent(AchievementManager.Get(), "HandleRationsPrepared");
+    variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), "HandleRationsPrepared", smileyCredits_);
 }
 
-void TerminalB::ShowUnlock() { CallIfPresent(TerminalUI.Get(), "ShowUnlock"); }
+void TerminalB::ShowUnlock() { variant::CallScreen(TerminalUI.Get(), "ShowUnlock"); }
 
 void TerminalB::SaveTerminalUI(ObjectRef<TerminalB_UI> TerminalRef) {
     savedTerminalRef_ = TerminalRef;
     TerminalUI = savedTerminalRef_;
 }
 
-void TerminalB::PlayTerminalSound(ObjectRef<SoundCue> Sound) {
-    if (AudioComponent* audio = Audio.Get()) audio->SetSound(Sound);
-    if (AudioComponent* audio = Audio.Get()) audio->Play(0.f);
-}
+void TerminalB::PlayTerminalSound(ObjectRef<SoundCue> Sound) { variant::PlayCue(Audio.Get(), Sound); }
 
 // ---- Registration ----
 

@@ -1,78 +1,61 @@
 #include "game/terminals/TerminalC.h"
 
-#include <string>
-
-#include "engine/ui/SlateTypes.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "game/terminal_screens/TerminalC_UI.h"
-#include "game/terminals/NeighbourCalls.h"
+#include "game/terminals/VariantScreenLink.h"
 
 namespace veska::game {
+
+namespace {
+const VariantScreenNames ScreenNames{"Enabled", "Credits"};
+const VariantLayout Layout{{-14.5f, 90.f, 0.f}, {0.f, 15.f, 11.5059f}, {1.0625f, 1.0525f, 0.99f}};
+}  // namespace
 
 TerminalC::TerminalC() {
     AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
     Audio = audio;
-    if (WidgetComponent* widget = ScreenWidget.Get()) {
-        widget->WidgetClass = ClassRef<UserWidget>(TerminalC_UI::StaticClass());
-        // Drawn twice as wide as Terminal draws it.
-        widget->DrawSize.X = 1000;
-        widget->RelativeLocation = {-0.0987f, 21.3351f, 19.2651f};
-        widget->RelativeRotation = {-14.5f, 90.f, 0.f};
-        widget->RelativeScale3D = {0.127f, 0.127f, 0.127f};
-    }
-    if (StaticMeshComponent* screen = ScreenMesh.Get()) {
-        const Vector location{0.f, 15.f, 11.5059f};
-        screen->RelativeLocation = location;
-        screen->RelativeRotation = {15.f, -90.0001f, -0.0001f};
-        screen->RelativeScale3D = {1.0625f, 1.0525f, 0.99f};
-    }
+    if (WidgetComponent* widget = ScreenWidget.Get()) widget->WidgetClass = ClassRef<UserWidget>(TerminalC_UI::StaticClass());
+    variant::ApplyLayout(*this, Layout);
     audio->SetupAttachment(DefaultSceneRoot.Get());
 }
 
 // ---- Hooks passed on to the screen ----
 
-void TerminalC::MoveToNextArea() { CallIfPresent(TerminalUI.Get(), "MoveToNextArea"); }
+void TerminalC::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
 
-void TerminalC::DisableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enabled", false)); }
+void TerminalC::DisableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
 
-void TerminalC::NotEnoughCredit() { CallIfPresent(TerminalUI.Get(), "NotEnoughCredit"); }
+void TerminalC::NotEnoughCredit() { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
 
-void TerminalC::HideCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::Hidden); }
+void TerminalC::HideCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
 
-void TerminalC::ShowCursor() { SetMemberIfPresent(TerminalUI.Get(), "CursorVisibility", ESlateVisibility::HitTestInvisible); }
+void TerminalC::ShowCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
 
-void TerminalC::EnableJobRing() { CallIfPresent(TerminalUI.Get(), "ToggleRingVisibility", Arg("Enabled", true)); }
+void TerminalC::EnableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
 
-void TerminalC::UpdateUnlockCostUI() {
-    const std::string price = std::to_string(TerminalUnlockCost);
-    SetMemberIfPresent(TerminalUI.Get(), "UnlockCostDisplay", price);
-}
+void TerminalC::UpdateUnlockCostUI() { variant::ShowUnlockCost(TerminalUI.Get(), TerminalUnlockCost); }
 
-void TerminalC::AutoUnlocked() { CallIfPresent(TerminalUI.Get(), "AutoJob_Unlocked"); }
+void TerminalC::AutoUnlocked() { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
 
 void TerminalC::UpdateUI_JobIndex(int32_t CurrentJobIndex) {
     jobIndex_ = CurrentJobIndex;
-    CallIfPresent(TerminalUI.Get(), "UpdateNextJob", Arg("NextJobIndex", jobIndex_));
+    variant::UpdateNextJob(TerminalUI.Get(), jobIndex_);
 }
 
 void TerminalC::ShowSmiley(int32_t Credits) {
     smileyCredits_ = Credits;
-    CallIfPresent(TerminalUI.Get(), "ShowSmiley", Arg("Credits", smileyCredits_));
-    CallIfPresent(AchievementManager.Get(), "HandleArtilleryManufactured");
+    variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), "HandleArtilleryManufactured", smileyCredits_);
 }
 
-void TerminalC::ShowUnlock() { CallIfPresent(TerminalUI.Get(), "ShowUnlock"); }
+void TerminalC::ShowUnlock() { variant::CallScreen(TerminalUI.Get(), "ShowUnlock"); }
 
 void TerminalC::SaveTerminalUI(ObjectRef<TerminalC_UI> TerminalRef) {
     savedTerminalRef_ = TerminalRef;
     TerminalUI = savedTerminalRef_;
 }
 
-void TerminalC::PlayTerminalSound(ObjectRef<SoundCue> Sound) {
-    if (AudioComponent* audio = Audio.Get()) audio->SetSound(Sound);
-    if (AudioComponent* audio = Audio.Get()) audio->Play(0.f);
-}
+void TerminalC::PlayTerminalSound(ObjectRef<SoundCue> Sound) { variant::PlayCue(Audio.Get(), Sound); }
 
 // ---- Registration ----
 
