@@ -11,7 +11,9 @@
 #include "engine/ui/UserWidget.h"
 #include "engine/world/GameInstance.h"
 #include "engine/world/GameplayStatics.h"
+#include "engine/world/InputComponent.h"
 #include "engine/world/PlayerController.h"
+#include "engine/world/SystemLibrary.h"
 #include "engine/world/World.h"
 
 namespace veska {
@@ -44,6 +46,7 @@ bool Engine::Init(std::string& error) {
     }
     assets_.Install();
     if (!LoadEngineConfig((content / "config.json").string(), config_, error)) return false;
+    InstallInputMap();
 
     // The game instance lives for the whole run, outside every world.
     Class* instanceClass = FindClassByPath(config_.gameInstanceClass);
@@ -72,8 +75,21 @@ bool Engine::Init(std::string& error) {
         }
         ExecuteConsoleCommand("quit");
     });
+    // The player controller a library command names only decides who types it; the console is one.
+    SetConsoleCommandHook([this](World*, PlayerController*, const std::string& command) { ExecuteConsoleCommand(command); });
 
     return LoadLevelNow(options_.startLevel.empty() ? config_.startLevel : options_.startLevel, error);
+}
+
+void Engine::InstallInputMap() {
+    // The world's input settings are what bindings and key-driven axes read.
+    InputSettings* settings = InputSettings::Get();
+    settings->ActionMappings.clear();
+    settings->AxisMappings.clear();
+    for (const InputActionMapping& a : config_.input.actions)
+        for (Name key : a.keys) settings->AddActionMapping(a.action, Key(key));
+    for (const InputAxisMapping& a : config_.input.axes)
+        for (const InputAxisKey& k : a.keys) settings->AddAxisMapping(a.axis, Key(k.key), k.scale);
 }
 
 std::string Engine::LevelFilePath(const std::string& level) const {
@@ -84,7 +100,7 @@ std::string Engine::LevelFilePath(const std::string& level) const {
 bool Engine::LoadLevelNow(const std::string& levelNameOrFile, std::string& error) {
     const std::string path = LevelFilePath(levelNameOrFile);
     if (!std::filesystem::exists(path)) {
-        error = "unknown level \"" + levelNameOrFile + "\" (no " + DisplayPath(path) + ")";
+        error = DisplayPath(path) + ": unknown level \"" + levelNameOrFile + "\"";
         return false;
     }
     LevelFile file;
@@ -147,6 +163,7 @@ void Engine::Exit() {
     if (g_engine == this) {
         SetOpenLevelHook(nullptr);
         SetQuitGameHook(nullptr);
+        SetConsoleCommandHook(nullptr);
     }
     UnloadCurrent();
     if (gameInstance_) DestroyObject(gameInstance_.Get());
@@ -157,12 +174,24 @@ void Engine::Exit() {
 
 void Engine::InputAction(Name action, bool pressed) {
     if (World* world = GetWorld()) world->InjectAction(action, pressed);
-    if (pressed && level_) level_->script.OnAction(action.str(), *this);
+    ScriptInput(action, pressed);
 }
 
 void Engine::InputKey(Name key, bool pressed) {
-    for (Name action : config_.input.ActionsOfKey(key)) InputAction(action, pressed);
-    if (World* world = GetWorld()) world->InjectKey(Key(key), pressed);
+    World* world = GetWorld();
+    if (!world) return;
+    // The world maps the key to its actions and axes through the input settings; the level script
+    // hears the same actions, once per press.
+    const bool wasDown = world->IsKeyDown(Key(key));
+    world->InjectKey(Key(key), pressed);
+    if (pressed != wasDown)
+        for (Name action : config_.input.ActionsOfKey(key)) ScriptInput(action, pressed);
+}
+
+void Engine::ScriptInput(Name action, bool pressed) {
+    // Like the game's own input bindings, the level's input steps do not run while paused.
+    World* world = GetWorld();
+    if (pressed && level_ && world && !world->IsPaused()) level_->script.OnAction(action.str(), *this);
 }
 
 void Engine::InputAxis(Name axis, float value) {

@@ -3,7 +3,8 @@
 // asset registry, the configuration, the game instance made once from the configured class, the
 // game user settings and console variables, the start level), then one Tick per frame until quit.
 // OpenLevel and QuitGame are requests carried out at the end of the frame, so that a handler may
-// ask for them and go on; an unknown level keeps the current one and logs why.
+// ask for them and go on; an unknown level keeps the current one and logs why. The engine
+// library's console commands (ExecuteConsoleCommand) reach Console().
 #include <memory>
 #include <string>
 
@@ -82,6 +83,8 @@ public:
     Object* FindTarget(const std::string& name) override;
 
 private:
+    void InstallInputMap();
+    void ScriptInput(Name action, bool pressed);
     void EndFrame();
     void UnloadCurrent();
 

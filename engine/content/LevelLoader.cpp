@@ -94,19 +94,10 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
                 Function* fn = o->FindFunction(Name(s->text));
                 if (!fn) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no function \"" + s->text + "\"");
                 ParamBlock block(*fn);
-                for (const auto& [param, value] : s->args.items()) {
-                    const int index = block.IndexOf(Name(param));
-                    if (index < 0) throw ContentError(s->where + ": function \"" + s->text + "\" has no parameter \"" + param + "\"");
-                    const FunctionParam& p = fn->Params()[static_cast<size_t>(index)];
-                    std::any& slot = block.At(static_cast<size_t>(index));
-                    if (!slot.has_value()) slot = p.type->makeDefault();
-                    try {
-                        // Widget variables exist only at run time: the check takes them as unset.
-                        if (!(value.is_string() && !value.get<std::string>().empty() && value.get<std::string>()[0] == '$'))
-                            ReadJsonValue(*p.type, p.type->anyStorage(slot), value, refs);
-                    } catch (const ValueError& e) {
-                        throw ContentError(s->where + ": parameter \"" + param + e.Path() + "\": " + e.what());
-                    }
+                try {
+                    ReadCallArguments(*s, *fn, block, refs, true);
+                } catch (const ContentError& e) {
+                    throw ContentError(s->where + ": " + e.what());
                 }
                 break;
             }

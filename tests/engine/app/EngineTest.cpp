@@ -13,6 +13,7 @@
 #include "engine/app/GameUserSettings.h"
 #include "engine/core/EventLog.h"
 #include "engine/world/GameInstance.h"
+#include "engine/world/SystemLibrary.h"
 #include "engine/world/World.h"
 
 namespace veska::test {
@@ -29,7 +30,7 @@ protected:
         fs::create_directories(dir / "levels");
         std::ofstream(dir / "assets.json") << R"({"assets": []})";
         std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
-            "input": {"actions": {"Pause": ["P"]}}})";
+            "input": {"actions": {"Pause": ["P"]}, "axes": {"MoveForward": [{"key": "W"}, {"key": "S", "scale": -1}]}}})";
         for (const char* level : {"Fixture.json", "Second.json"})
             fs::copy_file(fs::path(VESKA_TEST_DATA_DIR) / "levels" / level, dir / "levels" / level, fs::copy_options::overwrite_existing);
         MakeFixturePicture();
@@ -61,19 +62,94 @@ TEST_F(EngineTest, TravelAndQuitHappenAtTheEndOfTheFrame) {
     engine.Tick(1.f / 60.f);
     EXPECT_EQ(engine.CurrentLevelName(), "Second");
 
-    EXPECT_TRUE(engine.ExecuteConsoleCommand("r.DefaultFeature.MotionBlur 0"));
+    // The engine library's console command (as the menus call it: a widget as world context, no player).
+    EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 1);
+    Object* widget = engine.CreateWidget(LevelScreen::StaticClass());
+    ExecuteConsoleCommand(widget, "r.DefaultFeature.MotionBlur 0");
     EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 0);
+    EXPECT_TRUE(events::WasRecorded("console", "r.DefaultFeature.MotionBlur 0"));
     EXPECT_FALSE(engine.ExecuteConsoleCommand("r.NoSuchThing 1"));
-    EXPECT_TRUE(engine.ExecuteConsoleCommand("quit"));
+    EXPECT_FALSE(engine.IsQuitRequested());
+    ExecuteConsoleCommand(widget, "quit");
     EXPECT_TRUE(engine.IsQuitRequested());
 }
 
-TEST_F(EngineTest, LevelScriptInputPausesTheWorld) {
+TEST_F(EngineTest, KeysGoThroughTheInputMapOnce) {
     std::string error;
     ASSERT_TRUE(engine.Init(error)) << error;
+    World* world = engine.GetWorld();
+    engine.InputKey("W", true);
+    EXPECT_FLOAT_EQ(world->GetAxisValue("MoveForward"), 1.f);
+    engine.InputKey("W", false);
+    engine.InputKey("S", true);
+    EXPECT_FLOAT_EQ(world->GetAxisValue("MoveForward"), -1.f);
+
+    // The level script's Pause steps run once per press (pause, and fire Alpha's dispatcher), and
+    // like other game input not while paused.
     engine.InputKey("P", true);
+    engine.InputKey("P", true);  // held: no second press
+    engine.Tick(1.f / 60.f);
+    EXPECT_TRUE(world->IsPaused());
+    engine.InputKey("P", false);
+    engine.InputKey("P", true);
+    engine.Tick(1.f / 60.f);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "fired at Beta"), 1);
+}
+
+TEST_F(EngineTest, WidgetDelaysRunWhilePaused) {
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    engine.SetGamePaused(true);
+    Object* widget = engine.CreateWidget(LevelScreen::StaticClass());
+    LatentActionInfo info;
+    info.Linkage = 4;
+    info.UUID = 1;
+    info.ExecutionFunction = Name("Resume");
+    info.CallbackTarget = widget;
+    Delay(widget, 0.1f, info);
+    for (int frame = 0; frame < 10; ++frame) engine.Tick(1.f / 60.f);
     EXPECT_TRUE(engine.GetWorld()->IsPaused());
-    EXPECT_EQ(Journal().back(), "fired at Beta");
+    EXPECT_EQ(Journal().back(), "widget resumed 4");
+}
+
+TEST_F(EngineTest, LevelsThatCannotBeLoadedKeepTheCurrentOne) {
+    struct Case {
+        const char* level;
+        const char* json;   // written to content/levels/<level>.json; null: no file
+        const char* error;  // after "content/levels/<level>.json: "
+    };
+    const Case cases[] = {
+        {"Nowhere", nullptr, R"(unknown level "Nowhere")"},
+        {"Torn", R"({"actors": [)", nullptr},  // not valid JSON: the parser's words follow
+        {"Alien", R"({"actors": [{"name": "A", "class": "/Script/Nowhere.Thing"}]})", R"(actor "A": "class": no class "/Script/Nowhere.Thing")"},
+        {"Typo", R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Cash": 1}}]})",
+         R"(actor "A": member "Cash": LevelBox has no such member)"},
+        {"Wrong", R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Credit": "lots"}}]})",
+         R"(actor "A": member "Credit": expected an integer, got "lots")"},
+        {"Lonely", R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Partner": "Ghost"}}]})",
+         R"(actor "A": member "Partner": no actor "Ghost" in the level)"},
+        {"Bare", R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Picture": "/Game/None/Pic.Pic"}}]})",
+         R"(actor "A": member "Picture": no asset "/Game/None/Pic.Pic")"},
+    };
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    World* fixture = engine.GetWorld();
+    const int objectsBefore = LiveObjectCount();
+    for (const Case& c : cases) {
+        if (c.json) std::ofstream(dir / "levels" / (std::string(c.level) + ".json")) << c.json;
+        const std::string file = "content/levels/" + std::string(c.level) + ".json: ";
+        EXPECT_FALSE(engine.LoadLevelNow(c.level, error)) << c.level;
+        if (c.error) EXPECT_EQ(error, file + c.error);
+        else EXPECT_EQ(error.rfind(file + "not valid JSON: ", 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        // Travel to it at the end of a frame fails the same way.
+        engine.OpenLevel(c.level);
+        engine.Tick(1.f / 60.f);
+        EXPECT_TRUE(events::WasRecorded("level", "could not open " + std::string(c.level) + ": " + error)) << c.level;
+        EXPECT_EQ(engine.GetWorld(), fixture) << c.level;
+        EXPECT_EQ(engine.CurrentLevelName(), "Fixture");
+        EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.level;
+    }
 }
 
 TEST_F(EngineTest, GameUserSettingsApplyWhatWasStored) {
@@ -123,11 +199,40 @@ TEST(HeadlessTest, PrintsTheEventLogAndFailsOnABadLevel) {
 
     const std::string bad = ::testing::TempDir() + "/BadLevel.json";
     std::ofstream(bad) << R"({"actors": [{"name": "A", "class": "/Script/Engine.Nothing"}]})";
-    const std::string err = RunGame("--level " + bad, "2>&1 >/dev/null", code);
-    EXPECT_EQ(code, 1);
-    const std::string line = bad + ": actor \"A\": \"class\": no class \"/Script/Engine.Nothing\"\n";
-    ASSERT_GE(err.size(), line.size());
-    EXPECT_EQ(err.substr(err.size() - line.size()), line) << err;
+    const struct {
+        std::string arguments, line;
+    } failures[] = {
+        {"--level " + bad, bad + ": actor \"A\": \"class\": no class \"/Script/Engine.Nothing\"\n"},
+        {"--level Nowhere", "content/levels/Nowhere.json: unknown level \"Nowhere\"\n"},
+    };
+    for (const auto& f : failures) {
+        const std::string err = RunGame(f.arguments, "2>&1 >/dev/null", code);
+        EXPECT_EQ(code, 1) << f.arguments;
+        ASSERT_GE(err.size(), f.line.size()) << err;
+        EXPECT_EQ(err.substr(err.size() - f.line.size()), f.line) << err;
+    }
+}
+
+TEST(HeadlessTest, PlaysTimedInputsIntoTheLogFileAndStopsAtALevel) {
+    const std::string play = ::testing::TempDir() + "/pause.play";
+    const std::string log = ::testing::TempDir() + "/run.log";
+    std::ofstream(play) << "# pause the room before its own script does\n0.5 tap Pause\n";
+    int code = 0;
+    const std::string out = RunGame("--level DemoRoom --until 0.9 --play " + play + " --log " + log, "2>/dev/null", code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out, "");  // everything went to the log file
+    std::ifstream in(log);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("] call: SetGamePaused true"), std::string::npos) << text;
+    EXPECT_EQ(text.find("engine: quit"), std::string::npos) << text;  // the room's own quit comes at 1 s
+    EXPECT_NE(text.find("engine: run ended in level DemoRoom"), std::string::npos) << text;
+
+    // --until-level ends the run in the frame that opens the level.
+    const std::string menu = RunGame("--until-level DemoRoom", "2>/dev/null", code);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(menu.find("[   2.000] level: opened DemoRoom"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("[   2.000] engine: run ended in level DemoRoom"), std::string::npos) << menu;
+    EXPECT_EQ(menu.find("SetGamePaused"), std::string::npos) << menu;
 }
 
 }  // namespace
