@@ -169,6 +169,7 @@ void Actor::ApplyClassBindings() {
 }
 
 void Actor::RunConstructionScript() {
+    if (!constructed_) PostLoadSubobjects();
     constructed_ = true;
     OnConstruction(GetActorTransform());
     CallEvent(this, "UserConstructionScript");

@@ -119,6 +119,9 @@ public:
     bool HasRunConstructionScript() const { return constructed_; }
 
     // Native hooks.
+    // After the per-instance values of a placed or spawned actor are in, before its construction
+    // script: a class re-marks its components' creation method here.
+    virtual void PostLoadSubobjects() {}
     virtual void OnConstruction(const Transform&) {}
     virtual void PostInitializeComponents() {}
     virtual void BeginPlay();

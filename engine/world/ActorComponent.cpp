@@ -46,7 +46,8 @@ void ActorComponent::RegisterReflection(ClassBuilder<ActorComponent>& b) {
         .Property("bIsActive", &ActorComponent::bIsActive, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly | PropertyFlags::Transient)
         .Property("bCanEverTick", &ActorComponent::bCanEverTick, PropertyFlags::EditDefaultsOnly)
         .Property("bTickEnabled", &ActorComponent::bTickEnabled, PropertyFlags::EditAnywhere)
-        .Property("ComponentTags", &ActorComponent::ComponentTags, PropertyFlags::EditAnywhere);
+        .Property("ComponentTags", &ActorComponent::ComponentTags, PropertyFlags::EditAnywhere)
+        .Property("CreationMethod", &ActorComponent::CreationMethod, 0);
     b.Function("Activate", &ActorComponent::Activate, {"bReset"}, FunctionFlags::Callable)
         .Function("Deactivate", &ActorComponent::Deactivate, {}, FunctionFlags::Callable)
         .Function("SetActive", &ActorComponent::SetActive, {"bNewActive", "bReset"}, FunctionFlags::Callable)

@@ -35,6 +35,10 @@ public:
     virtual void EndPlay(EEndPlayReason reason);
     bool HasBegunPlay() const { return begunPlay_; }
 
+    // Components made by a class's constructor are native; a class may set that again after its
+    // subobjects are loaded (Actor::PostLoadSubobjects).
+    EComponentCreationMethod CreationMethod = EComponentCreationMethod::Native;
+
     void K2_DestroyComponent(ObjectRef<Object> Object);
     std::vector<Name> ComponentTags;
     bool ComponentHasTag(Name Tag) const;

@@ -62,6 +62,22 @@ Enum* StaticEnumOf(EAutoReceiveInput) {
     });
 }
 
+Enum* StaticEnumOf(EComponentCreationMethod) {
+    return FindOrCreateEnum("/Script/Engine", "EComponentCreationMethod", [](Enum& e) {
+        e.SetEnums(Members<EComponentCreationMethod>("EComponentCreationMethod",
+                                                     {"Native", "SimpleConstructionScript", "UserConstructionScript", "Instance", "EComponentCreationMethod_MAX"}));
+    });
+}
+
+Enum* StaticEnumOf(EPhysicalSurface) {
+    return FindOrCreateEnum("/Script/Engine", "EPhysicalSurface", [](Enum& e) {
+        std::vector<std::pair<Name, int64_t>> members{{Name("EPhysicalSurface::SurfaceType_Default"), 0}};
+        for (int64_t i = 1; i < 63; ++i) members.push_back({Name("EPhysicalSurface::SurfaceType" + std::to_string(i)), i});
+        members.push_back({Name("EPhysicalSurface::SurfaceType_Max"), 63});
+        e.SetEnums(std::move(members));
+    });
+}
+
 ScriptStruct* Key::StaticStruct() {
     static ScriptStruct* s = FindOrCreateStruct("/Script/InputCore", "Key", MakeStructOps<Key>(false, true), [](ScriptStruct& st) {
         StructBuilder<Key>(st).Property("KeyName", &Key::KeyName, kMember);

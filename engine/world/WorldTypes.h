@@ -51,6 +51,16 @@ Enum* StaticEnumOf(EEndPlayReason);
 enum class EAutoReceiveInput : uint8_t { Disabled = 0, Player0 = 1 };
 Enum* StaticEnumOf(EAutoReceiveInput);
 
+// Who made a component: its class's constructor (native), a construction script, or the level
+// (an instance component).
+enum class EComponentCreationMethod : uint8_t { Native = 0, SimpleConstructionScript = 1, UserConstructionScript = 2, Instance = 3 };
+Enum* StaticEnumOf(EComponentCreationMethod);
+
+// The surface type of a physical material; SurfaceType1 … SurfaceType62 are the project's own.
+// Nothing here assigns surfaces, so every hit reports SurfaceType_Default.
+enum class EPhysicalSurface : uint8_t { SurfaceType_Default = 0, SurfaceType_Max = 63 };
+Enum* StaticEnumOf(EPhysicalSurface);
+
 // An input key by name ("LeftMouseButton", "W", "SpaceBar").
 struct Key {
     Name KeyName;
