@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Texture2D.h"
+
 namespace veska {
 
 VESKA_IMPLEMENT_CLASS(MaterialInterface, "/Script/Engine", "MaterialInterface", "Engine", 0)
@@ -12,9 +14,15 @@ void MaterialInstanceDynamic::RegisterReflection(ClassBuilder<MaterialInstanceDy
                FunctionFlags::Callable);
     b.Function("K2_GetScalarParameterValue", &MaterialInstanceDynamic::K2_GetScalarParameterValue, {"ParameterName"},
                FunctionFlags::Callable);
+    b.Function("SetTextureParameterValue", &MaterialInstanceDynamic::SetTextureParameterValue, {"ParameterName", "Value"},
+               FunctionFlags::Callable);
+    b.Function("K2_GetTextureParameterValue", &MaterialInstanceDynamic::K2_GetTextureParameterValue, {"ParameterName"},
+               FunctionFlags::Callable);
 }
 
 float MaterialInterface::GetScalarParameterValue(Name) const { return 0.f; }
+
+Texture2D* MaterialInterface::GetTextureParameterValue(Name) const { return nullptr; }
 
 LinearColor MaterialInterface::Shade(float u, float v) const {
     MaterialShadeFn fn = GetShadeFn();
@@ -24,6 +32,13 @@ LinearColor MaterialInterface::Shade(float u, float v) const {
 float Material::GetScalarParameterValue(Name name) const {
     auto it = defaults_.find(name);
     return it == defaults_.end() ? 0.f : it->second;
+}
+
+void Material::SetTextureParameterDefault(Name name, Texture2D* texture) { textureDefaults_[name] = texture; }
+
+Texture2D* Material::GetTextureParameterValue(Name name) const {
+    auto it = textureDefaults_.find(name);
+    return it == textureDefaults_.end() ? nullptr : it->second.Get();
 }
 
 MaterialInstanceDynamic* MaterialInstanceDynamic::Create(MaterialInterface* parent, Object* outer) {
@@ -37,6 +52,17 @@ float MaterialInstanceDynamic::GetScalarParameterValue(Name name) const {
     if (it != scalars_.end()) return it->second;
     MaterialInterface* parent = parent_.Get();
     return parent ? parent->GetScalarParameterValue(name) : 0.f;
+}
+
+void MaterialInstanceDynamic::SetTextureParameterValue(Name ParameterName, ObjectRef<Texture2D> Value) { textures_[ParameterName] = Value; }
+
+ObjectRef<Texture2D> MaterialInstanceDynamic::K2_GetTextureParameterValue(Name ParameterName) { return GetTextureParameterValue(ParameterName); }
+
+Texture2D* MaterialInstanceDynamic::GetTextureParameterValue(Name name) const {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second.Get();
+    MaterialInterface* parent = parent_.Get();
+    return parent ? parent->GetTextureParameterValue(name) : nullptr;
 }
 
 MaterialShadeFn MaterialInstanceDynamic::GetShadeFn() const {

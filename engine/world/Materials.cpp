@@ -37,7 +37,8 @@ MaterialShadeFn MaterialInstanceConstant::GetShadeFn() const { return Parent && 
 Texture2D* MaterialInstanceConstant::GetTextureParameterValue(Name name) const {
     for (const auto& p : TextureParameterValues)
         if (p.ParameterName == name) return p.ParameterValue.Get();
-    return nullptr;
+    MaterialInterface* parent = Parent.Get();
+    return parent ? parent->GetTextureParameterValue(name) : nullptr;
 }
 
 VESKA_IMPLEMENT_CLASS(MaterialInstanceConstant, "/Script/Engine", "MaterialInstanceConstant", "Engine", 0)

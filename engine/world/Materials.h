@@ -33,8 +33,8 @@ public:
 
     float GetScalarParameterValue(Name name) const override;
     MaterialShadeFn GetShadeFn() const override;
-    // The texture parameter here, else nullptr.
-    Texture2D* GetTextureParameterValue(Name name) const;
+    // The texture parameter here, else the parent's.
+    Texture2D* GetTextureParameterValue(Name name) const override;
 };
 
 }  // namespace veska
