@@ -30,50 +30,46 @@ ScriptStruct* BlueprintComponentDelegateBinding::StaticStruct() {
     return s;
 }
 
+// The flags every input binding record ends with, in the engine's member order.
+template <class B>
+void AddInputBindingFlags(StructBuilder<B>& b) {
+    b.Property("bConsumeInput", &B::bConsumeInput, kMember)
+        .Property("bExecuteWhenPaused", &B::bExecuteWhenPaused, kMember)
+        .Property("bOverrideParentBinding", &B::bOverrideParentBinding, kMember)
+        .Property("FunctionNameToBind", &B::FunctionNameToBind, kMember);
+}
+
 ScriptStruct* BlueprintInputActionDelegateBinding::StaticStruct() {
-    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "BlueprintInputActionDelegateBinding", MakeStructOps<BlueprintInputActionDelegateBinding>(false, false),
-                                                [](ScriptStruct& st) {
-        using B = BlueprintInputActionDelegateBinding;
-        StructBuilder<B>(st)
-            .Property("InputActionName", &B::InputActionName, kMember)
-            .Property("InputKeyEvent", &B::InputKeyEvent, kMember)
-            .Property("bConsumeInput", &B::bConsumeInput, kMember)
-            .Property("bExecuteWhenPaused", &B::bExecuteWhenPaused, kMember)
-            .Property("bOverrideParentBinding", &B::bOverrideParentBinding, kMember)
-            .Property("FunctionNameToBind", &B::FunctionNameToBind, kMember);
+    using B = BlueprintInputActionDelegateBinding;
+    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "BlueprintInputActionDelegateBinding", MakeStructOps<B>(false, false), [](ScriptStruct& st) {
+        StructBuilder<B> b(st);
+        b.Property("InputActionName", &B::InputActionName, kMember).Property("InputKeyEvent", &B::InputKeyEvent, kMember);
+        AddInputBindingFlags(b);
     });
     return s;
 }
 
 ScriptStruct* BlueprintInputAxisDelegateBinding::StaticStruct() {
-    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "BlueprintInputAxisDelegateBinding", MakeStructOps<BlueprintInputAxisDelegateBinding>(false, false),
-                                                [](ScriptStruct& st) {
-        using B = BlueprintInputAxisDelegateBinding;
-        StructBuilder<B>(st)
-            .Property("InputAxisName", &B::InputAxisName, kMember)
-            .Property("bConsumeInput", &B::bConsumeInput, kMember)
-            .Property("bExecuteWhenPaused", &B::bExecuteWhenPaused, kMember)
-            .Property("bOverrideParentBinding", &B::bOverrideParentBinding, kMember)
-            .Property("FunctionNameToBind", &B::FunctionNameToBind, kMember);
+    using B = BlueprintInputAxisDelegateBinding;
+    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "BlueprintInputAxisDelegateBinding", MakeStructOps<B>(false, false), [](ScriptStruct& st) {
+        StructBuilder<B> b(st);
+        b.Property("InputAxisName", &B::InputAxisName, kMember);
+        AddInputBindingFlags(b);
     });
     return s;
 }
 
 ScriptStruct* BlueprintInputKeyDelegateBinding::StaticStruct() {
-    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "BlueprintInputKeyDelegateBinding", MakeStructOps<BlueprintInputKeyDelegateBinding>(false, false),
-                                                [](ScriptStruct& st) {
-        using B = BlueprintInputKeyDelegateBinding;
-        StructBuilder<B>(st)
-            .Property("InputKey", &B::InputKey, kMember)
+    using B = BlueprintInputKeyDelegateBinding;
+    static ScriptStruct* s = FindOrCreateStruct("/Script/Engine", "BlueprintInputKeyDelegateBinding", MakeStructOps<B>(false, false), [](ScriptStruct& st) {
+        StructBuilder<B> b(st);
+        b.Property("InputKey", &B::InputKey, kMember)
             .Property("bShift", &B::bShift, kMember)
             .Property("bCtrl", &B::bCtrl, kMember)
             .Property("bAlt", &B::bAlt, kMember)
             .Property("bCmd", &B::bCmd, kMember)
-            .Property("InputKeyEvent", &B::InputKeyEvent, kMember)
-            .Property("bConsumeInput", &B::bConsumeInput, kMember)
-            .Property("bExecuteWhenPaused", &B::bExecuteWhenPaused, kMember)
-            .Property("bOverrideParentBinding", &B::bOverrideParentBinding, kMember)
-            .Property("FunctionNameToBind", &B::FunctionNameToBind, kMember);
+            .Property("InputKeyEvent", &B::InputKeyEvent, kMember);
+        AddInputBindingFlags(b);
     });
     return s;
 }
@@ -104,13 +100,23 @@ void ComponentDelegateBinding::RegisterReflection(ClassBuilder<ComponentDelegate
     b.Property("ComponentDelegateBindings", &ComponentDelegateBinding::ComponentDelegateBindings, kMember);
 }
 
-void InputActionDelegateBinding::BindInput(Actor& actor, InputComponent& input) const {
-    for (const auto& entry : InputActionDelegateBindings) {
-        if (entry.bOverrideParentBinding) input.RemoveActionBindings(entry.InputActionName, entry.InputKeyEvent);
-        auto& binding = input.BindAction(entry.InputActionName, entry.InputKeyEvent, &actor, entry.FunctionNameToBind);
+namespace {
+// Binds each record: an overriding record first drops the parent's bindings of the same input.
+template <class Entry, class Remove, class Bind>
+void ApplyInputRecords(const std::vector<Entry>& entries, Remove remove, Bind bind) {
+    for (const Entry& entry : entries) {
+        if (entry.bOverrideParentBinding) remove(entry);
+        auto& binding = bind(entry);
         binding.consume = entry.bConsumeInput;
         binding.executeWhenPaused = entry.bExecuteWhenPaused;
     }
+}
+}  // namespace
+
+void InputActionDelegateBinding::BindInput(Actor& actor, InputComponent& input) const {
+    ApplyInputRecords(
+        InputActionDelegateBindings, [&](const auto& e) { input.RemoveActionBindings(e.InputActionName, e.InputKeyEvent); },
+        [&](const auto& e) -> auto& { return input.BindAction(e.InputActionName, e.InputKeyEvent, &actor, e.FunctionNameToBind); });
 }
 
 VESKA_IMPLEMENT_CLASS(InputActionDelegateBinding, "/Script/Engine", "InputActionDelegateBinding", "Engine", 0)
@@ -119,12 +125,9 @@ void InputActionDelegateBinding::RegisterReflection(ClassBuilder<InputActionDele
 }
 
 void InputAxisDelegateBinding::BindInput(Actor& actor, InputComponent& input) const {
-    for (const auto& entry : InputAxisDelegateBindings) {
-        if (entry.bOverrideParentBinding) input.RemoveAxisBindings(entry.InputAxisName);
-        auto& binding = input.BindAxis(entry.InputAxisName, &actor, entry.FunctionNameToBind);
-        binding.consume = entry.bConsumeInput;
-        binding.executeWhenPaused = entry.bExecuteWhenPaused;
-    }
+    ApplyInputRecords(
+        InputAxisDelegateBindings, [&](const auto& e) { input.RemoveAxisBindings(e.InputAxisName); },
+        [&](const auto& e) -> auto& { return input.BindAxis(e.InputAxisName, &actor, e.FunctionNameToBind); });
 }
 
 VESKA_IMPLEMENT_CLASS(InputAxisDelegateBinding, "/Script/Engine", "InputAxisDelegateBinding", "Engine", 0)
@@ -133,12 +136,9 @@ void InputAxisDelegateBinding::RegisterReflection(ClassBuilder<InputAxisDelegate
 }
 
 void InputKeyDelegateBinding::BindInput(Actor& actor, InputComponent& input) const {
-    for (const auto& entry : InputKeyDelegateBindings) {
-        if (entry.bOverrideParentBinding) input.RemoveKeyBindings(entry.InputKey, entry.InputKeyEvent);
-        auto& binding = input.BindKey(entry.InputKey, entry.InputKeyEvent, &actor, entry.FunctionNameToBind);
-        binding.consume = entry.bConsumeInput;
-        binding.executeWhenPaused = entry.bExecuteWhenPaused;
-    }
+    ApplyInputRecords(
+        InputKeyDelegateBindings, [&](const auto& e) { input.RemoveKeyBindings(e.InputKey, e.InputKeyEvent); },
+        [&](const auto& e) -> auto& { return input.BindKey(e.InputKey, e.InputKeyEvent, &actor, e.FunctionNameToBind); });
 }
 
 VESKA_IMPLEMENT_CLASS(InputKeyDelegateBinding, "/Script/Engine", "InputKeyDelegateBinding", "Engine", 0)
