@@ -90,10 +90,12 @@ void ProjectileMovementComponent::TickComponent(float DeltaTime) {
     SceneComponent* moved = UpdatedComponent.Get();
     World* world = GetWorld();
     if (!moved || !world || DeltaTime <= 0.f) return;
+    // The move uses the mean of the old and new velocity, so a fall under gravity is exact.
+    const Vector oldVelocity = Velocity;
     Velocity.Z += kGravityZ * ProjectileGravityScale * DeltaTime;
     if (MaxSpeed > 0.f && Velocity.Size() > MaxSpeed) Velocity = Velocity.GetSafeNormal() * MaxSpeed;
     const Vector start = moved->K2_GetComponentLocation();
-    const Vector end = start + Velocity * DeltaTime;
+    const Vector end = start + (oldVelocity + Velocity) * (0.5f * DeltaTime);
     HitResult hit;
     auto* primitive = Cast<PrimitiveComponent>(moved);
     const ECollisionChannel channel = primitive ? primitive->ObjectType : ECollisionChannel::WorldDynamic;

@@ -58,6 +58,16 @@ void RecorderActor::OnEndOverlap(ObjectRef<PrimitiveComponent> OverlappedCompone
 }
 void RecorderActor::OnAction(Key Key) { Log("action " + Key.KeyName.str()); }
 void RecorderActor::OnAxis(float AxisValue) { Log(Printf("axis %.2f", AxisValue)); }
+void RecorderActor::ReceiveHit(ObjectRef<PrimitiveComponent> MyComp, ObjectRef<Actor> Other, ObjectRef<PrimitiveComponent> OtherComp, bool bSelfMoved,
+                               Vector HitLocation, Vector HitNormal, Vector, const HitResult& Hit) {
+    Log(Printf("hit %s on %s.%s moved %d at %.1f normal %.0f blocking %d", MyComp ? MyComp->GetName().c_str() : "-", Other ? Other->GetName().c_str() : "-",
+               OtherComp ? OtherComp->GetName().c_str() : "-", bSelfMoved ? 1 : 0, HitLocation.X, HitNormal.X, Hit.bBlockingHit ? 1 : 0));
+}
+void RecorderActor::PostLoadSubobjects() {
+    Log("post load");
+    for (const auto& component : GetComponents())
+        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+}
 
 VESKA_IMPLEMENT_CLASS(RecorderActor, "/Script/VeskaWorldTests", "RecorderActor", "Engine", 0)
 void RecorderActor::RegisterReflection(ClassBuilder<RecorderActor>& b) {
@@ -73,6 +83,8 @@ void RecorderActor::RegisterReflection(ClassBuilder<RecorderActor>& b) {
         .Function("OnTimer", &RecorderActor::OnTimer, {}, FunctionFlags::Callable)
         .Function("ReceiveBeginPlay", &RecorderActor::ReceiveBeginPlay, {}, event)
         .Function("ReceiveEndPlay", &RecorderActor::ReceiveEndPlay, {"EndPlayReason"}, event)
+        .Function("ReceiveHit", &RecorderActor::ReceiveHit,
+                  {"MyComp", "Other", "OtherComp", "bSelfMoved", "HitLocation", "HitNormal", "NormalImpulse", "Hit"}, event)
         .Function("ReceiveTick", &RecorderActor::ReceiveTick, {"DeltaSeconds"}, event)
         .Function("Timeline__FinishedFunc", &RecorderActor::Timeline__FinishedFunc, {}, handler)
         .Function("Timeline__UpdateFunc", &RecorderActor::Timeline__UpdateFunc, {}, handler)
@@ -83,6 +95,16 @@ QuietActor::QuietActor() { bCanEverTick = false; }
 
 VESKA_IMPLEMENT_CLASS(QuietActor, "/Script/VeskaWorldTests", "QuietActor", "Engine", 0)
 void QuietActor::RegisterReflection(ClassBuilder<QuietActor>&) {}
+
+void StepAnimInstance::BlueprintUpdateAnimation(float DeltaTimeX) {
+    const ObjectRef<Pawn> pawn = TryGetPawnOwner();
+    Events().push_back(Printf("anim %.2f pawn %s", DeltaTimeX, pawn ? pawn->GetName().c_str() : "-"));
+}
+
+VESKA_IMPLEMENT_CLASS(StepAnimInstance, "/Script/VeskaWorldTests", "StepAnimInstance", "Engine", 0)
+void StepAnimInstance::RegisterReflection(ClassBuilder<StepAnimInstance>& b) {
+    b.Function("BlueprintUpdateAnimation", &StepAnimInstance::BlueprintUpdateAnimation, {"DeltaTimeX"}, FunctionFlags::EngineEvent);
+}
 
 void PanelObject::ExecuteUbergraph_Panel_0(int32_t EntryPoint) { Events().push_back(GetName() + Printf(":resume %d", EntryPoint)); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/world/Actor.h"
+#include "engine/world/AnimInstance.h"
 #include "engine/world/PrimitiveComponent.h"
 #include "engine/world/World.h"
 
@@ -44,6 +45,10 @@ public:
                       int32_t OtherBodyIndex);
     void OnAction(Key Key);
     void OnAxis(float AxisValue);
+    void ReceiveHit(ObjectRef<PrimitiveComponent> MyComp, ObjectRef<Actor> Other, ObjectRef<PrimitiveComponent> OtherComp, bool bSelfMoved,
+                    Vector HitLocation, Vector HitNormal, Vector NormalImpulse, const HitResult& Hit);
+    // As converted classes do: every component is marked native again.
+    void PostLoadSubobjects() override;
 
     void Log(const std::string& what) const;
 
@@ -60,6 +65,14 @@ class QuietActor : public RecorderActor {
 
 public:
     QuietActor();
+};
+
+// Logs each update with its step and the pawn that owns the mesh.
+class StepAnimInstance : public AnimInstance {
+    VESKA_CLASS(StepAnimInstance, AnimInstance)
+
+public:
+    void BlueprintUpdateAnimation(float DeltaTimeX);
 };
 
 // A non-actor object with a resume function, as widgets are for the latent manager.

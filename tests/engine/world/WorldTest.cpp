@@ -22,9 +22,9 @@ TEST_F(WorldTest, LoadPhasesRunInOrderAndTheFrameFollowsTheDocumentedOrder) {
     auto* b = world->PlaceActor<QuietActor>("B");
     EXPECT_TRUE(Events().empty()) << "placing runs nothing";
     world->RunConstructionScripts();
-    EXPECT_EQ(Events(), (Strings{"A:construct", "B:construct"}));
+    EXPECT_EQ(Events(), (Strings{"A:post load", "A:construct", "B:post load", "B:construct"}));
     world->BeginPlay();
-    EXPECT_EQ(Events(), (Strings{"A:construct", "B:construct", "A:begin", "B:begin"}));
+    EXPECT_EQ(Events(), (Strings{"A:post load", "A:construct", "B:post load", "B:construct", "A:begin", "B:begin"}));
 
     // One of each timed service, all due in the next frame.
     world->Tick(0.25f);
