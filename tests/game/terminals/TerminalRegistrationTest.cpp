@@ -126,6 +126,10 @@ TEST_F(TerminalDefaultsTest, VariantsRegisterTheirOwnFunctionsAndDispatchers) {
     ASSERT_GE(members.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(members.begin(), members.begin() + 4),
               (std::vector<std::string>{"Audio", "TerminalUI", "FireActivationVo", "FireFirstJobVo"}));
+    // The level script binds and calls the dispatchers; a placed instance cannot edit them.
+    const uint64_t bindable = PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintAssignable | PropertyFlags::BlueprintCallable |
+                              PropertyFlags::DisableEditOnInstance;
+    for (size_t i : {2u, 3u}) EXPECT_EQ(a->OwnProperties()[i]->Flags() & bindable, bindable) << members[i];
 }
 
 }  // namespace

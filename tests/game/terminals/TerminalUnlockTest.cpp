@@ -112,5 +112,18 @@ TEST_F(TerminalUnlockTest, ThePlayerWalkingThroughTheBoxTogglesTheCursor) {
     EXPECT_EQ(screen->CursorVisibility, ESlateVisibility::Visible) << "another actor changes nothing";
 }
 
+TEST_F(TerminalUnlockTest, WithoutAPlayerAnEmptyOtherActorMatchesByIdentity) {
+    // No player character in this world: an empty actor is the same object as the empty player.
+    const char* begin = "BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature";
+    const char* end = "BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature";
+    screen->CursorVisibility = ESlateVisibility::Visible;
+    ParamBlock entered(*terminal->FindFunction(begin));
+    terminal->CallFunctionByName(begin, entered);
+    EXPECT_EQ(screen->CursorVisibility, ESlateVisibility::HitTestInvisible);
+    ParamBlock left(*terminal->FindFunction(end));
+    terminal->CallFunctionByName(end, left);
+    EXPECT_EQ(screen->CursorVisibility, ESlateVisibility::Hidden);
+}
+
 }  // namespace
 }  // namespace veska::test
