@@ -54,32 +54,34 @@ float GetRealTimeSeconds(const Object* worldContextObject) {
     return world ? world->GetRealTimeSeconds() : 0.f;
 }
 
-void PlaySound2D(const Object* worldContextObject, SoundBase* sound, float volumeMultiplier, float pitchMultiplier, float startTime, SoundConcurrency*) {
+namespace {
+// A fire-and-forget sound of the context's world; nothing without a sound or a world.
+void PlayUnowned(const Object* worldContextObject, SoundBase* sound, float volumeMultiplier, float pitchMultiplier, float startTime,
+                 const SoundPlayRequest& placement) {
     World* world = GetWorldFromContext(worldContextObject);
     if (!sound || !world) return;
-    SoundPlayRequest request;
+    SoundPlayRequest request = placement;
     request.sound = sound;
     request.world = world;
-    request.uiSound = true;
     request.volume = volumeMultiplier;
     request.pitch = pitchMultiplier;
     request.startTime = startTime;
     GetAudioDevice()->Play(request);
 }
+}  // namespace
+
+void PlaySound2D(const Object* worldContextObject, SoundBase* sound, float volumeMultiplier, float pitchMultiplier, float startTime, SoundConcurrency*) {
+    SoundPlayRequest placement;
+    placement.uiSound = true;
+    PlayUnowned(worldContextObject, sound, volumeMultiplier, pitchMultiplier, startTime, placement);
+}
 
 void SpawnSoundAtLocation(const Object* worldContextObject, SoundBase* sound, const Vector& location, const Rotator&, float volumeMultiplier,
                           float pitchMultiplier, float startTime, SoundAttenuation*, SoundConcurrency*, bool) {
-    World* world = GetWorldFromContext(worldContextObject);
-    if (!sound || !world) return;
-    SoundPlayRequest request;
-    request.sound = sound;
-    request.world = world;
-    request.location = location;
-    request.spatial = true;
-    request.volume = volumeMultiplier;
-    request.pitch = pitchMultiplier;
-    request.startTime = startTime;
-    GetAudioDevice()->Play(request);
+    SoundPlayRequest placement;
+    placement.location = location;
+    placement.spatial = true;
+    PlayUnowned(worldContextObject, sound, volumeMultiplier, pitchMultiplier, startTime, placement);
 }
 
 bool SetGamePaused(const Object* worldContextObject, bool paused) {

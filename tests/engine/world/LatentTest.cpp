@@ -106,6 +106,20 @@ TEST_F(LatentTest, LoopingTimerCallsOnePeriodAfterTheSetAndRestartsWhenSetAgain)
     EXPECT_EQ(frames, (std::vector<int>{6, 15})) << "no call at the set; a reset before the second call starts a full period; cleared before the third";
 }
 
+TEST_F(LatentTest, TimerSetByAnInputHandlerStepsAFullPeriodAfterThatFrame) {
+    // Footsteps: the movement handler sets the looping timers while the frame runs; a second axis
+    // becoming non-zero sets them again, and the rhythm restarts from that frame.
+    auto* actor = Spawn("Walker");
+    TimerManager& timers = world->GetTimerManager();
+    actor->onTick = [&](RecorderActor& self) {
+        const uint64_t f = world->GetFrameNumber();
+        if (f == 1 || f == 10) timers.SetTimerByFunctionName(&self, "OnTimer", 0.6f, true, f);
+    };
+    std::vector<int> frames;
+    for (const auto& [f, e] : RunFrames(22, 0.1f, "timer")) frames.push_back(f);
+    EXPECT_EQ(frames, (std::vector<int>{7, 16, 22})) << "0.6 s after the setting frame, then every 0.6 s; the reset at frame 10 pushes the step from 13 to 16";
+}
+
 TEST_F(LatentTest, OneShotTimerFiresOnceAndTimersFreezeWhilePaused) {
     auto* actor = Spawn("Actor");
     TimerManager& timers = world->GetTimerManager();

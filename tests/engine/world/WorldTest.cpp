@@ -210,6 +210,12 @@ TEST_F(WorldTest, SequencePlayerAdvancesAtItsRateAndStopsAtTheEnd) {
     for (int i = 0; i < 4; ++i) world->Tick(0.25f);
     EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 2.f);
     EXPECT_FALSE(player->IsPlaying());
+    player->Play();
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.f) << "a finished forward playback plays again from the start";
+    player->SetPlaybackPosition(0.75f);
+    world->Tick(0.25f);
+    EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 1.25f) << "a jump while playing carries on from there at the rate";
+    player->Stop();
     player->SetPlaybackPosition(0.f);
     EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.f);
     player->Play();
