@@ -10,6 +10,7 @@
 #include "engine/world/PlayerController.h"
 #include "engine/world/ShapeComponent.h"
 #include "engine/world/TimelineComponent.h"
+#include "engine/world/SystemLibrary.h"
 #include "engine/world/World.h"
 
 namespace veska {
@@ -129,8 +130,7 @@ void Actor::SetLifeSpan(float InLifespan) {
     InitialLifeSpan = InLifespan;
     World* world = GetWorld();
     if (!world || !begunPlay_) return;
-    if (InLifespan > 0.f) world->GetTimerManager().SetTimerByFunctionName(this, "K2_DestroyActor", InLifespan, false, world->GetFrameNumber());
-    else world->GetTimerManager().ClearTimer(this, "K2_DestroyActor");
+    K2_SetTimer(this, "K2_DestroyActor", InLifespan, false);  // zero or less clears it
 }
 
 void Actor::K2_DestroyActor() { Destroy(); }

@@ -36,6 +36,21 @@ void RetriggerableDelay(const Object* worldContextObject, float duration, const 
     world->GetLatentActionManager(LatentOwnerOf(latentInfo.CallbackTarget.Get())).AddRetriggerableDelay(duration, latentInfo, world->GetFrameNumber());
 }
 
+TimerHandle K2_SetTimer(Object* object, Name functionName, float time, bool looping) {
+    World* world = GetWorldFromContext(object);
+    if (!world) return {};
+    return world->GetTimerManager().SetTimerByFunctionName(object, functionName, time, looping, world->GetFrameNumber());
+}
+
+void K2_ClearTimer(Object* object, Name functionName) {
+    if (World* world = GetWorldFromContext(object)) world->GetTimerManager().ClearTimer(object, functionName);
+}
+
+bool K2_IsTimerActive(const Object* object, Name functionName) {
+    World* world = GetWorldFromContext(object);
+    return world && world->GetTimerManager().IsTimerActive(object, functionName);
+}
+
 void PrintString(const Object* worldContextObject, const std::string& inString, bool printToScreen, bool printToLog, LinearColor textColor, float duration) {
     if (printToScreen)
         if (World* world = GetWorldFromContext(worldContextObject)) world->AddScreenMessage(inString, textColor, duration);

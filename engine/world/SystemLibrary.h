@@ -18,6 +18,12 @@ void Delay(const Object* worldContextObject, float duration, const LatentActionI
 void RetriggerableDelay(const Object* worldContextObject, float duration, const LatentActionInfo& latentInfo);
 LatentOwner LatentOwnerOf(const Object* callbackTarget);
 
+// Timers by function name on `object` in its world's timer manager (see TimerManager): setting
+// again restarts, a time of zero or less clears. Without a world nothing is set.
+TimerHandle K2_SetTimer(Object* object, Name functionName, float time, bool looping);
+void K2_ClearTimer(Object* object, Name functionName);
+bool K2_IsTimerActive(const Object* object, Name functionName);
+
 // Adds a line to the screen messages (for `duration` seconds) and writes
 // "LogBlueprintUserMessages: [<context name>] <text>" to the log.
 void PrintString(const Object* worldContextObject, const std::string& inString, bool printToScreen = true, bool printToLog = true,

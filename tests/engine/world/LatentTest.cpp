@@ -110,14 +110,15 @@ TEST_F(LatentTest, TimerSetByAnInputHandlerStepsAFullPeriodAfterThatFrame) {
     // Footsteps: the movement handler sets the looping timers while the frame runs; a second axis
     // becoming non-zero sets them again, and the rhythm restarts from that frame.
     auto* actor = Spawn("Walker");
-    TimerManager& timers = world->GetTimerManager();
     actor->onTick = [&](RecorderActor& self) {
         const uint64_t f = world->GetFrameNumber();
-        if (f == 1 || f == 10) timers.SetTimerByFunctionName(&self, "OnTimer", 0.6f, true, f);
+        if (f == 1 || f == 10) K2_SetTimer(&self, "OnTimer", 0.6f, true);
+        if (f == 20) K2_ClearTimer(&self, "OnTimer");
     };
     std::vector<int> frames;
-    for (const auto& [f, e] : RunFrames(22, 0.1f, "timer")) frames.push_back(f);
-    EXPECT_EQ(frames, (std::vector<int>{7, 16, 22})) << "0.6 s after the setting frame, then every 0.6 s; the reset at frame 10 pushes the step from 13 to 16";
+    for (const auto& [f, e] : RunFrames(24, 0.1f, "timer")) frames.push_back(f);
+    EXPECT_EQ(frames, (std::vector<int>{7, 16})) << "0.6 s after the setting frame, then every 0.6 s; the reset at frame 10 pushes the step from 13 to 16";
+    EXPECT_FALSE(K2_IsTimerActive(actor, "OnTimer")) << "cleared at frame 20, before the step due at 22";
 }
 
 TEST_F(LatentTest, OneShotTimerFiresOnceAndTimersFreezeWhilePaused) {
