@@ -95,6 +95,14 @@ Terminal::Terminal() {
     bCanEverTick = true;
 }
 
+void Terminal::PostLoadSubobjects() {
+    Actor::PostLoadSubobjects();
+    ActorComponent* components[] = {DefaultSceneRoot.Get(), ScreenWidget.Get(), ScreenMesh.Get(), Cube.Get(),
+                                    BenchTerminal.Get(),    LeftDoor.Get(),     RightDoor.Get(),  Box.Get()};
+    for (ActorComponent* component : components)
+        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+}
+
 // ---- Unlocking and player presence ----
 
 void Terminal::ActivateTerminal(bool& Activated) {

@@ -115,6 +115,9 @@ public:
     virtual void PushProgressFaster();
     virtual void HandleNextStep();
 
+    // Marks the eight components as made by the constructor again, after the actor base's step.
+    void PostLoadSubobjects() override;
+
     // ---- Engine events ----
     void ReceiveTick(float DeltaSeconds);
     void UserConstructionScript();

@@ -25,6 +25,11 @@ TerminalA::TerminalA() {
     audio->bAutoActivate = false;
 }
 
+void TerminalA::PostLoadSubobjects() {
+    Terminal::PostLoadSubobjects();
+    if (AudioComponent* audio = Audio.Get()) audio->CreationMethod = EComponentCreationMethod::Native;
+}
+
 // ---- Hooks passed on to the screen ----
 
 void TerminalA::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }

@@ -33,6 +33,8 @@ public:
     void UpdateUI_JobIndex(int32_t CurrentJobIndex) override;
     void ShowSmiley(int32_t Credits) override;
 
+    void PostLoadSubobjects() override;
+
     // ---- Own operations ----
     virtual void ShowUnlock();
     // Broadcasts FireActivationVo; the screen calls it after a successful unlock.

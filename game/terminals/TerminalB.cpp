@@ -21,6 +21,11 @@ TerminalB::TerminalB() {
     audio->RelativeLocation = {0.f, 30.f, 20.f};
 }
 
+void TerminalB::PostLoadSubobjects() {
+    Terminal::PostLoadSubobjects();
+    if (AudioComponent* audio = Audio.Get()) audio->CreationMethod = EComponentCreationMethod::Native;
+}
+
 // ---- Hooks passed on to the screen ----
 
 void TerminalB::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }

@@ -31,6 +31,8 @@ public:
     void UpdateUI_JobIndex(int32_t CurrentJobIndex) override;
     void ShowSmiley(int32_t Credits) override;
 
+    void PostLoadSubobjects() override;
+
     // ---- Own operations ----
     // The screen hands itself over when it is constructed; a later call replaces an earlier one.
     virtual void SaveTerminalUI(ObjectRef<TerminalB_UI> TerminalRef);

@@ -20,6 +20,11 @@ TerminalC::TerminalC() {
     audio->SetupAttachment(DefaultSceneRoot.Get());
 }
 
+void TerminalC::PostLoadSubobjects() {
+    Terminal::PostLoadSubobjects();
+    if (AudioComponent* audio = Audio.Get()) audio->CreationMethod = EComponentCreationMethod::Native;
+}
+
 // ---- Hooks passed on to the screen ----
 
 void TerminalC::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }

@@ -108,6 +108,15 @@ TEST_F(TerminalDefaultsTest, APlacedWorkstationStartsLockedWithTheDesignDefaults
     ASSERT_EQ(cls->UsedAssets.size(), 5u);
 }
 
+TEST_F(TerminalDefaultsTest, LoadingMarksEveryComponentAsMadeByTheConstructor) {
+    for (game::Terminal* t : {Spawn<game::Terminal>("Base"), static_cast<game::Terminal*>(Spawn<game::TerminalC>("WorkstationC"))}) {
+        for (const auto& c : t->GetComponents()) c->CreationMethod = EComponentCreationMethod::Instance;
+        t->PostLoadSubobjects();
+        for (const auto& c : t->GetComponents())
+            EXPECT_EQ(c->CreationMethod, EComponentCreationMethod::Native) << t->GetName() << "." << c->GetName();
+    }
+}
+
 TEST_F(TerminalDefaultsTest, VariantsRegisterTheirOwnFunctionsAndDispatchers) {
     const struct {
         Class* cls;
