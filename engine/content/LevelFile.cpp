@@ -44,10 +44,6 @@ PlacedActor ReadActor(const json& a, const std::string& file, size_t index) {
 
 }  // namespace
 
-std::string LevelSequencePackage(const std::string& levelName, const std::string& sequenceName) {
-    return "/Game/Levels/" + levelName + "/" + sequenceName;
-}
-
 bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, std::string& error) {
     try {
         if (!doc.is_object()) throw ContentError(file + ": expected an object with \"actors\"");

@@ -47,7 +47,4 @@ bool ReadLevelFile(const std::string& path, LevelFile& level, std::string& error
 // The same from a parsed document (tests); `file` is how messages name it.
 bool ReadLevelJson(const nlohmann::json& doc, const std::string& file, LevelFile& level, std::string& error);
 
-// The package of a level's sequence assets: "/Game/Levels/<Level>/<Sequence>".
-std::string LevelSequencePackage(const std::string& levelName, const std::string& sequenceName);
-
 }  // namespace veska

@@ -67,6 +67,24 @@ TEST_F(AssetRegistryTest, ManifestHasEveryContentAssetOfTheTable) {
     EXPECT_EQ(GetAssetLookup().FindAsset(ref), registry.Find("/Game/UI/Images/T_MenuHeader.T_MenuHeader")->object.Get());
 }
 
+TEST_F(AssetRegistryTest, EveryUsedAssetOfEveryGameClassResolves) {
+    ASSERT_TRUE(registry.Load(ContentDir() + "/assets.json"));
+    size_t checked = 0;
+    for (const ClassInfo* info : RegisteredClasses()) {
+        // Test classes (in /Game/Tests) refer to assets of their own on purpose.
+        if (!info->usedAssetList || info->packageName.starts_with("/Game/Tests/")) continue;
+        std::vector<DependencyRecord> records;
+        info->usedAssetList(records);
+        for (const DependencyRecord& record : records) {
+            ++checked;
+            Object* asset = registry.FindAsset(record.Object);
+            ASSERT_NE(asset, nullptr) << info->ObjectPath() << " uses " << record.Object.ObjectPath();
+            EXPECT_EQ(asset->GetClass()->GetName(), record.Object.ClassName.str()) << record.Object.ObjectPath();
+        }
+    }
+    EXPECT_GT(checked, 0u);
+}
+
 TEST_F(AssetRegistryTest, BadEntriesAreReportedAndSkipped) {
     const std::string path = ::testing::TempDir() + "/assets.json";
     std::ofstream(path) << R"({"assets": [
