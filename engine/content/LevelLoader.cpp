@@ -43,7 +43,7 @@ void ApplyValues(Actor& actor, const PlacedActor& placed, LevelResolver& refs, c
         Property* p = actor.FindProperty(Name(key));
         const std::string field = where + ": member \"" + key + "\"";
         if (!p) throw ContentError(field + ": " + actor.GetClass()->GetName() + " has no such member");
-        if (!(p->Flags() & PropertyFlags::Edit) || (p->Flags() & PropertyFlags::DisableEditOnInstance))
+        if (!(p->Flags() & PropertyFlags::Edit) || (p->Flags() & (PropertyFlags::DisableEditOnInstance | PropertyFlags::EditConst)))
             throw ContentError(field + ": cannot be set per instance");
         try {
             ReadJsonValue(p->Type(), p->ValuePtr(&actor), value, refs);

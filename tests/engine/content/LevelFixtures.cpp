@@ -41,6 +41,7 @@ void LevelBox::RegisterReflection(ClassBuilder<LevelBox>& b) {
     b.Property("Picture", &LevelBox::Picture, edit).Property("Sequence", &LevelBox::Sequence, edit);
     b.Property("DefaultsOnly", &LevelBox::DefaultsOnly, PropertyFlags::EditDefaultsOnly);
     b.Property("Internal", &LevelBox::Internal, PropertyFlags::BlueprintVisible);
+    b.Property("Shown", &LevelBox::Shown, PropertyFlags::Edit | PropertyFlags::EditConst | PropertyFlags::BlueprintVisible);
     b.Property("Fired", &LevelBox::Fired, PropertyFlags::BlueprintAssignable);
     b.Function("UserConstructionScript", &LevelBox::UserConstructionScript, {}, FunctionFlags::EngineEvent);
     b.Function("ReceiveBeginPlay", &LevelBox::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent);

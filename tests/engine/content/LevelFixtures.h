@@ -34,6 +34,7 @@ public:
     ObjectRef<LevelSequence> Sequence;
     int32_t DefaultsOnly = 0;  // editable on the class defaults only
     int32_t Internal = 0;      // not editable at all
+    int32_t Shown = 0;         // visible in the editor, read-only there
     MulticastDelegate Fired;
     LevelBox();
     // What the construction script saw of the instance values.

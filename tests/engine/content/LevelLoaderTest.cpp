@@ -156,6 +156,8 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
          R"(content/levels/Bad.json: actor "A": member "DefaultsOnly": cannot be set per instance)"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Internal": 1}}]})",
          R"(content/levels/Bad.json: actor "A": member "Internal": cannot be set per instance)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Shown": 1}}]})",
+         R"(content/levels/Bad.json: actor "A": member "Shown": cannot be set per instance)"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Partner": "Ghost"}}]})",
          R"(content/levels/Bad.json: actor "A": member "Partner": no actor "Ghost" in the level)"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Picture": "/Game/Missing/Pic.Pic"}}]})",
