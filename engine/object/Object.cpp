@@ -200,6 +200,8 @@ void NameBootstrapObject(Object* object, Object* outer, Name name) { ObjectTable
 
 void DestroyObject(Object* object) {
     if (!object) return;
+    // Inner objects go first: none may outlive its outer with a dangling outer pointer.
+    DestroyInnerObjects(object);
     object->BeginDestroy();
     ObjectTable& table = ObjectTable::Get();
     table.ForgetName(object);

@@ -127,7 +127,7 @@ template <class T>
 T* NewObject(Object* outer, Name name = {}, Class* cls = nullptr, uint32_t flags = 0) {
     return static_cast<T*>(NewObjectOfClass(cls ? cls : T::StaticClass(), outer, name, flags));
 }
-// Destroys the object at once; its handles turn invalid. Inner objects are the owner's to destroy.
+// Destroys the object and its inner objects at once; their handles turn invalid.
 void DestroyObject(Object* object);
 // Destroys every object whose outer chain contains the given object (not the object itself),
 // innermost first.

@@ -146,6 +146,18 @@ TEST_F(ReflectionTest, HandlesToDestroyedObjectsAreInvalid) {
     EXPECT_TRUE(IsValid(c));
 }
 
+TEST_F(ReflectionTest, DestroyingAnOuterDestroysItsInnerObjects) {
+    Package* pkg = FindOrCreatePackage("/Game/Tests/World");
+    Counter* outer = NewObject<Counter>(pkg, "Outer");
+    ObjectRef<Counter> inner = NewObject<Counter>(outer, "Inner");
+    ObjectRef<Counter> innermost = NewObject<Counter>(inner.Get(), "Innermost");
+    const int before = LiveObjectCount();
+    DestroyObject(outer);
+    EXPECT_FALSE(IsValid(inner));
+    EXPECT_FALSE(IsValid(innermost));
+    EXPECT_EQ(LiveObjectCount(), before - 3);
+}
+
 TEST_F(ReflectionTest, CastsFollowTheClassChain) {
     Package* pkg = FindOrCreatePackage("/Game/Tests/World");
     Object* d = NewObject<DoubleCounter>(pkg);
