@@ -50,8 +50,8 @@ void CheatActor::RegisterReflection(ClassBuilder<CheatActor>& b) {
     b.Property("DefaultSceneRoot", &CheatActor::DefaultSceneRoot, PropertyFlags::Component)
         .Property("CreditManager", &CheatActor::CreditManager, PropertyFlags::EditDefaultsOnly)
         .Property("CitizenSystem", &CheatActor::CitizenSystemRef, PropertyFlags::EditDefaultsOnly)
-        .Property("CreditToAdd", &CheatActor::CreditToAdd, PropertyFlags::EditAnywhere)
-        .Property("CP_ToAdd", &CheatActor::CP_ToAdd, PropertyFlags::EditAnywhere)
+        .Property("CreditToAdd", &CheatActor::CreditToAdd, PropertyFlags::EditInstanceOnly)
+        .Property("CP_ToAdd", &CheatActor::CP_ToAdd, PropertyFlags::EditInstanceOnly)
         .Property("K2Node_InputActionEvent_Key_2", &CheatActor::incrementCPKey_, PropertyFlags::Temporary)
         .Property("K2Node_InputActionEvent_Key_3", &CheatActor::incrementCreditsKey_, PropertyFlags::Temporary);
     const uint32_t handler = FunctionFlags::BoundHandler;
