@@ -1,9 +1,8 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "engine/core/EventLog.h"
-
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
 #include "engine/audio/AudioComponent.h"
 #include "engine/audio/SoundBase.h"
 #include "engine/core/Format.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
 #include "engine/ui/UserWidget.h"
 
 namespace veska {
@@ -57,7 +58,10 @@ void GameViewport::RemoveAllWidgets() {
     std::vector<Entry> removed;
     removed.swap(entries_);
     for (const Entry& e : removed)
-        if (auto* w = static_cast<UserWidget*>(e.widget.Get())) w->ReleaseFromDisplay();
+        if (auto* w = static_cast<UserWidget*>(e.widget.Get())) {
+            events::Record("widget", "removed " + w->GetClass()->GetName());
+            w->ReleaseFromDisplay();
+        }
 }
 
 bool GameViewport::Contains(const UserWidget* widget) const {

@@ -1,9 +1,8 @@
 #include "engine/ui/TextBlock.h"
 
-#include "engine/core/EventLog.h"
-
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
 #include "engine/render/Font.h"
 #include "engine/world/MathStructs.h"
 

@@ -1,10 +1,9 @@
 #include "engine/ui/UserWidget.h"
 
-#include "engine/core/EventLog.h"
-
 #include <algorithm>
 #include <map>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GameViewport.h"
 #include "engine/world/MathStructs.h"

@@ -1,9 +1,8 @@
 #include "engine/ui/WidgetSwitcher.h"
 
-#include "engine/core/EventLog.h"
-
 #include <algorithm>
 
+#include "engine/core/EventLog.h"
 #include "engine/ui/Overlay.h"
 
 namespace veska {
