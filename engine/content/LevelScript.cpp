@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
 #include "engine/object/Delegate.h"
+#include "engine/object/ValueText.h"
 
 namespace veska {
 namespace {
@@ -123,6 +124,19 @@ public:
 private:
     std::function<Object*(const std::string&)> find_;
 };
+
+// What a call gave back: its out parameters and return value, so the event log shows the effect.
+void RecordResults(const ScriptStep& step, const Function& fn, ParamBlock& block) {
+    std::string results;
+    for (size_t i = 0; i < fn.Params().size(); ++i) {
+        const FunctionParam& p = fn.Params()[i];
+        if (!p.IsOut() && !p.IsReturn()) continue;
+        const void* value = p.type->anyStorage(block.At(i));
+        if (!value) continue;
+        results += (results.empty() ? "" : ", ") + p.name.str() + "=" + ValueToText(*p.type, value);
+    }
+    if (!results.empty()) events::Record("result", step.target + "." + step.text + ": " + results);
+}
 
 }  // namespace
 
@@ -282,6 +296,7 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             }
             events::Record("call", step.target + "." + step.text + "(" + (step.args.empty() ? "" : step.args.dump()) + ")");
             target->ProcessEvent(fn, block);
+            RecordResults(step, *fn, block);
             return;
         }
         case ScriptOp::Bind: {

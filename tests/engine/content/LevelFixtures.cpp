@@ -31,6 +31,10 @@ void LevelBox::Poke(int32_t Amount, ObjectRef<LevelBox> From) {
     Poked += Amount;
     Journal().push_back("poke " + GetName() + " " + std::to_string(Amount) + (From ? " from " + From->GetName() : ""));
 }
+void LevelBox::CountPokes(int32_t& Total, bool& Any) {
+    Total = Poked;
+    Any = Poked > 0;
+}
 void LevelBox::OnFired() { Journal().push_back("fired at " + GetName()); }
 
 VESKA_IMPLEMENT_CLASS(LevelBox, "/Script/LevelTests", "LevelBox", "Engine", 0)
@@ -46,6 +50,7 @@ void LevelBox::RegisterReflection(ClassBuilder<LevelBox>& b) {
     b.Function("UserConstructionScript", &LevelBox::UserConstructionScript, {}, FunctionFlags::EngineEvent);
     b.Function("ReceiveBeginPlay", &LevelBox::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent);
     b.Function("Poke", &LevelBox::Poke, {"Amount", "From"}, FunctionFlags::Callable);
+    b.Function("CountPokes", &LevelBox::CountPokes, {"Total", "Any"}, FunctionFlags::Callable);
     b.Function("Fire", &LevelBox::Fire, {}, FunctionFlags::Callable);
     b.Function("OnFired", &LevelBox::OnFired, {}, FunctionFlags::BoundHandler);
 }

@@ -44,6 +44,8 @@ public:
     void UserConstructionScript();
     void ReceiveBeginPlay();
     void Poke(int32_t Amount, ObjectRef<LevelBox> From);
+    // Reports the pokes so far through its out parameters.
+    void CountPokes(int32_t& Total, bool& Any);
     void Fire() { Fired.Broadcast(); }
     void OnFired();
 };
