@@ -1,5 +1,4 @@
 // veska: the game executable. Inspection commands print the reflection data; --headless runs the game.
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -11,7 +10,8 @@
 namespace {
 int Usage() {
     std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-asset-table\n"
-                 "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n";
+                 "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
+                 "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n";
     return 2;
 }
 }  // namespace
