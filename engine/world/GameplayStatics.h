@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScriptOps.h"
 #include "engine/world/WorldTypes.h"
 
 namespace veska {
@@ -27,6 +28,14 @@ void GetAllActorsOfClass(const Object* worldContextObject, const Class* actorCla
 template <class T>
 void GetAllActorsOfClass(const Object* worldContextObject, std::vector<ObjectRef<Actor>>& outActors) {
     GetAllActorsOfClass(worldContextObject, T::StaticClass(), outActors);
+}
+// The first actor of the class, the way scripts take it: the class query, then element 0 of the
+// result, which with no such actor reports the engine's array error and gives nothing.
+template <class T>
+T* GetFirstActorOfClass(const Object* worldContextObject) {
+    std::vector<ObjectRef<Actor>> found;
+    GetAllActorsOfClass(worldContextObject, T::StaticClass(), found);
+    return Cast<T>(ArrayGet(found, 0));
 }
 PlayerController* GetPlayerController(const Object* worldContextObject, int32_t playerIndex);
 Character* GetPlayerCharacter(const Object* worldContextObject, int32_t playerIndex);

@@ -10,17 +10,6 @@
 
 namespace veska::game {
 
-namespace {
-// The first actor of the class in the world, as the script's "get element 0" of a class query:
-// none gives the engine's array error and nothing.
-template <class T>
-T* FirstActorOf(const Object* context) {
-    std::vector<ObjectRef<Actor>> found;
-    GetAllActorsOfClass(context, T::StaticClass(), found);
-    return Cast<T>(ArrayGet(found, 0));
-}
-}  // namespace
-
 CheatActor::CheatActor() {
     DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
     SetRootComponent(DefaultSceneRoot.Get());
@@ -39,8 +28,8 @@ void CheatActor::InpActEvt_IncrementCredits_K2Node_InputActionEvent_3(Key InKey)
 void CheatActor::ReceiveBeginPlay() { EnableInput(GetPlayerController(this, 0)); }
 
 void CheatActor::UserConstructionScript() {
-    CreditManager = FirstActorOf<game::CreditSystem>(this);
-    CitizenSystemRef = FirstActorOf<game::CitizenSystem>(this);
+    CreditManager = GetFirstActorOfClass<game::CreditSystem>(this);
+    CitizenSystemRef = GetFirstActorOfClass<game::CitizenSystem>(this);
 }
 
 VESKA_IMPLEMENT_GAME_CLASS(CheatActor, "/Game/Blueprints/CheatActor", "CheatActor_C", "Engine",

@@ -19,13 +19,6 @@ namespace veska::game {
 
 namespace {
 
-template <class T>
-T* FirstActorOf(const Object* context) {
-    std::vector<ObjectRef<Actor>> found;
-    GetAllActorsOfClass(context, T::StaticClass(), found);
-    return Cast<T>(ArrayGet(found, 0));
-}
-
 // The sequence player of a stage, when both the stage's actor and its player are valid.
 MovieSceneSequencePlayer* PlayerOf(const ObjectRef<LevelSequenceActor>& stage) {
     LevelSequenceActor* actor = stage.Get();
@@ -153,8 +146,8 @@ void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSigna
 }
 
 void Terminal::UserConstructionScript() {
-    CreditManager = FirstActorOf<game::CreditSystem>(this);
-    CitizenSystem = FirstActorOf<game::CitizenSystem>(this);
+    CreditManager = GetFirstActorOfClass<game::CreditSystem>(this);
+    CitizenSystem = GetFirstActorOfClass<game::CitizenSystem>(this);
     // A screen shown here is unlinked; it links itself again when it is constructed.
     if (WidgetComponent* widget = ScreenWidget.Get())
         if (auto* screen = Cast<TerminalA_UI>(widget->GetUserWidgetObject()))
