@@ -97,6 +97,9 @@ std::string StructTypeName(ScriptStruct* s);
 std::string EnumTypeName(Enum* e);
 std::string ClassTypeName(Class* c);
 Class* ClassMetaClass();
+// Class is incomplete here; these convert where it is known. A non-class object gives nullptr.
+Object* ClassAsObject(Class* c);
+Class* ObjectAsClass(Object* o);
 
 template <class T>
 std::string NameOf() {
@@ -153,8 +156,8 @@ TypeDesc MakeTypeDesc() {
         using Target = std::remove_pointer_t<decltype(std::declval<T>().Get())>;
         (void)sizeof(Target);
         d.objectClass = &ClassMetaClass;
-        d.getObject = [](const void* p) -> Object* { return reinterpret_cast<Object*>(static_cast<const T*>(p)->Get()); };
-        d.setObject = [](void* p, Object* o) { *static_cast<T*>(p) = T(reinterpret_cast<Class*>(o)); };
+        d.getObject = [](const void* p) -> Object* { return ClassAsObject(static_cast<const T*>(p)->Get()); };
+        d.setObject = [](void* p, Object* o) { *static_cast<T*>(p) = T(ObjectAsClass(o)); };
     } else if constexpr (ReflectedStruct<T>) {
         d.structType = [] { return StaticStructFor<T>(); };
     } else if constexpr (ReflectedEnum<T>) {
