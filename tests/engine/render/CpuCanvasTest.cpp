@@ -5,6 +5,7 @@
 
 #include "engine/object/Class.h"
 #include "engine/render/CpuCanvas.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/WidgetPng.h"
 #include "engine/ui/BoxPanel.h"
@@ -53,6 +54,32 @@ TEST_F(CpuCanvasTest, ClipsAndTransformsApply) {
     // Turned a quarter clockwise about (10, 0): the 4 x 2 bar now runs down, left of x = 10.
     EXPECT_EQ(canvas.At(9, 3).G, 255);
     EXPECT_EQ(canvas.At(11, 1).G, 0);
+}
+
+TEST_F(CpuCanvasTest, RadialFillMaterialShowsTheRingFilledByItsParameter) {
+    auto* material = NewObject<Material>(outer);
+    material->StandInFillParameter = Name("Decimal");
+    auto* ring = NewObject<Image>(outer);
+    ring->Brush.ResourceObject = material;
+    ring->ColorAndOpacity = {1.f, 0.f, 0.f, 1.f};
+    MaterialInstanceDynamic* mid = ring->GetDynamicMaterial();
+    ASSERT_NE(mid, nullptr);
+    // Points on the ring: a quarter turn clockwise from the top is the right-hand side.
+    struct Case { float fill; bool topRight, right, bottomLeft; };
+    const Case cases[] = {{0.f, false, false, false}, {0.2f, true, false, false}, {0.3f, true, true, false},
+                          {1.f, true, true, true}, {2.4f, true, true, true}, {-1.f, false, false, false}};
+    for (const Case& c : cases) {
+        mid->SetScalarParameterValue(Name("Decimal"), c.fill);
+        CpuCanvas canvas(100, 100, {0.f, 0.f, 0.f, 1.f});
+        RenderWidget(*ring, canvas);
+        auto lit = [&](int x, int y) { return canvas.At(x, y).R > 200; };
+        EXPECT_EQ(lit(78, 22), c.topRight) << c.fill;
+        EXPECT_EQ(lit(94, 50), c.right) << c.fill;
+        EXPECT_EQ(lit(22, 78), c.bottomLeft) << c.fill;
+        EXPECT_GT(canvas.At(22, 78).R, 0) << "the unfilled ring shows faintly";
+        EXPECT_EQ(canvas.At(50, 50).R, 0) << "the middle is clear";
+        EXPECT_EQ(canvas.At(78, 22).G, 0) << "tinted by the image colour";
+    }
 }
 
 // A small tree with each kind of leaf: the golden image guards the renderer.
