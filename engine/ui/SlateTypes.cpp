@@ -71,18 +71,13 @@ Enum* StaticEnumOf(EUMGSequencePlayMode) {
 }
 
 ButtonStyle ButtonStyle::Default() {
+    // Boxes tinted white, as the engine's: a screen that sets only a state's texture and size (a
+    // locked job button's disabled brush) shows that texture untinted, drawn as a box.
     ButtonStyle s;
-    auto box = [](float grey, float alpha) {
-        SlateBrush b;
-        b.DrawAs = ESlateBrushDrawType::Box;
-        b.Margin = veska::Margin(4.f / 18.f);
-        b.TintColor = {grey, grey, grey, alpha};
-        return b;
-    };
-    s.Normal = box(0.73f, 1.f);
-    s.Hovered = box(0.87f, 1.f);
-    s.Pressed = box(0.55f, 1.f);
-    s.Disabled = box(0.35f, 0.6f);
+    SlateBrush box;
+    box.DrawAs = ESlateBrushDrawType::Box;
+    box.Margin = veska::Margin(4.f / 18.f);
+    s.Normal = s.Hovered = s.Pressed = s.Disabled = box;
     return s;
 }
 

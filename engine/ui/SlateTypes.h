@@ -115,7 +115,7 @@ struct ButtonStyle {
     SlateBrush Normal, Hovered, Pressed, Disabled;
     Margin NormalPadding{12.f, 1.f, 12.f, 1.f};
     Margin PressedPadding{12.f, 2.f, 12.f, 0.f};
-    // The engine's default look: flat grey boxes, lighter when hovered, darker when pressed.
+    // The engine's default style: every state a white box brush without a texture.
     static ButtonStyle Default();
     bool operator==(const ButtonStyle&) const = default;
 };

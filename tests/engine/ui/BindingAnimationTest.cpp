@@ -68,6 +68,25 @@ TEST_F(BindingAnimationTest, UserWidgetTintMultipliesEverythingItDraws) {
     EXPECT_TRUE(sawText);
 }
 
+TEST_F(BindingAnimationTest, DisabledButtonDrawsItsDisabledTextureUntintedByTheDefaultStyle) {
+    // As a locked job button: only the disabled brush's texture and size are set.
+    Button& button = *screen->OkButton;
+    auto* locked = NewObject<Texture2D>(outer);
+    button.WidgetStyle.Disabled.ResourceObject = locked;
+    button.WidgetStyle.Disabled.ImageSize = {450.f, 450.f};
+    for (bool enabled : {true, false}) {
+        button.SetIsEnabled(enabled);
+        const DrawList list = Paint();
+        const DrawElement* drawn = nullptr;
+        for (const DrawElement& e : list.Elements())
+            if (e.kind == DrawKind::Rect && e.transform.TX == 100.f && e.transform.TY == 100.f) drawn = &e;
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->texture, enabled ? nullptr : locked);
+        EXPECT_EQ(drawn->color, kWhite);
+        EXPECT_EQ(drawn->nineSlice, !enabled);  // the default style's box draw mode
+    }
+}
+
 // The achievement pop-up's channels: translation Y and the background's alpha.
 WidgetAnimation* MakePopUp(Object* outer) {
     auto* a = NewObject<WidgetAnimation>(outer, Name("Achievement_INST"));
