@@ -40,7 +40,8 @@ void ProgressBar::OnPaint(const Geometry& g, PaintContext& ctx) const {
     switch (BarFillType) {
         case EProgressBarFillType::LeftToRight: pos = {0.f, 0.f}; size = {s.X * p, s.Y}; break;
         case EProgressBarFillType::RightToLeft: pos = {s.X * (1.f - p), 0.f}; size = {s.X * p, s.Y}; break;
-        case EProgressBarFillType::FillFromCenter: pos = {s.X * (1.f - p) / 2.f, s.Y * (1.f - p) / 2.f}; size = s * p; break;
+        // From the centre outwards along the bar's length, at full height, as the engine's.
+        case EProgressBarFillType::FillFromCenter: pos = {s.X * (1.f - p) / 2.f, 0.f}; size = {s.X * p, s.Y}; break;
         case EProgressBarFillType::TopToBottom: pos = {0.f, 0.f}; size = {s.X, s.Y * p}; break;
         case EProgressBarFillType::BottomToTop: pos = {0.f, s.Y * (1.f - p)}; size = {s.X, s.Y * p}; break;
     }

@@ -57,6 +57,28 @@ TEST_F(BindingAnimationTest, PercentIsStoredUnclampedAndDrawnClamped) {
     EXPECT_FLOAT_EQ(widest, 200.f);
 }
 
+TEST_F(BindingAnimationTest, FillTypesPlaceTheFillInTheBar) {
+    // The bar is 200 x 20 at (0, 480); a quarter filled.
+    struct Case { EProgressBarFillType type; float x, y, w, h; };
+    const Case cases[] = {{EProgressBarFillType::LeftToRight, 0, 0, 50, 20},
+                          {EProgressBarFillType::RightToLeft, 150, 0, 50, 20},
+                          {EProgressBarFillType::FillFromCenter, 75, 0, 50, 20},
+                          {EProgressBarFillType::TopToBottom, 0, 0, 200, 5},
+                          {EProgressBarFillType::BottomToTop, 0, 15, 200, 5}};
+    screen->BarPercent = 0.25f;
+    screen->Bar->FillColorAndOpacity = {0.032366f, 0.698978f, 0.947307f, 1.f};
+    for (const Case& c : cases) {
+        screen->Bar->BarFillType = c.type;
+        const DrawList list = Paint();
+        const DrawElement* fill = nullptr;
+        for (const DrawElement& e : list.Elements())
+            if (e.kind == DrawKind::Rect && e.transform.TY == 480.f && e.color.B > 0.9f) fill = &e;
+        ASSERT_NE(fill, nullptr) << static_cast<int>(c.type);
+        EXPECT_EQ(fill->position, (Vector2D{c.x, c.y})) << static_cast<int>(c.type);
+        EXPECT_EQ(fill->size, (Vector2D{c.w, c.h})) << static_cast<int>(c.type);
+    }
+}
+
 TEST_F(BindingAnimationTest, UserWidgetTintMultipliesEverythingItDraws) {
     screen->ColorAndOpacity = {0.109804f, 0.109804f, 0.109804f, 1.f};
     DrawList list = Paint();
