@@ -275,9 +275,25 @@ float SegmentObbDistanceSquared(const Vector& p, const Vector& q, const Obb& o) 
 
 }  // namespace
 
+namespace {
+// A sphere around the shape: shapes whose spheres are apart cannot touch, which spares the
+// oriented tests (and their trigonometry) for most pairs of a level.
+float BoundingRadius(const CollisionShape& s) {
+    switch (s.kind) {
+        case CollisionShape::Kind::Box: return s.halfExtent.Size();
+        case CollisionShape::Kind::Sphere: return s.radius;
+        case CollisionShape::Kind::Capsule: return std::max(s.halfHeight, s.radius);
+        case CollisionShape::Kind::None: break;
+    }
+    return 0.f;
+}
+}  // namespace
+
 bool ShapesOverlap(const CollisionShape& a, const CollisionShape& b) {
     using K = CollisionShape::Kind;
     if (!a.IsValid() || !b.IsValid()) return false;
+    const float reach = BoundingRadius(a) + BoundingRadius(b);
+    if ((a.center - b.center).SizeSquared() > reach * reach * 1.0001f + 1e-4f) return false;
     if (a.kind > b.kind) return ShapesOverlap(b, a);  // Box < Sphere < Capsule
     if (a.kind == K::Box && b.kind == K::Box) return ObbObb(ToObb(a), ToObb(b));
     if (a.kind == K::Box && b.kind == K::Sphere) {

@@ -270,14 +270,30 @@ void World::UpdateOverlaps() {
             if (x.owner == y.owner || !CanOverlap(*x.component, *y.component)) continue;
             if (ShapesOverlap(x.shape, y.shape)) now.push_back({ObjectHandle(x.component), ObjectHandle(y.component)});
         }
-    auto contains = [](const std::vector<OverlapPair>& list, const OverlapPair& p) {
-        return std::any_of(list.begin(), list.end(), [&](const OverlapPair& q) { return (q.a == p.a && q.b == p.b) || (q.a == p.b && q.b == p.a); });
+    // Pairs compared as sorted, order-free keys, so a frame costs n log n in the number of overlaps.
+    // A pair whose component is gone has a null in its key and never matches a live pair.
+    using PairKey = std::pair<const Object*, const Object*>;
+    auto keyOf = [](const OverlapPair& p) -> PairKey {
+        const Object* a = p.a.Get();
+        const Object* b = p.b.Get();
+        return a < b ? PairKey{a, b} : PairKey{b, a};
     };
+    auto sortedKeys = [&](const std::vector<OverlapPair>& list) {
+        std::vector<PairKey> keys;
+        keys.reserve(list.size());
+        for (const OverlapPair& p : list) keys.push_back(keyOf(p));
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const std::vector<PairKey> nowKeys = sortedKeys(now);
+    const std::vector<PairKey> oldKeys = sortedKeys(overlaps_);
     std::vector<OverlapPair> ended, begun;
-    for (const OverlapPair& p : overlaps_)
-        if (!contains(now, p)) ended.push_back(p);
+    for (const OverlapPair& p : overlaps_) {
+        const PairKey k = keyOf(p);
+        if (!k.first || !std::binary_search(nowKeys.begin(), nowKeys.end(), k)) ended.push_back(p);
+    }
     for (const OverlapPair& p : now)
-        if (!contains(overlaps_, p)) begun.push_back(p);
+        if (!std::binary_search(oldKeys.begin(), oldKeys.end(), keyOf(p))) begun.push_back(p);
     overlaps_ = now;
 
     for (const OverlapPair& p : ended) {
