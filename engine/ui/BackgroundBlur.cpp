@@ -1,7 +1,5 @@
 #include "engine/ui/BackgroundBlur.h"
 
-#include "engine/ui/Overlay.h"
-
 namespace veska {
 
 VESKA_IMPLEMENT_CLASS(BackgroundBlurSlot, "/Script/UMG", "BackgroundBlurSlot", "Engine", 0)
@@ -12,13 +10,6 @@ void BackgroundBlur::RegisterReflection(ClassBuilder<BackgroundBlur>& b) {
     b.Function("SetBlurStrength", &BackgroundBlur::SetBlurStrength, {"InStrength"}, FunctionFlags::Callable);
 }
 
-void BackgroundBlurSlot::CopyFrom(const PanelSlot& other) {
-    const auto& o = static_cast<const BackgroundBlurSlot&>(other);
-    Padding = o.Padding;
-    HorizontalAlignment = o.HorizontalAlignment;
-    VerticalAlignment = o.VerticalAlignment;
-}
-
 void BackgroundBlur::CopyFrom(const Widget& other) {
     ContentWidget::CopyFrom(other);
     BlurStrength = static_cast<const BackgroundBlur&>(other).BlurStrength;
@@ -26,7 +17,7 @@ void BackgroundBlur::CopyFrom(const Widget& other) {
 
 Vector2D BackgroundBlur::ComputeDesiredSize() const {
     const auto* slot = static_cast<const BackgroundBlurSlot*>(GetContentSlot());
-    return slot && slot->Content ? slot->Content->GetDesiredSize() + slot->Padding.Total() : Vector2D{};
+    return slot ? slot->PaddedDesiredSize() : Vector2D{};
 }
 
 void BackgroundBlur::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {

@@ -1,17 +1,14 @@
 #pragma once
 // The background blur: blurs what is drawn beneath its box (and holds an optional child).
-#include "engine/ui/Widget.h"
+#include "engine/ui/AlignedSlot.h"
 
 namespace veska {
 
-class BackgroundBlurSlot : public PanelSlot {
+class BackgroundBlurSlot : public AlignedSlot {
     VESKA_CLASS(BackgroundBlurSlot, PanelSlot)
 
 public:
-    Margin Padding{4.f, 2.f, 4.f, 2.f};
-    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Fill;
-    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
-    void CopyFrom(const PanelSlot& other) override;
+    BackgroundBlurSlot() : AlignedSlot({4.f, 2.f, 4.f, 2.f}, EHorizontalAlignment::HAlign_Fill, EVerticalAlignment::VAlign_Fill) {}
 };
 
 class BackgroundBlur : public ContentWidget {

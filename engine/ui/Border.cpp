@@ -1,6 +1,6 @@
 #include "engine/ui/Border.h"
 
-#include "engine/ui/Overlay.h"
+#include "engine/ui/AlignedSlot.h"
 #include "engine/world/MathStructs.h"
 
 namespace veska {

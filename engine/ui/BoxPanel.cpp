@@ -6,8 +6,7 @@ namespace veska {
 
 VESKA_IMPLEMENT_CLASS(BoxSlotBase, "/Script/UMG", "BoxSlotBase", "Engine", ClassFlags::Abstract)
 void BoxSlotBase::RegisterReflection(ClassBuilder<BoxSlotBase>& b) {
-    b.Property("HorizontalAlignment", &BoxSlotBase::HorizontalAlignment, PropertyFlags::EditAnywhere);
-    b.Property("VerticalAlignment", &BoxSlotBase::VerticalAlignment, PropertyFlags::EditAnywhere);
+    RegisterAlignments(b);
     b.Function("SetHorizontalAlignment", &BoxSlotBase::SetHorizontalAlignment, {"InHorizontalAlignment"}, FunctionFlags::Callable);
     b.Function("SetVerticalAlignment", &BoxSlotBase::SetVerticalAlignment, {"InVerticalAlignment"}, FunctionFlags::Callable);
 }
@@ -23,11 +22,8 @@ VESKA_IMPLEMENT_CLASS(HorizontalBox, "/Script/UMG", "HorizontalBox", "Engine", 0
 void HorizontalBox::RegisterReflection(ClassBuilder<HorizontalBox>&) {}
 
 void BoxSlotBase::CopyFrom(const PanelSlot& other) {
-    const auto& o = static_cast<const BoxSlotBase&>(other);
-    Padding = o.Padding;
-    Size = o.Size;
-    HorizontalAlignment = o.HorizontalAlignment;
-    VerticalAlignment = o.VerticalAlignment;
+    AlignedSlot::CopyFrom(other);
+    Size = static_cast<const BoxSlotBase&>(other).Size;
 }
 
 namespace {
@@ -39,7 +35,7 @@ Vector2D BoxPanelBase::ComputeDesiredSize() const {
     const bool h = IsHorizontal();
     float main = 0.f, cross = 0.f;
     for (const BoxSlotBase* slot : LaidOutSlots<BoxSlotBase>()) {
-        const Vector2D d = slot->Content->GetDesiredSize() + slot->Padding.Total();
+        const Vector2D d = slot->PaddedDesiredSize();
         main += Main(d, h);
         cross = std::max(cross, Cross(d, h));
     }
@@ -60,23 +56,14 @@ void BoxPanelBase::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget
     float cursor = 0.f;
     for (const BoxSlotBase* slot : slots) {
         const Vector2D desired = slot->Content->GetDesiredSize();
-        const Margin& p = slot->Padding;
         const float content = slot->Size.SizeRule == ESlateSizeRule::Fill
                                   ? (weights > 0.f ? room * slot->Size.Value / weights : 0.f)
                                   : Main(desired, h);
-        const float slotMain = content + Main(p.Total(), h);
-        const int hAlign = AlignmentOf(slot->HorizontalAlignment), vAlign = AlignmentOf(slot->VerticalAlignment);
-        AxisArrangement x, y;
-        if (h) {
-            x = AlignChild(slotMain, desired.X, p.Left, p.Right, hAlign);
-            y = AlignChild(g.Size.Y, desired.Y, p.Top, p.Bottom, vAlign);
-            x.offset += cursor;
-        } else {
-            x = AlignChild(g.Size.X, desired.X, p.Left, p.Right, hAlign);
-            y = AlignChild(slotMain, desired.Y, p.Top, p.Bottom, vAlign);
-            y.offset += cursor;
-        }
-        out.push_back({slot->Content.Get(), g.MakeChild({x.offset, y.offset}, {x.size, y.size})});
+        const float slotMain = content + Main(slot->Padding.Total(), h);
+        // The slot's cell: its share of the main axis, the whole box across.
+        const Vector2D position = h ? Vector2D{cursor, 0.f} : Vector2D{0.f, cursor};
+        const Vector2D size = h ? Vector2D{slotMain, g.Size.Y} : Vector2D{g.Size.X, slotMain};
+        ArrangeInCell(g, position, size, *slot, desired, out);
         cursor += slotMain;
     }
 }

@@ -1,23 +1,18 @@
 #pragma once
 // Horizontal and vertical boxes: children in a row or a column, each with padding, a size rule
 // (automatic: its desired size; fill: a share of the room left) and alignment across the box.
-#include "engine/ui/Widget.h"
+#include "engine/ui/AlignedSlot.h"
 
 namespace veska {
 
-class BoxSlotBase : public PanelSlot {
+class BoxSlotBase : public AlignedSlot {
     VESKA_CLASS(BoxSlotBase, PanelSlot)
 
 public:
-    Margin Padding;
+    BoxSlotBase() : AlignedSlot({}, EHorizontalAlignment::HAlign_Fill, EVerticalAlignment::VAlign_Fill) {}
     SlateChildSize Size;
-    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Fill;
-    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
 
-    void SetPadding(Margin InPadding) { Padding = InPadding; }
     void SetSize(SlateChildSize InSize) { Size = InSize; }
-    void SetHorizontalAlignment(EHorizontalAlignment InHorizontalAlignment) { HorizontalAlignment = InHorizontalAlignment; }
-    void SetVerticalAlignment(EVerticalAlignment InVerticalAlignment) { VerticalAlignment = InVerticalAlignment; }
     void CopyFrom(const PanelSlot& other) override;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/Overlay.h"
 #include "engine/world/MathStructs.h"
 
 namespace veska {
@@ -24,13 +23,6 @@ void Button::RegisterReflection(ClassBuilder<Button>& b) {
     b.Function("SetColorAndOpacity", &Button::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
 }
 
-void ButtonSlot::CopyFrom(const PanelSlot& other) {
-    const auto& o = static_cast<const ButtonSlot&>(other);
-    Padding = o.Padding;
-    HorizontalAlignment = o.HorizontalAlignment;
-    VerticalAlignment = o.VerticalAlignment;
-}
-
 void Button::CopyFrom(const Widget& other) {
     ContentWidget::CopyFrom(other);
     const auto& o = static_cast<const Button&>(other);
@@ -49,7 +41,7 @@ const SlateBrush& Button::CurrentBrush() const {
 Vector2D Button::ComputeDesiredSize() const {
     Vector2D content;
     if (const auto* slot = static_cast<const ButtonSlot*>(GetContentSlot()); slot && slot->Content)
-        content = slot->Content->GetDesiredSize() + slot->Padding.Total() + WidgetStyle.NormalPadding.Total();
+        content = slot->PaddedDesiredSize() + WidgetStyle.NormalPadding.Total();
     const Vector2D& image = WidgetStyle.Normal.ImageSize;
     return {std::max(content.X, image.X), std::max(content.Y, image.Y)};
 }

@@ -2,19 +2,15 @@
 // The button: draws the brush of its state (normal, hovered, pressed, disabled) and holds one child.
 // A click is a press and a release over the same button; a disabled button takes no clicks.
 #include "engine/object/Delegate.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/AlignedSlot.h"
 
 namespace veska {
 
-class ButtonSlot : public PanelSlot {
+class ButtonSlot : public AlignedSlot {
     VESKA_CLASS(ButtonSlot, PanelSlot)
 
 public:
-    Margin Padding{4.f, 2.f, 4.f, 2.f};
-    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Center;
-    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Center;
-    void SetPadding(Margin InPadding) { Padding = InPadding; }
-    void CopyFrom(const PanelSlot& other) override;
+    ButtonSlot() : AlignedSlot({4.f, 2.f, 4.f, 2.f}, EHorizontalAlignment::HAlign_Center, EVerticalAlignment::VAlign_Center) {}
 };
 
 class Button : public ContentWidget {

@@ -5,10 +5,7 @@
 namespace veska {
 
 VESKA_IMPLEMENT_CLASS(ScaleBoxSlot, "/Script/UMG", "ScaleBoxSlot", "Engine", 0)
-void ScaleBoxSlot::RegisterReflection(ClassBuilder<ScaleBoxSlot>& b) {
-    b.Property("HorizontalAlignment", &ScaleBoxSlot::HorizontalAlignment, PropertyFlags::EditAnywhere);
-    b.Property("VerticalAlignment", &ScaleBoxSlot::VerticalAlignment, PropertyFlags::EditAnywhere);
-}
+void ScaleBoxSlot::RegisterReflection(ClassBuilder<ScaleBoxSlot>& b) { RegisterAlignments(b); }
 VESKA_IMPLEMENT_CLASS(ScaleBox, "/Script/UMG", "ScaleBox", "Engine", 0)
 void ScaleBox::RegisterReflection(ClassBuilder<ScaleBox>& b) {
     b.Property("Stretch", &ScaleBox::Stretch, PropertyFlags::EditAnywhere);
@@ -16,13 +13,6 @@ void ScaleBox::RegisterReflection(ClassBuilder<ScaleBox>& b) {
     b.Property("UserSpecifiedScale", &ScaleBox::UserSpecifiedScale, PropertyFlags::EditAnywhere);
     b.Function("SetStretch", &ScaleBox::SetStretch, {"InStretch"}, FunctionFlags::Callable);
     b.Function("SetUserSpecifiedScale", &ScaleBox::SetUserSpecifiedScale, {"InUserSpecifiedScale"}, FunctionFlags::Callable);
-}
-
-void ScaleBoxSlot::CopyFrom(const PanelSlot& other) {
-    const auto& o = static_cast<const ScaleBoxSlot&>(other);
-    Padding = o.Padding;
-    HorizontalAlignment = o.HorizontalAlignment;
-    VerticalAlignment = o.VerticalAlignment;
 }
 
 void ScaleBox::CopyFrom(const Widget& other) {
@@ -35,8 +25,7 @@ void ScaleBox::CopyFrom(const Widget& other) {
 
 Vector2D ScaleBox::ComputeDesiredSize() const {
     const auto* slot = static_cast<const ScaleBoxSlot*>(GetContentSlot());
-    if (!slot || !slot->Content) return {0.f, 0.f};
-    return slot->Content->GetDesiredSize() + slot->Padding.Total();
+    return slot ? slot->PaddedDesiredSize() : Vector2D{0.f, 0.f};
 }
 
 void ScaleBox::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {

@@ -1,21 +1,15 @@
 #pragma once
 // The scale box: lays its child out at the child's desired size and scales it to the box by the
 // stretch mode, then aligns the scaled child in the box.
-#include "engine/ui/Widget.h"
+#include "engine/ui/AlignedSlot.h"
 
 namespace veska {
 
-class ScaleBoxSlot : public PanelSlot {
+class ScaleBoxSlot : public AlignedSlot {
     VESKA_CLASS(ScaleBoxSlot, PanelSlot)
 
 public:
-    Margin Padding;
-    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Center;
-    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Center;
-    void SetPadding(Margin InPadding) { Padding = InPadding; }
-    void SetHorizontalAlignment(EHorizontalAlignment InHorizontalAlignment) { HorizontalAlignment = InHorizontalAlignment; }
-    void SetVerticalAlignment(EVerticalAlignment InVerticalAlignment) { VerticalAlignment = InVerticalAlignment; }
-    void CopyFrom(const PanelSlot& other) override;
+    ScaleBoxSlot() : AlignedSlot({}, EHorizontalAlignment::HAlign_Center, EVerticalAlignment::VAlign_Center) {}
 };
 
 class ScaleBox : public ContentWidget {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
-#include "engine/ui/Overlay.h"
 
 namespace veska {
 
@@ -15,13 +14,6 @@ void WidgetSwitcher::RegisterReflection(ClassBuilder<WidgetSwitcher>& b) {
     b.Function("GetActiveWidgetIndex", &WidgetSwitcher::GetActiveWidgetIndex, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
     b.Function("GetNumWidgets", &WidgetSwitcher::GetNumWidgets, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
     b.Function("SetActiveWidgetIndex", &WidgetSwitcher::SetActiveWidgetIndex, {"Index"}, FunctionFlags::Callable);
-}
-
-void WidgetSwitcherSlot::CopyFrom(const PanelSlot& other) {
-    const auto& o = static_cast<const WidgetSwitcherSlot&>(other);
-    Padding = o.Padding;
-    HorizontalAlignment = o.HorizontalAlignment;
-    VerticalAlignment = o.VerticalAlignment;
 }
 
 void WidgetSwitcher::CopyFrom(const Widget& other) {
@@ -45,7 +37,7 @@ Widget* WidgetSwitcher::GetActiveWidget() const { return GetChildAt(ActiveWidget
 Vector2D WidgetSwitcher::ComputeDesiredSize() const {
     if (ActiveWidgetIndex < 0 || ActiveWidgetIndex >= GetChildrenCount()) return {0.f, 0.f};
     const auto* slot = static_cast<const WidgetSwitcherSlot*>(Slots[static_cast<size_t>(ActiveWidgetIndex)].Get());
-    return slot && slot->Content ? slot->Content->GetDesiredSize() + slot->Padding.Total() : Vector2D{0.f, 0.f};
+    return slot ? slot->PaddedDesiredSize() : Vector2D{0.f, 0.f};
 }
 
 void WidgetSwitcher::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {

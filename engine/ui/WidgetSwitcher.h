@@ -1,18 +1,15 @@
 #pragma once
 // The widget switcher: pages in slot order, of which only the active one is laid out, drawn and hit
 // tested.
-#include "engine/ui/Widget.h"
+#include "engine/ui/AlignedSlot.h"
 
 namespace veska {
 
-class WidgetSwitcherSlot : public PanelSlot {
+class WidgetSwitcherSlot : public AlignedSlot {
     VESKA_CLASS(WidgetSwitcherSlot, PanelSlot)
 
 public:
-    Margin Padding;
-    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Fill;
-    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
-    void CopyFrom(const PanelSlot& other) override;
+    WidgetSwitcherSlot() : AlignedSlot({}, EHorizontalAlignment::HAlign_Fill, EVerticalAlignment::VAlign_Fill) {}
 };
 
 class WidgetSwitcher : public PanelWidget {

@@ -16,11 +16,8 @@ void WrapBox::RegisterReflection(ClassBuilder<WrapBox>& b) {
 }
 
 void WrapBoxSlot::CopyFrom(const PanelSlot& other) {
-    const auto& o = static_cast<const WrapBoxSlot&>(other);
-    Padding = o.Padding;
-    bFillEmptySpace = o.bFillEmptySpace;
-    HorizontalAlignment = o.HorizontalAlignment;
-    VerticalAlignment = o.VerticalAlignment;
+    AlignedSlot::CopyFrom(other);
+    bFillEmptySpace = static_cast<const WrapBoxSlot&>(other).bFillEmptySpace;
 }
 
 void WrapBox::CopyFrom(const Widget& other) {
@@ -43,7 +40,7 @@ Vector2D WrapBox::Flow(float width, std::vector<Cell>* cells) const {
             for (size_t i = rowStart; i < cells->size(); ++i) (*cells)[i].size.Y = rowHeight;
     };
     for (const WrapBoxSlot* slot : LaidOutSlots<WrapBoxSlot>()) {
-        const Vector2D size = slot->Content->GetDesiredSize() + slot->Padding.Total();
+        const Vector2D size = slot->PaddedDesiredSize();
         if (!rowEmpty && x + size.X > width) {
             endRow(x - InnerSlotPadding.X);
             y += rowHeight + InnerSlotPadding.Y;
@@ -73,13 +70,7 @@ void WrapBox::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& ou
     lastWidth_ = g.Size.X;
     std::vector<Cell> cells;
     Flow(width, &cells);
-    for (const Cell& c : cells) {
-        const Vector2D desired = c.slot->Content->GetDesiredSize();
-        const Margin& p = c.slot->Padding;
-        const AxisArrangement x = AlignChild(c.size.X, desired.X, p.Left, p.Right, AlignmentOf(c.slot->HorizontalAlignment));
-        const AxisArrangement y = AlignChild(c.size.Y, desired.Y, p.Top, p.Bottom, AlignmentOf(c.slot->VerticalAlignment));
-        out.push_back({c.slot->Content.Get(), g.MakeChild({c.position.X + x.offset, c.position.Y + y.offset}, {x.size, y.size})});
-    }
+    for (const Cell& c : cells) ArrangeInCell(g, c.position, c.size, *c.slot, c.slot->Content->GetDesiredSize(), out);
 }
 
 }  // namespace veska

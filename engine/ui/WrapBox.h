@@ -1,19 +1,16 @@
 #pragma once
 // The wrap box: children left to right at their desired sizes plus padding, starting a new row when
 // the next one does not fit the width (the allotted width unless an explicit wrap width is set).
-#include "engine/ui/Widget.h"
+#include "engine/ui/AlignedSlot.h"
 
 namespace veska {
 
-class WrapBoxSlot : public PanelSlot {
+class WrapBoxSlot : public AlignedSlot {
     VESKA_CLASS(WrapBoxSlot, PanelSlot)
 
 public:
-    Margin Padding;
+    WrapBoxSlot() : AlignedSlot({}, EHorizontalAlignment::HAlign_Fill, EVerticalAlignment::VAlign_Fill) {}
     bool bFillEmptySpace = false;
-    EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Fill;
-    EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
-    void SetPadding(Margin InPadding) { Padding = InPadding; }
     void CopyFrom(const PanelSlot& other) override;
 };
 
