@@ -2,94 +2,22 @@
 
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
-#include "game/terminal_screens/TerminalB_UI.h"
-#include "game/terminals/VariantScreenLink.h"
 
 namespace veska::game {
 
 namespace {
-const VariantScreenNames ScreenNames{"Enabled", "Credits"};
 const VariantLayout Layout{{-14.5f, 90.0002f, 0.f}, {0.f, 15.f, 11.5f}, {1.0625f, 1.05f, 0.99f}};
 }  // namespace
 
-TerminalB::TerminalB() {
-    AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
-    Audio = audio;
-    if (WidgetComponent* widget = ScreenWidget.Get()) widget->WidgetClass = ClassRef<UserWidget>(TerminalB_UI::StaticClass());
-    variant::ApplyLayout(*this, Layout);
-    audio->SetupAttachment(DefaultSceneRoot.Get());
-    audio->RelativeLocation = {0.f, 30.f, 20.f};
+TerminalB::TerminalB() : ScreenTerminal(Layout, "HandleRationsPrepared") {
+    Audio->RelativeLocation = {0.f, 30.f, 20.f};
 }
-
-void TerminalB::PostLoadSubobjects() {
-    Terminal::PostLoadSubobjects();
-    if (AudioComponent* audio = Audio.Get()) audio->CreationMethod = EComponentCreationMethod::Native;
-}
-
-// ---- Hooks passed on to the screen ----
-
-void TerminalB::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
-
-void TerminalB::DisableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
-
-void TerminalB::NotEnoughCredit() { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
-
-void TerminalB::HideCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
-
-void TerminalB::ShowCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
-
-void TerminalB::EnableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
-
-void TerminalB::UpdateUnlockCostUI() { variant::ShowUnlockCost(TerminalUI.Get(), TerminalUnlockCost); }
-
-void TerminalB::AutoUnlocked() { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
-
-void TerminalB::UpdateUI_JobIndex(int32_t CurrentJobIndex) {
-    jobIndex_ = CurrentJobIndex;
-    variant::UpdateNextJob(TerminalUI.Get(), jobIndex_);
-}
-
-void TerminalB::ShowSmiley(int32_t Credits) {
-    smileyCredits_ = Credits;
-    variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), "HandleRationsPrepared", smileyCredits_);
-}
-
-void TerminalB::ShowUnlock() { variant::CallScreen(TerminalUI.Get(), "ShowUnlock"); }
-
-void TerminalB::SaveTerminalUI(ObjectRef<TerminalB_UI> TerminalRef) {
-    savedTerminalRef_ = TerminalRef;
-    TerminalUI = savedTerminalRef_;
-}
-
-void TerminalB::PlayTerminalSound(ObjectRef<SoundCue> Sound) { variant::PlayCue(Audio.Get(), Sound); }
 
 // ---- Registration ----
 
 VESKA_IMPLEMENT_GAME_CLASS(TerminalB, "/Game/Blueprints/Terminals/TerminalB", "TerminalB_C", "Engine", ClassFlags::HasInstancedReference)
 
-void TerminalB::RegisterReflection(ClassBuilder<TerminalB>& b) {
-    using T = TerminalB;
-    b.Property("Audio", &T::Audio, PropertyFlags::Component)
-        .Property("TerminalUI", &T::TerminalUI, PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
-        .Property("K2Node_CustomEvent_Credits", &T::smileyCredits_, PropertyFlags::Temporary)
-        .Property("K2Node_CustomEvent_TerminalRef", &T::savedTerminalRef_, PropertyFlags::Temporary)
-        .Property("K2Node_CustomEvent_CurrentJobIndex", &T::jobIndex_, PropertyFlags::Temporary);
-    const uint32_t call = FunctionFlags::Callable;
-    b.Function("AutoUnlocked", &T::AutoUnlocked, {}, call)
-        .Function("DisableJobRing", &T::DisableJobRing, {}, call)
-        .Function("EnableJobRing", &T::EnableJobRing, {}, call)
-        .Function("HideCursor", &T::HideCursor, {}, call)
-        .Function("MoveToNextArea", &T::MoveToNextArea, {}, call)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, call)
-        .Function("PlayTerminalSound", &T::PlayTerminalSound, {"Sound"}, call)
-        .Function("SaveTerminalUI", &T::SaveTerminalUI, {"TerminalRef"}, call)
-        .Function("ShowCursor", &T::ShowCursor, {}, call)
-        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, call)
-        .Function("ShowUnlock", &T::ShowUnlock, {}, call)
-        .Function("UpdateUI_JobIndex", &T::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
-        .Function("UpdateUnlockCostUI", &T::UpdateUnlockCostUI, {}, call)
-        .Function("UserConstructionScript", &Terminal::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
-}
+void TerminalB::RegisterReflection(ClassBuilder<TerminalB>& b) { RegisterScreenTerminal(b); }
 
 void TerminalB::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 

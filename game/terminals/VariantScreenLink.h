@@ -1,7 +1,7 @@
 #pragma once
 // What the three workstation variants share: the wider screen placement, and passing the base
-// workstation's hooks on to the linked screen by the screen's registered names. Each variant keeps
-// its own class, registration and overrides; its overrides are one call into this.
+// workstation's hooks on to the linked screen by the screen's registered names. Workstation A's
+// overrides are one call into this each; B and C share theirs through ScreenTerminal.
 #include <cstdint>
 
 #include "engine/audio/AudioComponent.h"

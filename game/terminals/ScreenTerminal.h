@@ -1,0 +1,104 @@
+#pragma once
+// Workstations B and C are one design for two jobs: the same screen hooks, cue playing and
+// registration, differing in their screen class, their layout and the delivery they report. This
+// template holds that design; each of the two classes registers itself and passes its differences in.
+#include "engine/audio/AudioComponent.h"
+#include "engine/object/Registration.h"
+#include "engine/world/WidgetComponent.h"
+#include "game/terminals/Terminal.h"
+#include "game/terminals/VariantScreenLink.h"
+
+namespace veska::game {
+
+template <class Screen>
+class ScreenTerminal : public Terminal {
+public:
+    ObjectRef<AudioComponent> Audio;
+    // The screen the hooks talk to; empty until the screen links itself.
+    ObjectRef<Screen> TerminalUI;
+
+    // ---- Hooks of Terminal ----
+    void MoveToNextArea() override { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
+    void DisableJobRing() override { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
+    void NotEnoughCredit() override { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
+    void HideCursor() override { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
+    void ShowCursor() override { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
+    void EnableJobRing() override { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
+    void UpdateUnlockCostUI() override { variant::ShowUnlockCost(TerminalUI.Get(), TerminalUnlockCost); }
+    void AutoUnlocked() override { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
+    void UpdateUI_JobIndex(int32_t CurrentJobIndex) override {
+        jobIndex_ = CurrentJobIndex;
+        variant::UpdateNextJob(TerminalUI.Get(), jobIndex_);
+    }
+    void ShowSmiley(int32_t Credits) override {
+        smileyCredits_ = Credits;
+        variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), deliveryReport_, smileyCredits_);
+    }
+
+    void PostLoadSubobjects() override {
+        Terminal::PostLoadSubobjects();
+        if (AudioComponent* audio = Audio.Get()) audio->CreationMethod = EComponentCreationMethod::Native;
+    }
+
+    // ---- Own operations ----
+    // The screen hands itself over when it is constructed; a later call replaces an earlier one.
+    virtual void SaveTerminalUI(ObjectRef<Screen> TerminalRef) {
+        savedTerminalRef_ = TerminalRef;
+        TerminalUI = savedTerminalRef_;
+    }
+    virtual void ShowUnlock() { variant::CallScreen(TerminalUI.Get(), "ShowUnlock"); }
+    // One cue at a time per workstation: a new cue cuts off the one before.
+    virtual void PlayTerminalSound(ObjectRef<SoundCue> Sound) { variant::PlayCue(Audio.Get(), Sound); }
+
+protected:
+    // `deliveryReport` is the achievement manager's function that counts one delivered item.
+    ScreenTerminal(const VariantLayout& layout, const char* deliveryReport) : deliveryReport_(deliveryReport) {
+        AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
+        Audio = audio;
+        if (WidgetComponent* widget = ScreenWidget.Get()) widget->WidgetClass = ClassRef<UserWidget>(Screen::StaticClass());
+        variant::ApplyLayout(*this, layout);
+        audio->SetupAttachment(DefaultSceneRoot.Get());
+    }
+
+    // The members and functions both workstations register, in their registration order.
+    template <class Self>
+    static void RegisterScreenTerminal(ClassBuilder<Self>& b) {
+        using Base = ScreenTerminal<Screen>;
+        b.Property("Audio", As<Self>(&Base::Audio), PropertyFlags::Component)
+            .Property("TerminalUI", As<Self>(&Base::TerminalUI),
+                      PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
+            .Property("K2Node_CustomEvent_Credits", As<Self>(&Base::smileyCredits_), PropertyFlags::Temporary)
+            .Property("K2Node_CustomEvent_TerminalRef", As<Self>(&Base::savedTerminalRef_), PropertyFlags::Temporary)
+            .Property("K2Node_CustomEvent_CurrentJobIndex", As<Self>(&Base::jobIndex_), PropertyFlags::Temporary);
+        const uint32_t call = FunctionFlags::Callable;
+        b.Function("AutoUnlocked", &Base::AutoUnlocked, {}, call)
+            .Function("DisableJobRing", &Base::DisableJobRing, {}, call)
+            .Function("EnableJobRing", &Base::EnableJobRing, {}, call)
+            .Function("HideCursor", &Base::HideCursor, {}, call)
+            .Function("MoveToNextArea", &Base::MoveToNextArea, {}, call)
+            .Function("NotEnoughCredit", &Base::NotEnoughCredit, {}, call)
+            .Function("PlayTerminalSound", &Base::PlayTerminalSound, {"Sound"}, call)
+            .Function("SaveTerminalUI", &Base::SaveTerminalUI, {"TerminalRef"}, call)
+            .Function("ShowCursor", &Base::ShowCursor, {}, call)
+            .Function("ShowSmiley", &Base::ShowSmiley, {"Credits"}, call)
+            .Function("ShowUnlock", &Base::ShowUnlock, {}, call)
+            .Function("UpdateUI_JobIndex", &Base::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
+            .Function("UpdateUnlockCostUI", &Base::UpdateUnlockCostUI, {}, call)
+            .Function("UserConstructionScript", &Terminal::UserConstructionScript, {},
+                      FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    }
+
+private:
+    static constexpr VariantScreenNames ScreenNames{"Enabled", "Credits"};
+    // A member of this base, as a member of the registering class.
+    template <class Self, class T>
+    static T Self::*As(T ScreenTerminal::*member) { return static_cast<T Self::*>(member); }
+
+    const char* deliveryReport_;
+    // Event-graph temporaries: the last arguments received.
+    int32_t smileyCredits_ = 0;
+    ObjectRef<Screen> savedTerminalRef_;
+    int32_t jobIndex_ = 0;
+};
+
+}  // namespace veska::game
