@@ -12,6 +12,7 @@
 #include "UiTestWidgets.h"
 #include "engine/app/Headless.h"
 #include "engine/content/LevelLoader.h"
+#include "engine/content/NullLevelScriptHost.h"
 #include "engine/object/Class.h"
 #include "engine/render/CpuCanvas.h"
 #include "engine/world/ShapeComponent.h"
@@ -113,20 +114,6 @@ const char* kViewportLevel = R"({
   ]}
 })";
 
-class NullHost final : public LevelScriptHost {
-public:
-    Object* CreateWidget(Class*) override { return nullptr; }
-    void AddToViewport(Object*, int) override {}
-    void RemoveFromParent(Object*) override {}
-    void RemoveAllWidgets() override {}
-    void SetInputMode(InputMode, Object*) override {}
-    void ShowMouseCursor(bool) override {}
-    void SetGamePaused(bool) override {}
-    void OpenLevel(const std::string&) override {}
-    void QuitGame() override {}
-    Object* FindTarget(const std::string&) override { return nullptr; }
-};
-
 // The level above, loaded in the engine's order; the pawn stands 100 units in front of the screen.
 class WidgetComponentTest : public ::testing::Test {
 public:
@@ -161,7 +148,7 @@ public:
         pointer->ReleasePointerKey(Key(Name("LeftMouseButton")));
     }
 
-    NullHost host;
+    NullLevelScriptHost host;
     std::unique_ptr<LoadedLevel> level;
     World* world = nullptr;
     ScreenStand* stand = nullptr;

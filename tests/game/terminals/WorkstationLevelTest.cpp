@@ -4,6 +4,7 @@
 
 #include "engine/content/LevelFile.h"
 #include "engine/content/LevelLoader.h"
+#include "engine/content/NullLevelScriptHost.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/world/World.h"
 #include "game/economy/CitizenSystem.h"
@@ -13,21 +14,6 @@
 
 namespace veska::test {
 namespace {
-
-// The level script is empty: the host is never asked for anything.
-class QuietHost final : public LevelScriptHost {
-public:
-    Object* CreateWidget(Class*) override { return nullptr; }
-    void AddToViewport(Object*, int) override {}
-    void RemoveFromParent(Object*) override {}
-    void RemoveAllWidgets() override {}
-    void SetInputMode(InputMode, Object*) override {}
-    void ShowMouseCursor(bool) override {}
-    void SetGamePaused(bool) override {}
-    void OpenLevel(const std::string&) override {}
-    void QuitGame() override {}
-    Object* FindTarget(const std::string&) override { return nullptr; }
-};
 
 template <class T>
 T* Named(World& world, const std::string& name) {
@@ -49,7 +35,7 @@ TEST(WorkstationLevelTest, APlacedWorkstationUnlocksRunsItsStagesAndPays) {
     std::string error;
     std::unique_ptr<LoadedLevel> level = LoadFixture(nullptr, error);
     ASSERT_NE(level, nullptr) << error;
-    QuietHost host;
+    NullLevelScriptHost host;
     BeginLevel(*level, host);
     World& world = *level->world;
     auto* credit = Named<game::CreditSystem>(world, "Credit");
