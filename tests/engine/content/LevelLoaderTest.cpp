@@ -134,6 +134,37 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
     UnloadLevel(*level);
 }
 
+TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
+    std::string error;
+    auto level = Load("Fixture.json", error);
+    ASSERT_TRUE(level) << error;
+    RecordingHost host;
+    host.world = level->world;
+    BeginLevel(*level, host);
+    const nlohmann::json steps = nlohmann::json::parse(R"({"beginPlay": [
+        {"do": "get", "target": "Alpha", "member": "Credit"},
+        {"do": "get", "target": "Alpha.Partner", "member": "Credit"},
+        {"do": "get", "target": "Alpha", "member": "Label"},
+        {"do": "createWidget", "class": "/Script/LevelTests.LevelScreen", "as": "panel"},
+        {"do": "get", "target": "$panel", "member": "Visibility"},
+        {"do": "get", "target": "Alpha", "member": "Cash"},
+        {"do": "get", "target": "Alpha.Credit", "member": "Credit"},
+        {"do": "get", "target": "Beta.Picture", "member": "Credit"}
+    ]})");
+    LevelScript script(ReadLevelScript(steps, "Get.json"), "Get.json");
+    script.BeginPlay(host);
+    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Credit: Credit=250"));
+    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Partner.Credit: Credit=-4")) << "a member's object is read through the actor";
+    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Label: Label=\"first\""));
+    EXPECT_TRUE(events::WasRecorded("result", "$panel.Visibility: Visibility=ESlateVisibility::SelfHitTestInvisible"));
+    EXPECT_EQ(script.Errors(), (std::vector<std::string>{
+                                   R"(Get.json: script "beginPlay" step 6: LevelBox has no member "Cash")",
+                                   R"(Get.json: script "beginPlay" step 7: LevelBox has no object member "Credit")",
+                                   R"(Get.json: script "beginPlay" step 8: "Beta.Picture" is none)",
+                               }));
+    UnloadLevel(*level);
+}
+
 TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
     struct Case {
         const char* json;
@@ -168,7 +199,7 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         {R"({"sequences": {"S": "long"}})", R"(content/levels/Bad.json: sequence "S": expected a length in seconds, got "long")"},
         {R"({"actors": [], "player": "Nobody"})", R"(content/levels/Bad.json: "player": no actor "Nobody" in the level)"},
         {R"({"script": {"beginPlay": [{"do": "dance"}]}})",
-         R"(content/levels/Bad.json: script "beginPlay" step 1: unknown operation "dance" (createWidget, addToViewport, removeFromParent, removeAllWidgets, setInputMode, showCursor, pause, call, bind, wait, openLevel, quit))"},
+         R"(content/levels/Bad.json: script "beginPlay" step 1: unknown operation "dance" (createWidget, addToViewport, removeFromParent, removeAllWidgets, setInputMode, showCursor, pause, call, bind, wait, openLevel, quit, get))"},
         {R"({"script": {"beginPlay": [{"do": "call", "target": "Nobody", "function": "Poke"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Nobody" in the level)"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"input": {"Pause": [{"do": "call", "target": "A", "function": "Poke", "args": {"Amount": "x"}}]}}})",
@@ -177,6 +208,9 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
          R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no function "Jump")"},
         {R"({"script": {"beginPlay": [{"do": "createWidget", "class": "/Script/LevelTests.LevelBox", "as": "w"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: "class": LevelBox is not a user widget class)"},
+        {R"({"script": {"beginPlay": [{"do": "get", "target": "Ghost.Door", "member": "Credit"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Ghost" in the level)"},
+        {R"({"script": {"beginPlay": [{"do": "get", "target": "A"}]}})", R"(content/levels/Bad.json: script "beginPlay" step 1: "member" missing)"},
         {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$never"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no widget "$never" made by the script)"},
     };
