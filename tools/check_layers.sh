@@ -14,6 +14,12 @@ declare -A below=(
   [app]="content ui world render audio object core"
 )
 status=0
+for dir in "$root"/engine/*/; do
+  layer=$(basename "$dir")
+  [[ -v below[$layer] ]] && continue
+  echo "$dir: error: engine/$layer is not a layer; add it here and to engine/CMakeLists.txt"
+  status=1
+done
 for layer in "${!below[@]}"; do
   allowed=" $layer ${below[$layer]} "
   while IFS=: read -r file line text; do
