@@ -5,7 +5,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
 #include "engine/world/Assets.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 
 namespace veska {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/render/CpuCanvas.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 #include "engine/world/World.h"
 
 namespace veska {

@@ -5,7 +5,7 @@
 // nothing; nothing closes the door again. A missing component skips its own step only.
 #include <string>
 
-#include "engine/audio/AudioComponent.h"
+#include "engine/world/AudioComponent.h"
 #include "engine/world/Actor.h"
 #include "engine/world/MeshComponent.h"
 #include "engine/world/TimelineComponent.h"

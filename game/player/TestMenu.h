@@ -3,7 +3,7 @@
 // out of the game's levels: its screen, once constructed, links itself to the first TerminalA of the
 // level and registers there as that workstation's screen, taking workstation A's screen link.
 #include "engine/world/Actor.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
 
 namespace veska::game {
 

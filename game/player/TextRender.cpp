@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/world/Assets.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 #include "game/module/GameTypes.h"
 
 namespace veska::game {

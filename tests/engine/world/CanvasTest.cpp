@@ -7,7 +7,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
 #include "engine/world/CanvasRenderTarget2D.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 
 namespace veska::test {
 
