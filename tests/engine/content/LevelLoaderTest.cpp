@@ -53,6 +53,16 @@ protected:
         if (!ReadLevelFile(std::string(VESKA_TEST_DATA_DIR) + "/levels/" + file, level, error)) return nullptr;
         return LoadLevel(level, nullptr, error);
     }
+    // The fixture level, loaded and begun with the host.
+    std::unique_ptr<LoadedLevel> BeginFixture(RecordingHost& host) {
+        std::string error;
+        auto level = Load("Fixture.json", error);
+        EXPECT_TRUE(level) << error;
+        if (!level) return nullptr;
+        host.world = level->world;
+        BeginLevel(*level, host);
+        return level;
+    }
     size_t IndexOf(const std::string& entry) {
         auto it = std::find(Journal().begin(), Journal().end(), entry);
         EXPECT_NE(it, Journal().end()) << entry;
@@ -91,12 +101,9 @@ TEST_F(LevelLoaderTest, InstanceValuesAndReferencesAreApplied) {
 }
 
 TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
-    std::string error;
-    auto level = Load("Fixture.json", error);
-    ASSERT_TRUE(level) << error;
     RecordingHost host;
-    host.world = level->world;
-    BeginLevel(*level, host);
+    auto level = BeginFixture(host);
+    ASSERT_TRUE(level);
 
     auto* alpha = Cast<LevelBox>(host.FindTarget("Alpha"));
     auto* beta = Cast<LevelBox>(host.FindTarget("Beta"));
@@ -135,12 +142,9 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
 }
 
 TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
-    std::string error;
-    auto level = Load("Fixture.json", error);
-    ASSERT_TRUE(level) << error;
     RecordingHost host;
-    host.world = level->world;
-    BeginLevel(*level, host);
+    auto level = BeginFixture(host);
+    ASSERT_TRUE(level);
     const nlohmann::json steps = nlohmann::json::parse(R"({"beginPlay": [
         {"do": "get", "target": "Alpha", "member": "Credit"},
         {"do": "get", "target": "Alpha.Partner", "member": "Credit"},
