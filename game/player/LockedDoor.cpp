@@ -18,6 +18,18 @@ FloatCurve SlideCurve() {
     curve.Keys[static_cast<size_t>(last)].TangentMode = ERichCurveTangentMode::User;
     return curve;
 }
+
+// Five seconds, not looping, not playing by itself, one float track "Driver".
+void SetUpDriver(TimelineComponent& driver) {
+    driver.SetTimelineLength(5.f);
+    driver.SetTimelineLengthMode(ETimelineLengthMode::TimelineLength);
+    driver.SetLooping(false);
+    driver.bAutoPlay = false;
+    driver.AddFloatTrack("Driver", SlideCurve(), kTrackMember);
+    driver.SetUpdateFunction("Driver__UpdateFunc");
+    driver.SetFinishedFunction("Driver__FinishedFunc");
+    driver.SetDirectionPropertyName(kDirectionMember);
+}
 }  // namespace
 
 LockedDoor::LockedDoor() {
@@ -39,17 +51,10 @@ LockedDoor::LockedDoor() {
     audio->AttenuationOverrides.AttenuationShapeExtents = {200.f, 0.f, 0.f};
     audio->AttenuationOverrides.FalloffDistance = 400.f;
 
-    // The timeline the class's template describes, built here directly.
+    // Each door's timeline is made as the class's template describes it.
     TimelineComponent* driver = CreateDefaultSubobject<TimelineComponent>("Driver");
     Driver = driver;
-    driver->SetTimelineLength(5.f);
-    driver->SetTimelineLengthMode(ETimelineLengthMode::TimelineLength);
-    driver->SetLooping(false);
-    driver->bAutoPlay = false;
-    driver->AddFloatTrack("Driver", SlideCurve(), kTrackMember);
-    driver->SetUpdateFunction("Driver__UpdateFunc");
-    driver->SetFinishedFunction("Driver__FinishedFunc");
-    driver->SetDirectionPropertyName(kDirectionMember);
+    SetUpDriver(*driver);
 }
 
 void LockedDoor::UnlockRequirementFulfilled() {
@@ -107,6 +112,10 @@ void LockedDoor::GetDependencyList(std::vector<DependencyRecord>& out) {
                              {29, Dep::Type, 0}});
 }
 
-void LockedDoor::InitializeClass(DynamicClass&) {}
+void LockedDoor::InitializeClass(DynamicClass& cls) {
+    auto* driverTemplate = NewObject<TimelineComponent>(&cls, "Driver_Template");
+    SetUpDriver(*driverTemplate);
+    cls.Timelines.push_back(driverTemplate);
+}
 
 }  // namespace veska::game

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/object/Class.h"
 #include "engine/world/Assets.h"
 #include "game/player/LockedDoor.h"
 #include "tests/game/player/LevelObjectFixture.h"
@@ -38,6 +39,14 @@ TEST_F(LockedDoorTest, StartsClosedWithItsSoundSilentAndTheSlideUnplayed) {
     EXPECT_EQ(door->Audio->Sound->GetName(), "VE_SFX_Door_Open_Cue");
     EXPECT_FALSE(door->Driver->IsPlaying());
     EXPECT_FLOAT_EQ(door->Driver->GetTimelineLength(), 5.f);
+    auto* cls = static_cast<DynamicClass*>(game::LockedDoor::StaticClass());
+    ASSERT_EQ(cls->Timelines.size(), 1u) << "the class registers its timeline template";
+    auto* driverTemplate = Cast<TimelineComponent>(cls->Timelines[0].Get());
+    ASSERT_NE(driverTemplate, nullptr);
+    EXPECT_EQ(driverTemplate->GetName(), "Driver_Template");
+    EXPECT_FALSE(driverTemplate->IsLooping());
+    ASSERT_EQ(driverTemplate->FloatTracks.size(), 1u);
+    EXPECT_FLOAT_EQ(driverTemplate->FloatTracks[0].Evaluate(1.5f), door->Driver->FloatTracks[0].Evaluate(1.5f));
     Run(1.f);
     EXPECT_EQ(DoorSounds(), 0u);
     EXPECT_FLOAT_EQ(Height(), 0.f);
