@@ -111,7 +111,7 @@ void Terminal::ActivateTerminal(bool& Activated) {
     if (game::CreditSystem* credit = CreditManager.Get()) credit->SpendCredit(TerminalUnlockCost);
     IsTerminalActive = true;
     if (game::TerminalTracker* tracker = TerminalTracker.Get()) tracker->TerminalCostIncrease();
-    CallIfPresent(UpgradeTerminal.Get(), "ActivateTerminal", Arg("Terminal_Activated", TerminalType));
+    CallIfPresent(UpgradeTerminal.Get(), "ActivateTerminal", Arg("Terminal Activated", TerminalType));
     if (game::CitizenSystem* citizens = CitizenSystem.Get()) citizens->TerminalActivated();
     CallIfPresent(AchievementManager.Get(), "HandleTerminalUnlocks", Arg("UnlockType", TerminalType));
     switch (TerminalType) {

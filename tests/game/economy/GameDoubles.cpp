@@ -59,7 +59,7 @@ void RecordingUpgradeTerminal::UnlockArtillery() { Log("console UnlockArtillery"
 VESKA_IMPLEMENT_CLASS(RecordingUpgradeTerminal, "/Script/VeskaGameTests", "RecordingUpgradeTerminal", "Engine", 0)
 void RecordingUpgradeTerminal::RegisterReflection(ClassBuilder<RecordingUpgradeTerminal>& b) {
     using T = RecordingUpgradeTerminal;
-    b.Function("ActivateTerminal", &T::ActivateTerminal, {"Terminal_Activated"}, kCall)
+    b.Function("ActivateTerminal", &T::ActivateTerminal, {"Terminal Activated"}, kCall)
         .Function("UnlockRations", &T::UnlockRations, {}, kCall)
         .Function("UnlockArtillery", &T::UnlockArtillery, {}, kCall);
 }
