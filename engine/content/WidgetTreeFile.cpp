@@ -374,7 +374,7 @@ private:
                     Widget* w = tree_->FindWidget(p->GetFName());
                     if (!w) throw ContentError(at + ": no widget of that name in the tree");
                     if (!w->IsA(type.objectClass()))
-                        throw ContentError(at + ": the widget is a " + w->GetClass()->GetName() + ", the member holds a " + type.objectClass()->GetName());
+                        throw ContentError(at + ": the widget is of kind " + w->GetClass()->GetName() + ", the member holds a " + type.objectClass()->GetName());
                 } else if (type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(WidgetAnimation::StaticClass())) {
                     bool found = false;
                     for (const ObjectRef<WidgetAnimation>& a : data_.Animations)
