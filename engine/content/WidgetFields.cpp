@@ -380,6 +380,14 @@ const std::map<const Class*, std::vector<WidgetField>>& FieldTable() {
 
 }  // namespace
 
+float ReadFloatField(const json& value) { return ReadFloat(value); }
+
+LinearColor ReadColourField(const json& value) {
+    LinearColor c;
+    Codec<LinearColor>::Read(c, value, Ctx{});
+    return c;
+}
+
 ojson FloatJson(float value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

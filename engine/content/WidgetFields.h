@@ -34,6 +34,11 @@ std::vector<const WidgetField*> WidgetFieldsOf(const Object& target);
 void ReadWidgetFields(Object& target, const nlohmann::json& fields, const WidgetFieldContext& context,
                       const std::vector<std::string>& structuralKeys = {});
 
+// Single values as fields read them (throwing ValueError): a finite float, a colour [r, g, b, a].
+float ReadFloatField(const nlohmann::json& value);
+struct LinearColor;
+LinearColor ReadColourField(const nlohmann::json& value);
+
 // Float values as JSON numbers with the shortest decimal that reads back the same float.
 nlohmann::ordered_json FloatJson(float value);
 // An enumeration value by name: the full registered name or its short form ("Fill" for

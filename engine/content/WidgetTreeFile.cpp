@@ -58,10 +58,7 @@ std::string ReadString(const json& v, const char* expected = "a name") {
     return v.get<std::string>();
 }
 
-float ReadNumber(const json& v) {
-    if (!v.is_number()) Fail("a number", v);
-    return v.get<float>();
-}
+float ReadNumber(const json& v) { return ReadFloatField(v); }
 
 // A member the tree must provide: a reflected widget reference that designers do not edit.
 bool IsTreeWidgetMember(const Property& p) {
@@ -96,11 +93,7 @@ public:
         data_.Tree = tree_;
         try {
             ForEachKey(doc, "a widget-tree file", {"ColorAndOpacity", "root", "animations"}, [&](const std::string& key, const json& value) {
-                if (key == "ColorAndOpacity") {
-                    LinearColor c;
-                    ReadWidgetFieldValue(c, value);
-                    data_.ColorAndOpacity = c;
-                }
+                if (key == "ColorAndOpacity") data_.ColorAndOpacity = ReadColourField(value);
             });
         } catch (const ValueError& e) {
             Throw(file_, e);
@@ -115,14 +108,6 @@ public:
     }
 
 private:
-    // A colour the same way widget fields read one (the file's own tint).
-    void ReadWidgetFieldValue(LinearColor& out, const json& value) {
-        if (!value.is_array() || value.size() != 4) Fail("a linear colour [r, g, b, a]", value);
-        float f[4];
-        for (size_t i = 0; i < 4; ++i) f[i] = ReadNumber(value[i]);
-        out = {f[0], f[1], f[2], f[3]};
-    }
-
     Widget* ReadWidget(const json& j, PanelWidget* parent, const std::string& where) {
         if (!j.is_object() || !j.contains("name")) throw ContentError(file_ + ": " + where + ": expected a widget object with \"name\" and \"kind\", got " + DescribeJson(j));
         std::string name;
