@@ -7,6 +7,7 @@
 #include "engine/app/Inspect.h"
 #include "engine/content/WidgetTreeDump.h"
 #include "engine/content/WidgetTreeFile.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UiTestWidgets.h"
 
 using namespace veska;
@@ -168,6 +169,38 @@ TEST_F(WidgetTreeFileTest, TheDumpShowsSlotsPropertiesAndBindingsAndReadsBackThe
     std::ostringstream second;
     PrintReadableJson(WidgetTreeToJson(*CreateWidget<TestScreen>(FindOrCreatePackage("/Temp/WidgetTreeFileTest"))), second);
     EXPECT_EQ(second.str(), dump);
+}
+
+// Every value the file gives is in the instance (numbers as floats): what is read survives the
+// instancing of the tree.
+void ExpectContains(const json& dump, const json& file, const std::string& path) {
+    if (file.is_object()) {
+        ASSERT_TRUE(dump.is_object()) << path;
+        for (const auto& [key, value] : file.items()) {
+            if (key.starts_with("_")) continue;
+            ASSERT_TRUE(dump.contains(key)) << path << "." << key;
+            ExpectContains(dump[key], value, path + "." + key);
+        }
+    } else if (file.is_array()) {
+        ASSERT_TRUE(dump.is_array() && dump.size() == file.size()) << path << ": " << dump.dump();
+        for (size_t i = 0; i < file.size(); ++i) ExpectContains(dump[i], file[i], path + "[" + std::to_string(i) + "]");
+    } else if (file.is_number()) {
+        ASSERT_TRUE(dump.is_number()) << path;
+        EXPECT_EQ(dump.get<float>(), file.get<float>()) << path;
+    } else {
+        EXPECT_EQ(dump, file) << path;
+    }
+}
+
+TEST_F(WidgetTreeFileTest, EveryKindSlotAndAnimationFieldReachesTheInstance) {
+    NewObject<Texture2D>(FindOrCreatePackage("/Temp/KindsAssets"), Name("Swatch"));
+    auto* screen = CreateWidget<KindsScreen>(FindOrCreatePackage("/Temp/WidgetTreeFileTest"));
+    ASSERT_NE(screen->GetRootWidget(), nullptr) << WidgetClassLoadError(*KindsScreen::StaticClass());
+    std::ifstream in(VESKA_TEST_DATA_DIR "/ui/KindsScreen.json");
+    const json file = json::parse(in);
+    const json dump = json::parse(WidgetTreeToJson(*screen).dump());
+    ExpectContains(dump, file, "");
+    EXPECT_EQ(Cast<WidgetSwitcher>(screen->GetWidgetFromName(Name("Pages")))->GetActiveWidget()->GetName(), "PageB");
 }
 
 TEST_F(WidgetTreeFileTest, DumpingWhatIsNotAUserWidgetClassSaysSo) {

@@ -56,4 +56,10 @@ void BlockingScreen::InitializeClass(DynamicClass& cls) {
     InitializeWidgetClass(&cls, tree, {}, {}, {});
 }
 
+VESKA_IMPLEMENT_GAME_CLASS(KindsScreen, "/Game/Tests/UI/KindsScreen", "KindsScreen_C", "Engine", 0)
+void KindsScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
+void KindsScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void KindsScreen::RegisterReflection(ClassBuilder<KindsScreen>&) {}
+void KindsScreen::InitializeClass(DynamicClass&) { AddWidgetTreeFolder(VESKA_TEST_DATA_DIR "/ui"); }
+
 }  // namespace veska::test
