@@ -201,6 +201,11 @@ TEST_F(WidgetTreeFileTest, EveryKindSlotAndAnimationFieldReachesTheInstance) {
     const json dump = json::parse(WidgetTreeToJson(*screen).dump());
     ExpectContains(dump, file, "");
     EXPECT_EQ(Cast<WidgetSwitcher>(screen->GetWidgetFromName(Name("Pages")))->GetActiveWidget()->GetName(), "PageB");
+    // A user widget inside the tree builds its own tree from its own file.
+    auto* inner = Cast<TestScreen>(screen->GetWidgetFromName(Name("Inner")));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(inner->OkButton.Get(), nullptr);
+    EXPECT_EQ(inner->OkButton->GetOuter(), inner->Tree.Get());
 }
 
 TEST_F(WidgetTreeFileTest, DumpingWhatIsNotAUserWidgetClassSaysSo) {
