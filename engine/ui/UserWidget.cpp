@@ -135,7 +135,19 @@ void UserWidget::Initialize() {
         if (Widget* w = tree->FindWidget(b.WidgetName)) w->AddBinding({ObjectHandle(this), b.PropertyName, b.SourceName, b.Kind});
     }
     // User widgets inside the tree build their own trees.
-    ForEachNestedUserWidget([](UserWidget& nested) { nested.Initialize(); });
+    // A tree that holds its own class, directly or through others, would build forever: the
+    // nested widget that closes the loop stays without a tree.
+    static std::vector<const Class*> building;
+    building.push_back(GetClass());
+    ForEachNestedUserWidget([&](UserWidget& nested) {
+        if (std::find(building.begin(), building.end(), nested.GetClass()) != building.end()) {
+            log::Write(log::Level::Error, "LogContent",
+                       "the widget tree of " + GetClass()->GetName() + " holds " + nested.GetClass()->GetName() + ", which holds it");
+            return;
+        }
+        nested.Initialize();
+    });
+    building.pop_back();
 }
 
 void UserWidget::ForEachNestedUserWidget(const std::function<void(UserWidget&)>& fn) const {

@@ -7,12 +7,42 @@
 #include "engine/app/Inspect.h"
 #include "engine/content/WidgetTreeDump.h"
 #include "engine/content/WidgetTreeFile.h"
+#include "engine/object/Dependency.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/UiTestWidgets.h"
 
 using namespace veska;
 using namespace veska::test;
 using nlohmann::json;
+
+// Two screens whose trees hold each other.
+class LoopA : public UserWidget {
+    VESKA_GAME_CLASS(LoopA, UserWidget)
+};
+class LoopB : public UserWidget {
+    VESKA_GAME_CLASS(LoopB, UserWidget)
+};
+
+namespace {
+void InitializeLoop(DynamicClass& cls, const char* other) {
+    WidgetClassData data;
+    std::string error;
+    const json doc = json{{"root", {{"name", "Root"}, {"kind", "Overlay"}, {"children", {{{"name", "Other"}, {"kind", other}}}}}}};
+    ASSERT_TRUE(ReadWidgetTreeJson(doc, "loop", cls, data, error)) << error;
+    InitializeWidgetClass(&cls, data.Tree.Get(), {}, {}, {});
+}
+}  // namespace
+
+VESKA_IMPLEMENT_GAME_CLASS(LoopA, "/Game/Tests/UI/LoopA", "LoopA_C", "Engine", 0)
+void LoopA::GetDependencyList(std::vector<DependencyRecord>&) {}
+void LoopA::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void LoopA::RegisterReflection(ClassBuilder<LoopA>&) {}
+void LoopA::InitializeClass(DynamicClass& cls) { InitializeLoop(cls, "/Game/Tests/UI/LoopB.LoopB_C"); }
+VESKA_IMPLEMENT_GAME_CLASS(LoopB, "/Game/Tests/UI/LoopB", "LoopB_C", "Engine", 0)
+void LoopB::GetDependencyList(std::vector<DependencyRecord>&) {}
+void LoopB::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void LoopB::RegisterReflection(ClassBuilder<LoopB>&) {}
+void LoopB::InitializeClass(DynamicClass& cls) { InitializeLoop(cls, "/Game/Tests/UI/LoopA.LoopA_C"); }
 
 namespace {
 
@@ -206,6 +236,16 @@ TEST_F(WidgetTreeFileTest, EveryKindSlotAndAnimationFieldReachesTheInstance) {
     ASSERT_NE(inner, nullptr);
     ASSERT_NE(inner->OkButton.Get(), nullptr);
     EXPECT_EQ(inner->OkButton->GetOuter(), inner->Tree.Get());
+}
+
+TEST_F(WidgetTreeFileTest, TreesThatHoldEachOtherStopWhereTheLoopCloses) {
+    auto* a = CreateWidget<LoopA>(FindOrCreatePackage("/Temp/WidgetTreeFileTest"));
+    auto* b = Cast<LoopB>(a->GetWidgetFromName(Name("Other")));
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->GetRootWidget(), nullptr);
+    auto* innerA = Cast<LoopA>(b->GetWidgetFromName(Name("Other")));
+    ASSERT_NE(innerA, nullptr);
+    EXPECT_EQ(innerA->GetRootWidget(), nullptr);
 }
 
 TEST_F(WidgetTreeFileTest, DumpingWhatIsNotAUserWidgetClassSaysSo) {
