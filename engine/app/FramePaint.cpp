@@ -2,7 +2,7 @@
 
 #include "engine/ui/GameViewport.h"
 #include "engine/world/Actor.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
 #include "engine/world/World.h"
 
 namespace veska {

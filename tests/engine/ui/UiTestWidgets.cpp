@@ -2,7 +2,7 @@
 
 #include "engine/content/WidgetTreeFile.h"
 #include "engine/object/Dependency.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 
 namespace veska::test {
 
