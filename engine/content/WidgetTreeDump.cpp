@@ -27,7 +27,13 @@ ojson WidgetJson(const Widget& w, const UserWidget& owner) {
     ojson j;
     j["name"] = w.GetName();
     j["kind"] = KindOf(w);
-    if (w.Slot) j["slot"] = Fields(*w.Slot);
+    if (w.Slot) {
+        ojson slot;
+        slot["name"] = w.Slot->GetName();
+        const ojson fields = Fields(*w.Slot);
+        for (const auto& [key, value] : fields.items()) slot[key] = value;
+        j["slot"] = slot;
+    }
     const ojson fields = Fields(w);
     for (const auto& [key, value] : fields.items()) j[key] = value;
     for (const Class* c = w.GetClass(); c; c = c->GetSuperClass())

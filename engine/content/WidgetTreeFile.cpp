@@ -125,14 +125,23 @@ private:
             ReadEvents(*widget, j);
             if (j.contains("bind")) ReadBindings(*widget, j["bind"]);
             if (parent) {
-                PanelSlot* slot = parent->AddChild(widget);
-                if (!slot) throw ValueError("", "the " + parent->GetClass()->GetName() + " " + Quoted(parent->GetName()) + " holds one child only");
-                if (j.contains("slot")) {
+                const json noSlot = json::object();
+                const json& slotFields = j.contains("slot") ? j["slot"] : noSlot;
+                Name slotName;
+                if (slotFields.is_object() && slotFields.contains("name")) {
                     try {
-                        ReadWidgetFields(*slot, j["slot"], context_);
+                        slotName = Name(ReadString(slotFields["name"]));
                     } catch (const ValueError& e) {
-                        throw e.Within(".slot");
+                        throw e.Within(".slot.name");
                     }
+                    if (!slotNames_.insert(slotName.str()).second) throw ValueError(".slot.name", "another slot of the tree has that name");
+                }
+                PanelSlot* slot = parent->AddChildInSlotNamed(widget, slotName);
+                if (!slot) throw ValueError("", "the " + parent->GetClass()->GetName() + " " + Quoted(parent->GetName()) + " holds one child only");
+                try {
+                    ReadWidgetFields(*slot, slotFields, context_, {"name"});
+                } catch (const ValueError& e) {
+                    throw e.Within(".slot");
                 }
             } else if (j.contains("slot")) {
                 throw ValueError(".slot", "the root widget has no slot");
@@ -375,6 +384,7 @@ private:
     WidgetFieldContext context_;
     WidgetTree* tree_ = nullptr;
     std::set<std::string> names_;
+    std::set<std::string> slotNames_;
 };
 
 std::vector<std::string>& ExtraFolders() {

@@ -97,10 +97,12 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
         {Root(R"({"name": "Root", "kind": "CanvasPanel", "children": [{"name": "A", "kind": "Image", "slot": {"ZOrder": 1.5}}]})"),
          "ui/Bad.json: widget \"A\": field \"slot.ZOrder\": expected an integer, got 1.5"},
         {Root(R"({"name": "Root", "kind": "CanvasPanel", "children": [{"name": "A", "kind": "Image", "slot": {"Padding": 1}}]})"),
-         "ui/Bad.json: widget \"A\": field \"slot.Padding\": CanvasPanelSlot has no such field (fields: Offsets, Anchors, Alignment, ZOrder, bAutoSize, Position, Size)"},
+         "ui/Bad.json: widget \"A\": field \"slot.Padding\": CanvasPanelSlot has no such field (fields: name, Offsets, Anchors, Alignment, ZOrder, bAutoSize, Position, Size)"},
         {Root(R"({"name": "Root", "kind": "VerticalBox", "children": [{"name": "A", "kind": "Image", "slot": {"HorizontalAlignment": "Middle"}}]})"),
          "ui/Bad.json: widget \"A\": field \"slot.HorizontalAlignment\": expected a name of EHorizontalAlignment (HAlign_Fill, HAlign_Left, HAlign_Center, HAlign_Right), got \"Middle\""},
         {Root(R"({"name": "Root", "kind": "Image", "slot": {}})"), "ui/Bad.json: widget \"Root\": field \"slot\": the root widget has no slot"},
+        {Root(R"({"name": "Root", "kind": "CanvasPanel", "children": [{"name": "A", "kind": "Image", "slot": {"name": "S"}}, {"name": "B", "kind": "Image", "slot": {"name": "S"}}]})"),
+         "ui/Bad.json: widget \"B\": field \"slot.name\": another slot of the tree has that name"},
         {Root(R"({"name": "Root", "kind": "Image", "children": []})"), "ui/Bad.json: widget \"Root\": field \"children\": Image holds no children"},
         {Root(R"({"name": "Root", "kind": "Button", "children": [{"name": "A", "kind": "Image"}, {"name": "B", "kind": "Image"}]})"),
          "ui/Bad.json: widget \"B\": the Button \"Root\" holds one child only"},
@@ -170,7 +172,7 @@ TEST_F(WidgetTreeFileTest, TheDumpShowsSlotsPropertiesAndBindingsAndReadsBackThe
     EXPECT_EQ(doc["_members"], json::parse(R"({"OkButton": "OkButton", "Label": "Label", "Message": "Message", "Cursor": "Cursor",
                                                 "Pages": "Pages", "Bar": "Bar", "FadeIn": "FadeIn_INST"})"));
     const json& ok = doc["root"]["children"][0];
-    EXPECT_EQ(ok["slot"], json::parse(R"({"Offsets": [100, 100, 200, 50], "Anchors": [0, 0, 0, 0], "Alignment": [0, 0], "ZOrder": 0,
+    EXPECT_EQ(ok["slot"], json::parse(R"({"name": "CanvasPanelSlot_4", "Offsets": [100, 100, 200, 50], "Anchors": [0, 0, 0, 0], "Alignment": [0, 0], "ZOrder": 0,
                                            "bAutoSize": false})"));
     EXPECT_EQ(ok["OnClicked"], "OnOkClicked");
     EXPECT_EQ(ok["OnHovered"], "OnOkHovered");
