@@ -196,7 +196,12 @@ struct Codec<ObjectRef<Object>> {
             const int64_t n = v.get<int64_t>();
             if (n < 0 || static_cast<size_t>(n) >= count)
                 throw ValueError("", "no used asset " + std::to_string(n) + " (the class has " + std::to_string(count) + ")");
-            if (!cls->UsedAssets[static_cast<size_t>(n)]) throw ValueError("", "used asset " + std::to_string(n) + " did not resolve");
+            if (!cls->UsedAssets[static_cast<size_t>(n)]) {
+                std::vector<DependencyRecord> records;
+                if (cls->Info().usedAssetList) cls->Info().usedAssetList(records);
+                const std::string path = static_cast<size_t>(n) < records.size() ? " (" + records[static_cast<size_t>(n)].Object.ObjectPath() + ")" : "";
+                throw ValueError("", "used asset " + std::to_string(n) + path + " is not loaded (no such asset in the manifest?)");
+            }
             out = cls->UsedAssets[static_cast<size_t>(n)];
             return;
         }

@@ -44,6 +44,18 @@ void LoopB::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void LoopB::RegisterReflection(ClassBuilder<LoopB>&) {}
 void LoopB::InitializeClass(DynamicClass& cls) { InitializeLoop(cls, "/Game/Tests/UI/LoopA.LoopA_C"); }
 
+// A screen with one used asset that is in no manifest.
+class MissingAssetScreen : public UserWidget {
+    VESKA_GAME_CLASS(MissingAssetScreen, UserWidget)
+};
+VESKA_IMPLEMENT_GAME_CLASS(MissingAssetScreen, "/Game/Tests/UI/MissingAssetScreen", "MissingAssetScreen_C", "Engine", 0)
+void MissingAssetScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
+void MissingAssetScreen::GetUsedAssetList(std::vector<DependencyRecord>& out) {
+    out.push_back({{Name("/Game/Tests/T_Missing"), Name("T_Missing"), Name("/Script/Engine"), Name("Texture2D")}, 0, 0, -1});
+}
+void MissingAssetScreen::RegisterReflection(ClassBuilder<MissingAssetScreen>&) {}
+void MissingAssetScreen::InitializeClass(DynamicClass&) {}
+
 namespace {
 
 json TestScreenFile() {
@@ -130,6 +142,16 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
         if (c.expected.ends_with("...")) EXPECT_EQ(error.substr(0, c.expected.size() - 3), c.expected.substr(0, c.expected.size() - 3));
         else EXPECT_EQ(error, c.expected);
     }
+}
+
+TEST_F(WidgetTreeFileTest, AUsedAssetThatIsNotLoadedIsNamed) {
+    MissingAssetScreen::StaticClass()->GetDefaultObject();  // the class initialisation fills its used assets
+    WidgetClassData data;
+    std::string error;
+    EXPECT_FALSE(ReadWidgetTreeJson(Root(R"({"name": "Root", "kind": "Image", "Brush": {"ResourceObject": 0}})"), "ui/Bad.json",
+                                    *MissingAssetScreen::StaticClass(), data, error));
+    EXPECT_EQ(error, "ui/Bad.json: widget \"Root\": field \"Brush.ResourceObject\": used asset 0 (/Game/Tests/T_Missing.T_Missing) is not loaded "
+                     "(no such asset in the manifest?)");
 }
 
 TEST_F(WidgetTreeFileTest, BadAnimationsAndMembersNameTheirField) {
