@@ -166,8 +166,10 @@ private:
         if (!kindValue.is_string()) throw ValueError(".kind", "expected a widget kind, got " + DescribeJson(kindValue));
         const std::string kind = kindValue.get<std::string>();
         Class* kindClass = FindClassByPath(kind.find('/') == std::string::npos ? "/Script/UMG." + kind : kind);
+        // Only kinds that can be made: not the abstract bases, nor the bare user widget.
         if (!kindClass || !kindClass->IsChildOf(Widget::StaticClass()) || kindClass->HasClassFlags(ClassFlags::Abstract) ||
-            kindClass == UserWidget::StaticClass() || kind == "Widget" || kind == "PanelWidget" || kind == "ContentWidget")
+            !kindClass->Info().factory || kindClass == UserWidget::StaticClass() || kind == "Widget" || kind == "PanelWidget" ||
+            kind == "ContentWidget")
             throw ValueError(".kind", "no widget kind " + Quoted(kind) + " (" + kKinds + ")");
         if (kindClass == &cls_) throw ValueError(".kind", "a widget cannot hold its own class");
         return tree_->ConstructWidgetOfClass(kindClass, Name(name));
@@ -199,6 +201,7 @@ private:
     void ReadBindings(Widget& w, const json& bind) {
         if (!bind.is_object()) throw ValueError(".bind", "expected an object of property: member or getter, got " + DescribeJson(bind));
         for (const auto& [property, source] : bind.items()) {
+            if (property.starts_with("_")) continue;
             const std::string path = ".bind." + property;
             if (!IsBindable(w, Name(property))) throw ValueError(path, w.GetClass()->GetName() + " has no bindable property " + Quoted(property));
             if (!source.is_string()) throw ValueError(path, "expected the name of a member or getter, got " + DescribeJson(source));

@@ -90,6 +90,8 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
         {Root(R"({"kind": "Image"})"), "ui/Bad.json: \"root\": expected a widget object with \"name\" and \"kind\", got an object"},
         {Root(R"({"name": "Root", "kind": "Canvas"})"), "ui/Bad.json: widget \"Root\": field \"kind\": no widget kind \"Canvas\" (CanvasPanel, ..."},
         {Root(R"({"name": "Root", "kind": "UserWidget"})"), "ui/Bad.json: widget \"Root\": field \"kind\": no widget kind \"UserWidget\" ..."},
+        {Root(R"({"name": "Root", "kind": "BoxPanelBase"})"), "ui/Bad.json: widget \"Root\": field \"kind\": no widget kind \"BoxPanelBase\" ..."},
+        {Root(R"({"name": "Root", "kind": "CanvasPanelSlot"})"), "ui/Bad.json: widget \"Root\": field \"kind\": no widget kind \"CanvasPanelSlot\" ..."},
         {Root(R"({"name": "Root", "kind": "Image", "Brsh": {}})"),
          "ui/Bad.json: widget \"Root\": field \"Brsh\": Image has no such field (fields: name, kind, slot, children, bind, Visibility, ..."},
         {Root(R"({"name": "Root", "kind": "Image", "Brush": {"ImageSize": 5}})"),
