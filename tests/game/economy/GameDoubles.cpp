@@ -36,6 +36,12 @@ void RecordingAchievementManager::HandleAllArtilleryBranchesUnlocked() { Log("Ha
 void RecordingAchievementManager::HandleUniformsPressed() { Log("HandleUniformsPressed"); }
 void RecordingAchievementManager::HandleRationsPrepared() { Log("HandleRationsPrepared"); }
 void RecordingAchievementManager::HandleArtilleryManufactured() { Log("HandleArtilleryManufactured"); }
+void RecordingAchievementManager::HandleAchievement(game::Achievement AchievementData) {
+    Log(Printf("HandleAchievement \"%s\" type %d level %d%s", AchievementData.AchievementName.c_str(), static_cast<int>(AchievementData.Type),
+               AchievementData.Level, AchievementData.VoiceOver ? " with voice-over" : ""));
+}
+void RecordingAchievementManager::HandleFirstUpgradeCompleted() { Log("HandleFirstUpgradeCompleted"); }
+void RecordingAchievementManager::HandleAllBranchesUnlocked() { Log("HandleAllBranchesUnlocked"); }
 
 VESKA_IMPLEMENT_CLASS(RecordingAchievementManager, "/Script/VeskaGameTests", "RecordingAchievementManager", "Engine", 0)
 void RecordingAchievementManager::RegisterReflection(ClassBuilder<RecordingAchievementManager>& b) {
@@ -49,7 +55,10 @@ void RecordingAchievementManager::RegisterReflection(ClassBuilder<RecordingAchie
         .Function("HandleAllArtilleryBranchesUnlocked", &T::HandleAllArtilleryBranchesUnlocked, {}, kCall)
         .Function("HandleUniformsPressed", &T::HandleUniformsPressed, {}, kCall)
         .Function("HandleRationsPrepared", &T::HandleRationsPrepared, {}, kCall)
-        .Function("HandleArtilleryManufactured", &T::HandleArtilleryManufactured, {}, kCall);
+        .Function("HandleArtilleryManufactured", &T::HandleArtilleryManufactured, {}, kCall)
+        .Function("HandleAchievement", &T::HandleAchievement, {"AchievementData"}, kCall)
+        .Function("HandleFirstUpgradeCompleted", &T::HandleFirstUpgradeCompleted, {}, kCall)
+        .Function("HandleAllBranchesUnlocked", &T::HandleAllBranchesUnlocked, {}, kCall);
 }
 
 void RecordingUpgradeTerminal::ActivateTerminal(game::JobType Terminal_Activated) { Log(Printf("console ActivateTerminal %d", AsInt(Terminal_Activated))); }

@@ -40,6 +40,9 @@ public:
     void HandleUniformsPressed();
     void HandleRationsPrepared();
     void HandleArtilleryManufactured();
+    void HandleAchievement(game::Achievement AchievementData);
+    void HandleFirstUpgradeCompleted();
+    void HandleAllBranchesUnlocked();
 };
 
 class RecordingUpgradeTerminal : public game::UpgradeTerminal {
