@@ -175,7 +175,7 @@ TEST_F(UpgradeConsoleTest, WithoutItsScreenTheConsoleStillReports) {
     console->CallFunctionByName("UnlockRations");
     console->CallFunctionByName("Move To Next Area");
     console->CallFunctionByName("PlayTerminalSounds");
-    EXPECT_EQ(Calls(), (Strings{"HandleAchievement \"\" type 2 level 1"}));
+    EXPECT_EQ(Calls(), (Strings{"HandleAchievement \"\" type 2 level 1", "cue none"}));
     EXPECT_TRUE(CapturedScriptMessages().empty());
 }
 

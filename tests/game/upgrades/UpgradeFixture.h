@@ -6,6 +6,7 @@
 
 #include "engine/core/ScriptMessages.h"
 #include "engine/ui/UserWidget.h"
+#include "game/player/FirstPersonCharacter.h"
 #include "game/terminals/Terminal.h"
 #include "game/upgrades/UpgradeTerminal.h"
 #include "game/upgrades/UpgradeTerminal_UI.h"
@@ -30,6 +31,14 @@ public:
     void AwardCitizenPoints(int32_t Points) override;
 };
 
+// Logs each cue it is asked to play ("cue VE_SFX_UserInterface_Select_Cue") and plays it.
+class CueRecordingConsole : public game::UpgradeTerminal {
+    VESKA_CLASS(CueRecordingConsole, game::UpgradeTerminal)
+
+public:
+    void PlayTerminalSounds(ObjectRef<SoundCue> Sound) override;
+};
+
 class UpgradeWorldTest : public LevelObjectTest {
 protected:
     void SetUp() override {
@@ -40,7 +49,7 @@ protected:
         uniform = Workstation("Uniform", JobType::Uniform);
         rations = Workstation("Rations", JobType::Ration);
         artillery = Workstation("Artillery", JobType::Artillery);
-        console = Spawn<game::UpgradeTerminal>("Console", kConsoleLocation);
+        console = Spawn<CueRecordingConsole>("Console", kConsoleLocation);
         console->UniformTerminal = uniform;
         console->RationTerminal = rations;
         console->ArtilleryTerminal = artillery;
