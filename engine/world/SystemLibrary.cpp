@@ -54,7 +54,14 @@ bool K2_IsTimerActive(const Object* object, Name functionName) {
 void PrintString(const Object* worldContextObject, const std::string& inString, bool printToScreen, bool printToLog, LinearColor textColor, float duration) {
     if (printToScreen)
         if (World* world = GetWorldFromContext(worldContextObject)) world->AddScreenMessage(inString, textColor, duration);
-    if (printToLog) log::Write(log::Level::Info, "LogBlueprintUserMessages", "[" + GetObjectName(worldContextObject) + "] " + inString);
+    if (printToLog) {
+        // Appended, not prepended to a temporary: GCC's -O3 -Wrestrict misreads "[" + temp.
+        std::string message = "[";
+        message += GetObjectName(worldContextObject);
+        message += "] ";
+        message += inString;
+        log::Write(log::Level::Info, "LogBlueprintUserMessages", message);
+    }
 }
 
 namespace {
