@@ -122,7 +122,12 @@ Widget* UserWidget::GetRootWidget() const { return Tree ? Tree->RootWidget.Get()
 Widget* UserWidget::GetWidgetFromName(Name name) const { return Tree ? Tree->FindWidget(name) : nullptr; }
 
 void UserWidget::AddToViewport(int32_t zOrder) {
-    if (!GameViewport::Get().AddWidget(this, zOrder)) {
+    GameViewport* viewport = GameViewportOf(this);
+    if (!viewport) {
+        log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' cannot be added to the screen: its world runs in no engine.");
+        return;
+    }
+    if (!viewport->AddWidget(this, zOrder)) {
         log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' was already added to the screen.");
         return;
     }
@@ -131,7 +136,7 @@ void UserWidget::AddToViewport(int32_t zOrder) {
 }
 
 void UserWidget::RemoveFromParent() {
-    if (GameViewport::Get().RemoveWidget(this)) {
+    if (GameViewport* viewport = GameViewportOf(this); viewport && viewport->RemoveWidget(this)) {
         events::Record("widget", "removed " + GetClass()->GetName());
         ReleaseFromDisplay();
         return;
@@ -139,7 +144,10 @@ void UserWidget::RemoveFromParent() {
     Widget::RemoveFromParent();
 }
 
-bool UserWidget::IsInViewport() const { return GameViewport::Get().Contains(this); }
+bool UserWidget::IsInViewport() const {
+    const GameViewport* viewport = GameViewportOf(this);
+    return viewport && viewport->Contains(this);
+}
 
 void UserWidget::ConstructForDisplay() {
     ForEachNestedUserWidget([](UserWidget& nested) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/world/Actor.h"
+#include "engine/world/EngineServices.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
@@ -64,19 +65,10 @@ void PrintString(const Object* worldContextObject, const std::string& inString, 
     }
 }
 
-namespace {
-ConsoleCommandHook& ConsoleHookSlot() {
-    static ConsoleCommandHook hook;
-    return hook;
-}
-}  // namespace
-
-void SetConsoleCommandHook(ConsoleCommandHook hook) { ConsoleHookSlot() = std::move(hook); }
-
 void ExecuteConsoleCommand(const Object* worldContextObject, const std::string& command, PlayerController* specificPlayer) {
     World* world = GetWorldFromContext(worldContextObject);
     PlayerController* player = specificPlayer ? specificPlayer : world ? world->GetFirstPlayerController() : nullptr;
-    if (ConsoleHookSlot()) ConsoleHookSlot()(world, player, command);
+    if (EngineServices* engine = world ? world->GetEngine() : nullptr) engine->ExecuteConsoleCommand(world, player, command);
     else log::Write(log::Level::Warning, "LogConsole", "ExecuteConsoleCommand '" + command + "' ignored: no engine console");
 }
 
