@@ -1,7 +1,6 @@
 #include "engine/ui/UserWidget.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -29,28 +28,19 @@ void UserWidget::RegisterReflection(ClassBuilder<UserWidget>& b) {
     b.Function("StopAnimation", &UserWidget::StopAnimation, {"InAnimation"}, FunctionFlags::Callable);
 }
 
-namespace {
-std::map<const Class*, WidgetClassData>& ClassDataTable() {
-    static std::map<const Class*, WidgetClassData> table;
-    return table;
-}
-}  // namespace
-
 void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<WidgetAnimation*> animations,
                            std::vector<WidgetPropertyBindingRecord> bindings, std::vector<WidgetEventBindingRecord> eventBindings) {
-    WidgetClassData data;
-    data.Tree = tree;
-    for (WidgetAnimation* a : animations) data.Animations.push_back(a);
-    data.Bindings = std::move(bindings);
-    data.EventBindings = std::move(eventBindings);
-    ClassDataTable()[cls] = std::move(data);
+    auto data = std::make_unique<WidgetClassData>();
+    data->Tree = tree;
+    for (WidgetAnimation* a : animations) data->Animations.push_back(a);
+    data->Bindings = std::move(bindings);
+    data->EventBindings = std::move(eventBindings);
+    cls->SetExtension(std::move(data));
 }
 
 const WidgetClassData* FindWidgetClassData(const Class* cls) {
-    for (const Class* c = cls; c; c = c->GetSuperClass()) {
-        auto it = ClassDataTable().find(c);
-        if (it != ClassDataTable().end()) return &it->second;
-    }
+    for (const Class* c = cls; c; c = c->GetSuperClass())
+        if (const WidgetClassData* data = c->FindExtension<WidgetClassData>()) return data;
     return nullptr;
 }
 

@@ -25,7 +25,8 @@ struct WidgetEventBindingRecord {
     Name FunctionName;
 };
 
-struct WidgetClassData {
+// Kept on the widget class itself.
+struct WidgetClassData final : ClassExtension {
     ObjectRef<WidgetTree> Tree;
     std::vector<ObjectRef<WidgetAnimation>> Animations;
     std::vector<WidgetPropertyBindingRecord> Bindings;
