@@ -17,8 +17,11 @@
 namespace veska {
 
 World* World::CreateWorld(const std::string& name) {
-    Package* package = FindOrCreatePackage("/Temp/" + name);
-    return NewObject<World>(package, Name(name), nullptr, ObjectFlags::Transient);
+    // A package of its own even when a world of that name exists (the same level loaded again
+    // beside the current one, or by another engine), since DestroyWorld frees the package.
+    std::string packageName = "/Temp/" + name;
+    for (int n = 1; FindPackage(packageName); ++n) packageName = Printf("/Temp/%s_%d", name.c_str(), n);
+    return NewObject<World>(FindOrCreatePackage(packageName), Name(name), nullptr, ObjectFlags::Transient);
 }
 
 void World::DestroyWorld(World* world) {

@@ -63,7 +63,7 @@ class World : public Object, public AudioWorld {
     VESKA_CLASS(World, Object)
 
 public:
-    // A new, empty world in its own package "/Temp/<name>".
+    // A new, empty world in its own package "/Temp/<name>" ("/Temp/<name>_<n>" when that exists).
     static World* CreateWorld(const std::string& name);
     // Ends play for every actor and frees the world with everything it owns.
     static void DestroyWorld(World* world);
