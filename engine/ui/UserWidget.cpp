@@ -28,6 +28,41 @@ void UserWidget::RegisterReflection(ClassBuilder<UserWidget>& b) {
     b.Function("StopAnimation", &UserWidget::StopAnimation, {"InAnimation"}, FunctionFlags::Callable);
 }
 
+namespace {
+// A class already asked of the source, with the error of the load (empty: loaded or nothing there).
+struct WidgetClassLoad final : ClassExtension {
+    std::string error;
+};
+// Installed once at start-up (by the content layer's static initialiser), like a registration.
+WidgetClassSource*& Source() {
+    static WidgetClassSource* source = nullptr;
+    return source;
+}
+
+void LoadFromSource(const Class* cls) {
+    if (!Source() || !dynamic_cast<const DynamicClass*>(cls) || cls->FindExtension<WidgetClassData>() || cls->FindExtension<WidgetClassLoad>())
+        return;
+    auto* mutableClass = const_cast<Class*>(cls);
+    mutableClass->GetDefaultObject();  // the class initialisation: used assets, and any template built in C++
+    if (cls->FindExtension<WidgetClassData>()) return;
+    std::string& error = mutableClass->SetExtension(std::make_unique<WidgetClassLoad>()).error;
+    auto data = std::make_unique<WidgetClassData>();
+    if (!Source()->LoadWidgetClass(*mutableClass, *data, error)) {
+        log::Write(log::Level::Error, "LogContent", error);
+        return;
+    }
+    if (data->Tree) mutableClass->SetExtension(std::move(data));
+}
+}  // namespace
+
+void SetWidgetClassSource(WidgetClassSource* source) { Source() = source; }
+
+std::string WidgetClassLoadError(Class& cls) {
+    LoadFromSource(&cls);
+    const WidgetClassLoad* load = cls.FindExtension<WidgetClassLoad>();
+    return load ? load->error : std::string();
+}
+
 void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<WidgetAnimation*> animations,
                            std::vector<WidgetPropertyBindingRecord> bindings, std::vector<WidgetEventBindingRecord> eventBindings) {
     auto data = std::make_unique<WidgetClassData>();
@@ -39,8 +74,10 @@ void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<Widg
 }
 
 const WidgetClassData* FindWidgetClassData(const Class* cls) {
-    for (const Class* c = cls; c; c = c->GetSuperClass())
+    for (const Class* c = cls; c; c = c->GetSuperClass()) {
+        LoadFromSource(c);
         if (const WidgetClassData* data = c->FindExtension<WidgetClassData>()) return data;
+    }
     return nullptr;
 }
 
@@ -59,6 +96,7 @@ void UserWidget::Initialize() {
     initialized_ = true;
     const WidgetClassData* data = FindWidgetClassData(GetClass());
     if (!data || !data->Tree || !data->Tree->RootWidget) return;
+    if (data->ColorAndOpacity) ColorAndOpacity = *data->ColorAndOpacity;
     auto* tree = NewObject<veska::WidgetTree>(this, Name("WidgetTree"));
     tree->RootWidget = DuplicateWidgetTree(*data->Tree->RootWidget, tree);
     Tree = tree;
@@ -92,7 +130,19 @@ void UserWidget::Initialize() {
         if (Widget* w = tree->FindWidget(b.WidgetName)) w->AddBinding({ObjectHandle(this), b.PropertyName, b.SourceName, b.Kind});
     }
     // User widgets inside the tree build their own trees.
-    ForEachNestedUserWidget([](UserWidget& nested) { nested.Initialize(); });
+    // A tree that holds its own class, directly or through others, would build forever: the
+    // nested widget that closes the loop stays without a tree.
+    static std::vector<const Class*> building;
+    building.push_back(GetClass());
+    ForEachNestedUserWidget([&](UserWidget& nested) {
+        if (std::find(building.begin(), building.end(), nested.GetClass()) != building.end()) {
+            log::Write(log::Level::Error, "LogContent",
+                       "the widget tree of " + GetClass()->GetName() + " holds " + nested.GetClass()->GetName() + ", which holds it");
+            return;
+        }
+        nested.Initialize();
+    });
+    building.pop_back();
 }
 
 void UserWidget::ForEachNestedUserWidget(const std::function<void(UserWidget&)>& fn) const {
