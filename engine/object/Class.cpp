@@ -260,4 +260,10 @@ Class* FindClassByPath(const std::string& objectPath) {
 
 std::vector<const ClassInfo*> RegisteredClasses() { return GetRegistry().classes; }
 
+std::vector<std::string> RegisteredObjectPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : GetRegistry().objects) paths.push_back(path);
+    return paths;
+}
+
 }  // namespace veska

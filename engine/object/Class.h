@@ -139,6 +139,8 @@ void ProcessDeferredRegistrations();
 Class* FindClassByPath(const std::string& objectPath);
 // Every registered class, in registration order.
 std::vector<const ClassInfo*> RegisteredClasses();
+// The object paths of every deferred enum and struct, in registration order.
+std::vector<std::string> RegisteredObjectPaths();
 
 // Helpers to write a ClassInfo for type T.
 template <class T>
