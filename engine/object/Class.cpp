@@ -195,7 +195,7 @@ Class* BuildClass(const ClassInfo& info) {
         uint32_t inherited = cls->super_ ? (cls->super_->classFlags_ & InheritedClassFlags) : 0;
         cls->classFlags_ |= info.classFlags | inherited | ClassFlags::Native;
         if (info.buildMembers) info.buildMembers(*cls);
-        cls->configName_ = info.configName;
+        cls->configName_ = !info.configName.empty() ? info.configName : cls->super_ ? cls->super_->configName_ : "Engine";
         cls->classFlags_ |= ClassFlags::Constructed;
     }
     VESKA_CHECK_TEXT(cls->GetClass() != nullptr, "OuterClass->GetClass()");

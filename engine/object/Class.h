@@ -33,7 +33,7 @@ struct ClassInfo {
     std::string packageName;  // "/Game/Blueprints/Terminals/Terminal" or "/Script/Engine"
     std::string name;         // "Terminal_C" or "Actor"
     bool dynamic = false;     // a converted game class (a DynamicClass in a content package)
-    std::string configName = "Engine";
+    std::string configName = "Engine";  // empty: the parent's
     uint32_t classFlags = 0;
     Class* (*parentGetter)() = nullptr;
     Object* (*factory)() = nullptr;  // a new C++ object of exactly this class

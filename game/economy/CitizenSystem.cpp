@@ -68,8 +68,7 @@ void CitizenSystem::IncreaseCitizenLevelRequirements() {
     CitizenPointsPerLevel = WrapAdd(CitizenPointsPerLevel, CitizenPointsPerLevelIncrease);
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(CitizenSystem, "/Game/Blueprints/BaseSystems/CitizenSystem", "CitizenSystem_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(CitizenSystem, "/Game/Blueprints/BaseSystems/CitizenSystem")
 
 void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>& b) {
     b.Property("DefaultSceneRoot", &CitizenSystem::DefaultSceneRoot, PropertyFlags::Component)
@@ -99,7 +98,6 @@ void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>& b) {
 void CitizenSystem::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {22, Dep::Type, 0}, {21, Dep::Uses, 0}, {29, Dep::Type, 0}, {67, Dep::Uses, 0}, {91, Dep::Uses, 0}});
 }
-void CitizenSystem::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void CitizenSystem::InitializeClass(DynamicClass& cls) {
     cls.ReferencedConvertedFields.push_back(game::AchievementManager::StaticClass());
     cls.ReferencedConvertedFields.push_back(game::WallListener::StaticClass());

@@ -79,8 +79,7 @@ void CreditSystem::ReceiveTick(float DeltaSeconds) {
     else DisplayedCredit = WrapSub(DisplayedCredit, step);
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem", "CreditSystem_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem")
 
 void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
     b.Property("DefaultSceneRoot", &CreditSystem::DefaultSceneRoot, PropertyFlags::Component)
@@ -111,7 +110,6 @@ void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
 void CreditSystem::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {21, Dep::Uses, 0}, {22, Dep::Type, 0}, {29, Dep::Type, 0}, {67, Dep::Uses, 0}});
 }
-void CreditSystem::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void CreditSystem::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(game::AchievementManager::StaticClass()); }
 
 }  // namespace veska::game

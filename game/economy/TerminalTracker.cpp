@@ -25,8 +25,7 @@ void TerminalTracker::TerminalCostIncrease() {
     }
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalTracker, "/Game/Blueprints/Terminals/TerminalTracker", "TerminalTracker_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalTracker, "/Game/Blueprints/Terminals/TerminalTracker")
 
 void TerminalTracker::RegisterReflection(ClassBuilder<TerminalTracker>& b) {
     b.Property("DefaultSceneRoot", &TerminalTracker::DefaultSceneRoot, PropertyFlags::Component)
@@ -41,7 +40,6 @@ void TerminalTracker::RegisterReflection(ClassBuilder<TerminalTracker>& b) {
 void TerminalTracker::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {22, Dep::Type, 0}, {21, Dep::Uses, 0}, {60, Dep::Uses, 0}, {71, Dep::Uses, 0}});
 }
-void TerminalTracker::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void TerminalTracker::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(Terminal::StaticClass()); }
 
 }  // namespace veska::game

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(FirstPersonProjectile, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonProjectile", "FirstPersonProjectile_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(FirstPersonProjectile, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonProjectile")
 
 void FirstPersonProjectile::RegisterReflection(ClassBuilder<FirstPersonProjectile>&) {}
-void FirstPersonProjectile::GetDependencyList(std::vector<DependencyRecord>&) {}
-void FirstPersonProjectile::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void FirstPersonProjectile::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

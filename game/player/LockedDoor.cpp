@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(LockedDoor, "/Game/Blueprints/LockedDoor", "LockedDoor_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(LockedDoor, "/Game/Blueprints/LockedDoor")
 
 void LockedDoor::RegisterReflection(ClassBuilder<LockedDoor>&) {}
-void LockedDoor::GetDependencyList(std::vector<DependencyRecord>&) {}
-void LockedDoor::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void LockedDoor::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

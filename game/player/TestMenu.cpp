@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(TestMenu, "/Game/Blueprints/TestMenu", "TestMenu_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TestMenu, "/Game/Blueprints/TestMenu")
 
 void TestMenu::RegisterReflection(ClassBuilder<TestMenu>&) {}
-void TestMenu::GetDependencyList(std::vector<DependencyRecord>&) {}
-void TestMenu::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void TestMenu::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

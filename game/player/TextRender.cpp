@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(TextRender, "/Game/Assets/Materials/TextRender", "TextRender_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TextRender, "/Game/Assets/Materials/TextRender")
 
 void TextRender::RegisterReflection(ClassBuilder<TextRender>&) {}
-void TextRender::GetDependencyList(std::vector<DependencyRecord>&) {}
-void TextRender::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void TextRender::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -122,7 +122,7 @@ void Terminal::ActivateTerminal(bool& Activated) {
     Activated = true;
 }
 
-void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature(
+void Terminal::OnBoxBeginOverlap(
     ObjectRef<PrimitiveComponent> OverlappedComponent, ObjectRef<Actor> OtherActor, ObjectRef<PrimitiveComponent> OtherComp,
     int32_t OtherBodyIndex, bool bFromSweep, const HitResult& SweepResult) {
     beginOverlappedComponent_ = OverlappedComponent;
@@ -135,7 +135,7 @@ void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSig
     if (beginOtherActor_.Get() == GetPlayerCharacter(this, 0)) ShowCursor();
 }
 
-void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature(
+void Terminal::OnBoxEndOverlap(
     ObjectRef<PrimitiveComponent> OverlappedComponent, ObjectRef<Actor> OtherActor, ObjectRef<PrimitiveComponent> OtherComp,
     int32_t OtherBodyIndex) {
     endOverlappedComponent_ = OverlappedComponent;
@@ -352,7 +352,13 @@ void Terminal::SetCreditMultiplier(float Multiplier) { CreditMultiplier = Multip
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(Terminal, "/Game/Blueprints/Terminals/Terminal", "Terminal_C", "Engine", ClassFlags::HasInstancedReference)
+namespace {
+// The registered names of the box's overlap handlers, which the component binding names too.
+constexpr const char* BoxBeginOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature";
+constexpr const char* BoxEndOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature";
+}  // namespace
+
+VESKA_IMPLEMENT_GAME_CLASS(Terminal, "/Game/Blueprints/Terminals/Terminal")
 
 void Terminal::RegisterReflection(ClassBuilder<Terminal>& b) {
     using T = Terminal;
@@ -421,11 +427,11 @@ void Terminal::RegisterReflection(ClassBuilder<Terminal>& b) {
     const uint32_t handler = FunctionFlags::BoundHandler;
     b.Function("ActivateTerminal", &T::ActivateTerminal, {"Activated"}, call)
         .Function("AutoUnlocked", &T::AutoUnlocked, {}, call)
-        .Function("BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature",
-                  &T::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature,
+        .Function(BoxBeginOverlapHandler,
+                  &T::OnBoxBeginOverlap,
                   {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, handler)
-        .Function("BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature",
-                  &T::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature,
+        .Function(BoxEndOverlapHandler,
+                  &T::OnBoxEndOverlap,
                   {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"}, handler)
         .Function("CheckAllBranchesUnlocked", &T::CheckAllBranchesUnlocked, {"AllBranchesUnlocked"}, call)
         .Function("DisableJobRing", &T::DisableJobRing, {}, call)
@@ -492,11 +498,11 @@ void Terminal::InitializeClass(DynamicClass& cls) {
     BlueprintComponentDelegateBinding end;
     end.ComponentPropertyName = Name("Box");
     end.DelegatePropertyName = Name("OnComponentEndOverlap");
-    end.FunctionNameToBind = Name("BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature");
+    end.FunctionNameToBind = Name(BoxEndOverlapHandler);
     BlueprintComponentDelegateBinding begin;
     begin.ComponentPropertyName = Name("Box");
     begin.DelegatePropertyName = Name("OnComponentBeginOverlap");
-    begin.FunctionNameToBind = Name("BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature");
+    begin.FunctionNameToBind = Name(BoxBeginOverlapHandler);
     binding->ComponentDelegateBindings = {end, begin};
     cls.DynamicBindingObjects.push_back(binding);
 }

@@ -70,7 +70,7 @@ void TerminalA::FirstTimeActivation() { FireActivationVo.Broadcast(); }
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalA, "/Game/Blueprints/Terminals/TerminalA", "TerminalA_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalA, "/Game/Blueprints/Terminals/TerminalA")
 
 void TerminalA::RegisterReflection(ClassBuilder<TerminalA>& b) {
     using T = TerminalA;

@@ -11,6 +11,9 @@ class TerminalA_UI;
 
 class TerminalA : public Terminal {
     VESKA_GAME_CLASS(TerminalA, Terminal)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalA();

@@ -8,6 +8,8 @@ namespace veska::game {
 
 class TerminalB : public ScreenTerminal<TerminalB_UI> {
     VESKA_GAME_CLASS(TerminalB, Terminal)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalB();

@@ -8,6 +8,8 @@ namespace veska::game {
 
 class TerminalC : public ScreenTerminal<TerminalC_UI> {
     VESKA_GAME_CLASS(TerminalC, Terminal)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalC();

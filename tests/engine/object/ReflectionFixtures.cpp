@@ -29,7 +29,7 @@ void Counter::MaybeReport(int32_t& Reported) {
     if (Count != 0) Reported = Count;
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(Counter, "/Game/Tests/Counter", "Counter_C", "Engine", 0)
+VESKA_IMPLEMENT_GAME_CLASS(Counter, "/Game/Tests/Counter")
 void Counter::RegisterReflection(ClassBuilder<Counter>& b) {
     b.Function("Add", &Counter::Add, {"Amount"}, FunctionFlags::Callable)
         .Function("Describe", &Counter::Describe, {"Scale", "Positive", "Scaled"}, FunctionFlags::Callable)
@@ -51,12 +51,10 @@ void Counter::GetUsedAssetList(std::vector<DependencyRecord>& out) {
 void Counter::GetDependencyList(std::vector<DependencyRecord>& out) { GetUsedAssetList(out); }
 void Counter::InitializeClass(DynamicClass&) { ++initialisations; }
 
-VESKA_IMPLEMENT_GAME_CLASS(DoubleCounter, "/Game/Tests/DoubleCounter", "DoubleCounter_C", "Engine", 0)
+VESKA_IMPLEMENT_GAME_CLASS(DoubleCounter, "/Game/Tests/DoubleCounter", ConfigName{"Game"}, ClassFlags::Transient)
 void DoubleCounter::RegisterReflection(ClassBuilder<DoubleCounter>& b) {
     b.Function("Add", &DoubleCounter::Add, {"Amount"}, FunctionFlags::Callable);
 }
-void DoubleCounter::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void DoubleCounter::GetDependencyList(std::vector<DependencyRecord>&) {}
 void DoubleCounter::InitializeClass(DynamicClass&) { ++initialisations; }
 
 VESKA_IMPLEMENT_CLASS(TestAsset, "/Script/VeskaTests", "TestAsset", "Engine", 0)

@@ -7,9 +7,7 @@ namespace veska::test {
 
 void (*TestScreen::onClick)(TestScreen&) = nullptr;
 
-VESKA_IMPLEMENT_GAME_CLASS(TestScreen, "/Game/Tests/UI/TestScreen", "TestScreen_C", "Engine", 0)
-void TestScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
-void TestScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(TestScreen, "/Game/Tests/UI/TestScreen")
 
 void TestScreen::RegisterReflection(ClassBuilder<TestScreen>& b) {
     b.Property("OkButton", &TestScreen::OkButton, PropertyFlags::BlueprintVisible);
@@ -94,9 +92,7 @@ void TestScreen::InitializeClass(DynamicClass& cls) {
                            {Name("NoSuchButton"), Name("OnClicked"), Name("OnOkClicked")}});
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(BlockingScreen, "/Game/Tests/UI/BlockingScreen", "BlockingScreen_C", "Engine", 0)
-void BlockingScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
-void BlockingScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(BlockingScreen, "/Game/Tests/UI/BlockingScreen")
 void BlockingScreen::RegisterReflection(ClassBuilder<BlockingScreen>&) {}
 void BlockingScreen::InitializeClass(DynamicClass& cls) {
     auto* tree = NewObject<WidgetTree>(&cls, Name("WidgetTree"));
