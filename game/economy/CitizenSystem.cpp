@@ -1,16 +1,12 @@
 #include "game/economy/CitizenSystem.h"
 
 #include "engine/core/ScriptOps.h"
+#include "engine/core/WrappingInt.h"
 #include "game/module/GameTypes.h"
 #include "game/player/WallListener.h"
 #include "game/progress/AchievementManager.h"
 
 namespace veska::game {
-
-namespace {
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-}  // namespace
 
 CitizenSystem::CitizenSystem() {
     DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");

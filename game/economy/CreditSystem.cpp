@@ -4,16 +4,11 @@
 #include <cstdlib>
 
 #include "engine/core/Math.h"
+#include "engine/core/WrappingInt.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 
 namespace veska::game {
-
-namespace {
-// 32-bit arithmetic that wraps instead of overflowing, as the script VM's does.
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-}  // namespace
 
 CreditSystem::CreditSystem() {
     DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
