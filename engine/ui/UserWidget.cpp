@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/object/CallByName.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GameViewport.h"
@@ -146,15 +147,8 @@ void UserWidget::ConstructForDisplay() {
         if (!nested.constructed_) nested.ConstructForDisplay();
     });
     constructed_ = true;
-    if (Function* pre = FindFunction(Name("PreConstruct"))) {
-        ParamBlock params(*pre);
-        params.Set(Name("IsDesignTime"), false);
-        ProcessEvent(pre, params);
-    }
-    if (Function* construct = FindFunction(Name("Construct"))) {
-        ParamBlock params(*construct);
-        ProcessEvent(construct, params);
-    }
+    CallEventIfImplemented(this, "PreConstruct", Arg("IsDesignTime", false));
+    CallEventIfImplemented(this, "Construct");
 }
 
 void UserWidget::ReleaseFromDisplay() {
@@ -190,12 +184,7 @@ void UserWidget::TickWidget(const Geometry& geometry, float deltaTime) {
     }
     ForEachNestedUserWidget([&](UserWidget& nested) { nested.TickWidget(nested.GetCachedGeometry(), deltaTime); });
     if (!bCanEverTick) return;
-    Function* tick = FindFunction(Name("Tick"));
-    if (!tick) return;
-    ParamBlock params(*tick);
-    params.Set(Name("MyGeometry"), geometry);
-    params.Set(Name("InDeltaTime"), deltaTime);
-    ProcessEvent(tick, params);
+    CallEventIfImplemented(this, "Tick", Arg("MyGeometry", geometry), Arg("InDeltaTime", deltaTime));
 }
 
 UserWidget::Playback* UserWidget::FindPlayback(const WidgetAnimation* animation) {
@@ -267,11 +256,7 @@ void UserWidget::Finish(Playback& p) {
 }
 
 void UserWidget::CallAnimationEvent(const char* name, WidgetAnimation* animation) {
-    Function* fn = FindFunction(Name(name));
-    if (!fn) return;
-    ParamBlock params(*fn);
-    params.Set(Name("Animation"), ObjectRef<WidgetAnimation>(animation));
-    ProcessEvent(fn, params);
+    CallEventIfImplemented(this, name, Arg("Animation", ObjectRef<WidgetAnimation>(animation)));
 }
 
 void UserWidget::StopAnimation(ObjectRef<WidgetAnimation> animation) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/CallByName.h"
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
 #include "engine/world/InputComponent.h"
@@ -18,19 +19,10 @@ namespace veska {
 namespace {
 // Calls an engine event when the object's class registers it; the first parameter gets `arg`.
 template <class T>
-void CallEvent(Object* object, Name event, Name param, T arg) {
-    if (Function* fn = object->FindFunction(event)) {
-        ParamBlock params(*fn);
-        params.Set(param, arg);
-        object->ProcessEvent(fn, params);
-    }
+void CallEvent(Object* object, Name event, const char* param, T arg) {
+    CallEventIfImplemented(object, event, Arg(param, std::move(arg)));
 }
-void CallEvent(Object* object, Name event) {
-    if (Function* fn = object->FindFunction(event)) {
-        ParamBlock params(*fn);
-        object->ProcessEvent(fn, params);
-    }
-}
+void CallEvent(Object* object, Name event) { CallEventIfImplemented(object, event); }
 }  // namespace
 
 Actor::Actor() = default;
@@ -218,18 +210,9 @@ void Actor::EndPlay(EEndPlayReason reason) {
 
 void Actor::DispatchHit(PrimitiveComponent* myComp, Actor* other, PrimitiveComponent* otherComp, bool bSelfMoved, const Vector& hitLocation,
                         const Vector& hitNormal, const Vector& normalImpulse, const HitResult& hit) {
-    if (Function* fn = FindFunction("ReceiveHit")) {
-        ParamBlock params(*fn);
-        params.Set("MyComp", ObjectRef<PrimitiveComponent>(myComp));
-        params.Set("Other", ObjectRef<Actor>(other));
-        params.Set("OtherComp", ObjectRef<PrimitiveComponent>(otherComp));
-        params.Set("bSelfMoved", bSelfMoved);
-        params.Set("HitLocation", hitLocation);
-        params.Set("HitNormal", hitNormal);
-        params.Set("NormalImpulse", normalImpulse);
-        params.Set("Hit", hit);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "ReceiveHit", Arg("MyComp", ObjectRef<PrimitiveComponent>(myComp)), Arg("Other", ObjectRef<Actor>(other)),
+                           Arg("OtherComp", ObjectRef<PrimitiveComponent>(otherComp)), Arg("bSelfMoved", bSelfMoved),
+                           Arg("HitLocation", hitLocation), Arg("HitNormal", hitNormal), Arg("NormalImpulse", normalImpulse), Arg("Hit", hit));
     if (myComp)
         myComp->OnComponentHit.Broadcast({ObjectRef<PrimitiveComponent>(myComp), ObjectRef<Actor>(other), ObjectRef<PrimitiveComponent>(otherComp), normalImpulse, hit});
 }

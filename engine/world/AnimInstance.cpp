@@ -1,5 +1,6 @@
 #include "engine/world/AnimInstance.h"
 
+#include "engine/object/CallByName.h"
 #include "engine/world/Actor.h"
 #include "engine/world/MeshComponent.h"
 
@@ -17,11 +18,7 @@ ObjectRef<Pawn> AnimInstance::TryGetPawnOwner() const { return Cast<Pawn>(GetOwn
 
 void AnimInstance::UpdateAnimation(float DeltaSeconds) {
     timeSinceCreation_ += DeltaSeconds;
-    if (Function* fn = FindFunction("BlueprintUpdateAnimation")) {
-        ParamBlock params(*fn);
-        params.Set("DeltaTimeX", DeltaSeconds);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "BlueprintUpdateAnimation", Arg("DeltaTimeX", DeltaSeconds));
     NativeUpdateAnimation(DeltaSeconds);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/object/CallByName.h"
 #include "engine/object/Class.h"
 #include "engine/world/Actor.h"
 
@@ -93,10 +94,7 @@ void TimelineComponent::CallOwner(Name function) {
     if (function.IsNone()) return;
     Actor* owner = GetOwner();
     if (!owner) return;
-    if (Function* fn = owner->FindFunction(function)) {
-        ParamBlock params(*fn);
-        owner->ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(owner, function);
 }
 
 void TimelineComponent::BeginPlay() {

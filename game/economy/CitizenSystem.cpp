@@ -1,6 +1,7 @@
 #include "game/economy/CitizenSystem.h"
 
 #include "engine/core/ScriptOps.h"
+#include "engine/object/CallByName.h"
 #include "engine/core/WrappingInt.h"
 #include "game/module/GameTypes.h"
 #include "game/player/WallListener.h"
@@ -20,12 +21,7 @@ void CitizenSystem::AwardCitizenPoints(int32_t Points) {
     IncreaseCitizenPoints(awardedPoints_, levelledUp_);
     if (!levelledUp_) return;
     IncreaseCitizenLevel(adjustedLevel_);
-    if (Object* manager = AchievementManager.Get()) {
-        if (Function* fn = manager->FindFunction("HandleCitizenLevels")) {
-            ParamBlock block(*fn);
-            manager->ProcessEvent(fn, block);
-        }
-    }
+    CallByName(AchievementManager.Get(), "HandleCitizenLevels");
     NormaliseCitizenPoints();
 }
 

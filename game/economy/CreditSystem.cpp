@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Math.h"
+#include "engine/object/CallByName.h"
 #include "engine/core/WrappingInt.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
@@ -24,13 +25,7 @@ void CreditSystem::SpendCredit(int32_t Credit) {
 void CreditSystem::EarnedCredit(int32_t Credit) {
     earnedCredit_ = Credit;
     ModifyCredit(Credit);
-    if (Object* manager = AchievementManager.Get()) {
-        if (Function* fn = manager->FindFunction("HandleCredits")) {
-            ParamBlock block(*fn);
-            block.Set("Credit", AvailableCredit);
-            manager->ProcessEvent(fn, block);
-        }
-    }
+    CallByName(AchievementManager.Get(), "HandleCredits", Arg("Credit", AvailableCredit));
 }
 
 void CreditSystem::ModifyCredit(int32_t Modifier) {

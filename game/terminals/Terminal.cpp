@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/ScriptOps.h"
+#include "engine/object/CallByName.h"
 #include "engine/world/Assets.h"
 #include "engine/world/DelegateBindings.h"
 #include "engine/world/GameplayStatics.h"
@@ -111,12 +112,12 @@ void Terminal::ActivateTerminal(bool& Activated) {
     if (game::CreditSystem* credit = CreditManager.Get()) credit->SpendCredit(TerminalUnlockCost);
     IsTerminalActive = true;
     if (game::TerminalTracker* tracker = TerminalTracker.Get()) tracker->TerminalCostIncrease();
-    CallIfPresent(UpgradeTerminal.Get(), "ActivateTerminal", Arg("Terminal_Activated", TerminalType));
+    CallByName(UpgradeTerminal.Get(), "ActivateTerminal", Arg("Terminal_Activated", TerminalType));
     if (game::CitizenSystem* citizens = CitizenSystem.Get()) citizens->TerminalActivated();
-    CallIfPresent(AchievementManager.Get(), "HandleTerminalUnlocks", Arg("UnlockType", TerminalType));
+    CallByName(AchievementManager.Get(), "HandleTerminalUnlocks", Arg("UnlockType", TerminalType));
     switch (TerminalType) {
-        case JobType::Ration: CallIfPresent(UpgradeTerminal.Get(), "UnlockRations"); break;
-        case JobType::Artillery: CallIfPresent(UpgradeTerminal.Get(), "UnlockArtillery"); break;
+        case JobType::Ration: CallByName(UpgradeTerminal.Get(), "UnlockRations"); break;
+        case JobType::Artillery: CallByName(UpgradeTerminal.Get(), "UnlockArtillery"); break;
         default: break;
     }
     Activated = true;
@@ -286,16 +287,16 @@ void Terminal::UpgradePurchased(UpgradeType Upgrade) {
         case UpgradeType::BetterQuality: HandleUpgrade_Quality(LastUpgradeLevel); break;
         default: return;
     }
-    CallIfPresent(AchievementManager.Get(), "HandleTerminalUpgrades", Arg("JobType", TerminalType), Arg("Upgrade", purchasedUpgrade_),
+    CallByName(AchievementManager.Get(), "HandleTerminalUpgrades", Arg("JobType", TerminalType), Arg("Upgrade", purchasedUpgrade_),
                   Arg("Level", LastUpgradeLevel));
     if (AllUpgradesCalled) return;
     CheckAllBranchesUnlocked(purchaseAllBranchesUnlocked_);
     if (!purchaseAllBranchesUnlocked_) return;
     AllUpgradesCalled = true;
     switch (TerminalType) {
-        case JobType::Uniform: CallIfPresent(AchievementManager.Get(), "HandleAllUniformBranchesUnlocked"); break;
-        case JobType::Ration: CallIfPresent(AchievementManager.Get(), "HandleAllRationBranchesUnlocked"); break;
-        case JobType::Artillery: CallIfPresent(AchievementManager.Get(), "HandleAllArtilleryBranchesUnlocked"); break;
+        case JobType::Uniform: CallByName(AchievementManager.Get(), "HandleAllUniformBranchesUnlocked"); break;
+        case JobType::Ration: CallByName(AchievementManager.Get(), "HandleAllRationBranchesUnlocked"); break;
+        case JobType::Artillery: CallByName(AchievementManager.Get(), "HandleAllArtilleryBranchesUnlocked"); break;
         default: break;
     }
 }
