@@ -8,7 +8,7 @@
 //   VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem")
 //   void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
 //       b.Property("AvailableCredit", &CreditSystem::AvailableCredit, PropertyFlags::EditAnywhere);
-//       b.Function("EnoughCredit", &CreditSystem::EnoughCredit, {"RequiredCredits", "EnoughCredit"}, FunctionFlags::Callable);
+//       b.Function<&CreditSystem::EnoughCredit>("EnoughCredit", {"RequiredCredits", "EnoughCredit"}, FunctionFlags::Callable);
 //   }
 #include <initializer_list>
 #include <memory>
@@ -32,21 +32,13 @@ public:
         return *this;
     }
 
-    // A member function; parameter names in declaration order (the return value is "ReturnValue").
-    template <class R, class... A>
-    ClassBuilder& Function(const char* name, R (C::*fn)(A...), std::initializer_list<const char*> params, uint32_t flags) {
-        return Add(name, detail::MakeParams<R, A...>(params), detail::MakeInvoker<C, R, A...>(fn), flags);
-    }
-    template <class R, class... A>
-    ClassBuilder& Function(const char* name, R (C::*fn)(A...) const, std::initializer_list<const char*> params, uint32_t flags) {
-        return Add(name, detail::MakeParams<R, A...>(params), detail::MakeInvoker<C, R, A...>(fn), flags | FunctionFlags::Const);
-    }
-    // A function inherited from a parent class but registered (and so listed) on this class too.
-    template <class P, class R, class... A>
-    ClassBuilder& Function(const char* name, R (P::*fn)(A...), std::initializer_list<const char*> params, uint32_t flags)
-        requires(!std::is_same_v<P, C> && std::is_base_of_v<P, C>)
-    {
-        return Add(name, detail::MakeParams<R, A...>(params), detail::MakeInvoker<P, R, A...>(fn), flags);
+    // A member function of this class or of a C++ base, as a template argument so that its call adapter is
+    // a plain function; parameter names in declaration order (the return value is "ReturnValue").
+    template <auto Fn>
+    ClassBuilder& Function(const char* name, std::initializer_list<const char*> params, uint32_t flags) {
+        using Traits = detail::MemberFunctionTraits<decltype(Fn)>;
+        static_assert(std::is_base_of_v<typename Traits::Owner, C>, "a member function of the class or of a base");
+        return Add(name, Traits::MakeParams(params), &detail::Invoke<Fn>, Traits::IsConst ? flags | FunctionFlags::Const : flags);
     }
 
 private:

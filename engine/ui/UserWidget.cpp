@@ -17,17 +17,17 @@ void UserWidget::RegisterReflection(ClassBuilder<UserWidget>& b) {
     b.Property("bCanEverTick", &UserWidget::bCanEverTick, PropertyFlags::Edit | PropertyFlags::DisableEditOnInstance);
     b.Property("bCanEverPaint", &UserWidget::bCanEverPaint, PropertyFlags::Edit | PropertyFlags::DisableEditOnInstance);
     b.Property("WidgetTree", &UserWidget::Tree, PropertyFlags::InstancedReference | PropertyFlags::Transient);
-    b.Function("AddToViewport", &UserWidget::AddToViewport, {"ZOrder"}, FunctionFlags::Callable);
-    b.Function("GetAnimationCurrentTime", &UserWidget::GetAnimationCurrentTime, {"InAnimation"},
+    b.Function<&UserWidget::AddToViewport>("AddToViewport", {"ZOrder"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::GetAnimationCurrentTime>("GetAnimationCurrentTime", {"InAnimation"},
                FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsAnimationPlaying", &UserWidget::IsAnimationPlaying, {"InAnimation"},
+    b.Function<&UserWidget::IsAnimationPlaying>("IsAnimationPlaying", {"InAnimation"},
                FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsInViewport", &UserWidget::IsInViewport, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("PlayAnimation", &UserWidget::PlayAnimation, {"InAnimation", "StartAtTime", "NumLoopsToPlay", "PlayMode", "PlaybackSpeed"},
+    b.Function<&UserWidget::IsInViewport>("IsInViewport", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&UserWidget::PlayAnimation>("PlayAnimation", {"InAnimation", "StartAtTime", "NumLoopsToPlay", "PlayMode", "PlaybackSpeed"},
                FunctionFlags::Callable);
-    b.Function("RemoveFromViewport", &UserWidget::RemoveFromViewport, {}, FunctionFlags::Callable);
-    b.Function("SetColorAndOpacity", &UserWidget::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
-    b.Function("StopAnimation", &UserWidget::StopAnimation, {"InAnimation"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::RemoveFromViewport>("RemoveFromViewport", {}, FunctionFlags::Callable);
+    b.Function<&UserWidget::SetColorAndOpacity>("SetColorAndOpacity", {"InColorAndOpacity"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::StopAnimation>("StopAnimation", {"InAnimation"}, FunctionFlags::Callable);
 }
 
 namespace {

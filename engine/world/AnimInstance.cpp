@@ -25,8 +25,8 @@ void AnimInstance::UpdateAnimation(float DeltaSeconds) {
 VESKA_IMPLEMENT_CLASS(AnimInstance, "/Script/Engine", "AnimInstance", "Engine",
                       ClassFlags::Transient | ClassFlags::HasInstancedReference)
 void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>& b) {
-    b.Function("GetOwningActor", &AnimInstance::K2_GetOwningActor, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("TryGetPawnOwner", &AnimInstance::TryGetPawnOwner, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&AnimInstance::K2_GetOwningActor>("GetOwningActor", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&AnimInstance::TryGetPawnOwner>("TryGetPawnOwner", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

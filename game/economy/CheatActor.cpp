@@ -49,11 +49,10 @@ void CheatActor::RegisterReflection(ClassBuilder<CheatActor>& b) {
         .Property("K2Node_InputActionEvent_Key_2", &CheatActor::incrementCPKey_, PropertyFlags::Temporary)
         .Property("K2Node_InputActionEvent_Key_3", &CheatActor::incrementCreditsKey_, PropertyFlags::Temporary);
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function(IncrementCitizenPointsHandler, &CheatActor::OnIncrementCitizenPoints, {"Key"}, handler)
-        .Function(IncrementCreditsHandler, &CheatActor::OnIncrementCredits,
-                  {"Key"}, handler)
-        .Function("ReceiveBeginPlay", &CheatActor::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &CheatActor::UserConstructionScript, {},
+    b.Function<&CheatActor::OnIncrementCitizenPoints>(IncrementCitizenPointsHandler, {"Key"}, handler)
+        .Function<&CheatActor::OnIncrementCredits>(IncrementCreditsHandler, {"Key"}, handler)
+        .Function<&CheatActor::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
+        .Function<&CheatActor::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void CheatActor::GetDependencyList(std::vector<DependencyRecord>& out) {

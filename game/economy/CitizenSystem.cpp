@@ -76,15 +76,15 @@ void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>& b) {
         .Property("CallFunc_IncreaseCitizenPoints_LevelledUp", &CitizenSystem::levelledUp_, PropertyFlags::Temporary)
         .Property("CallFunc_IncreaseCitizenLevel_AdjustedLevel", &CitizenSystem::adjustedLevel_, PropertyFlags::Temporary);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("TerminalActivated", &CitizenSystem::TerminalActivated, {}, call)
-        .Function("AwardCitizenPoints", &CitizenSystem::AwardCitizenPoints, {"Points"}, call)
-        .Function("IncreaseCitizenLevel", &CitizenSystem::IncreaseCitizenLevel, {"AdjustedLevel"}, call)
-        .Function("DeductCitizenLevel", &CitizenSystem::DeductCitizenLevel, {"Modifier", "AdjustedCitizenLevel"}, call)
-        .Function("IncreaseCitizenPoints", &CitizenSystem::IncreaseCitizenPoints, {"Modifier", "LevelledUp"}, call)
-        .Function("NormaliseCitizenPoints", &CitizenSystem::NormaliseCitizenPoints, {}, call)
-        .Function("GetTotalCitizenPoints", &CitizenSystem::GetTotalCitizenPoints, {"TotalCitizenPoints"}, call)
-        .Function("IncreaseCitizenLevelRequirements", &CitizenSystem::IncreaseCitizenLevelRequirements, {}, call)
-        .Function("UserConstructionScript", &CitizenSystem::UserConstructionScript, {},
+    b.Function<&CitizenSystem::TerminalActivated>("TerminalActivated", {}, call)
+        .Function<&CitizenSystem::AwardCitizenPoints>("AwardCitizenPoints", {"Points"}, call)
+        .Function<&CitizenSystem::IncreaseCitizenLevel>("IncreaseCitizenLevel", {"AdjustedLevel"}, call)
+        .Function<&CitizenSystem::DeductCitizenLevel>("DeductCitizenLevel", {"Modifier", "AdjustedCitizenLevel"}, call)
+        .Function<&CitizenSystem::IncreaseCitizenPoints>("IncreaseCitizenPoints", {"Modifier", "LevelledUp"}, call)
+        .Function<&CitizenSystem::NormaliseCitizenPoints>("NormaliseCitizenPoints", {}, call)
+        .Function<&CitizenSystem::GetTotalCitizenPoints>("GetTotalCitizenPoints", {"TotalCitizenPoints"}, call)
+        .Function<&CitizenSystem::IncreaseCitizenLevelRequirements>("IncreaseCitizenLevelRequirements", {}, call)
+        .Function<&CitizenSystem::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void CitizenSystem::GetDependencyList(std::vector<DependencyRecord>& out) {

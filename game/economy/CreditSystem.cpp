@@ -85,16 +85,16 @@ void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
         .Property("CallFunc_GetDifference_Difference", &CreditSystem::tickDifference_, PropertyFlags::Temporary)
         .Property("CallFunc_GenerateDeduction_Credit", &CreditSystem::tickStep_, PropertyFlags::Temporary);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("SpendCredit", &CreditSystem::SpendCredit, {"Credit"}, call)
-        .Function("EarnedCredit", &CreditSystem::EarnedCredit, {"Credit"}, call)
-        .Function("ModifyCredit", &CreditSystem::ModifyCredit, {"Modifier"}, call)
-        .Function("EnoughCredit", &CreditSystem::EnoughCredit, {"RequiredCredits", "EnoughCredit"}, call)
-        .Function("DeductCredit", &CreditSystem::DeductCredit, {"Modifier", "RemainingCredit"}, call)
-        .Function("CanPurchase", &CreditSystem::CanPurchase, {"Cost", "Purchase"}, call)
-        .Function("GetDifference", &CreditSystem::GetDifference, {"Var1", "Var2", "Difference"}, call)
-        .Function("GenerateDeduction", &CreditSystem::GenerateDeduction, {"DIfference", "Delta", "Credit"}, call)
-        .Function("ReceiveTick", &CreditSystem::ReceiveTick, {"DeltaSeconds"}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &CreditSystem::UserConstructionScript, {},
+    b.Function<&CreditSystem::SpendCredit>("SpendCredit", {"Credit"}, call)
+        .Function<&CreditSystem::EarnedCredit>("EarnedCredit", {"Credit"}, call)
+        .Function<&CreditSystem::ModifyCredit>("ModifyCredit", {"Modifier"}, call)
+        .Function<&CreditSystem::EnoughCredit>("EnoughCredit", {"RequiredCredits", "EnoughCredit"}, call)
+        .Function<&CreditSystem::DeductCredit>("DeductCredit", {"Modifier", "RemainingCredit"}, call)
+        .Function<&CreditSystem::CanPurchase>("CanPurchase", {"Cost", "Purchase"}, call)
+        .Function<&CreditSystem::GetDifference>("GetDifference", {"Var1", "Var2", "Difference"}, call)
+        .Function<&CreditSystem::GenerateDeduction>("GenerateDeduction", {"DIfference", "Delta", "Credit"}, call)
+        .Function<&CreditSystem::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, FunctionFlags::EngineEvent)
+        .Function<&CreditSystem::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void CreditSystem::GetDependencyList(std::vector<DependencyRecord>& out) {

@@ -33,8 +33,8 @@ void TerminalTracker::RegisterReflection(ClassBuilder<TerminalTracker>& b) {
         .Property("UnlockIndex", &TerminalTracker::UnlockIndex, PropertyFlags::EditDefaultsOnly)
         .Property("Terminals", &TerminalTracker::Terminals, PropertyFlags::EditInstanceOnly)
         .Property("AllTerminals", &TerminalTracker::AllTerminals, PropertyFlags::EditDefaultsOnly);
-    b.Function("TerminalCostIncrease", &TerminalTracker::TerminalCostIncrease, {}, FunctionFlags::Callable)
-        .Function("UserConstructionScript", &TerminalTracker::UserConstructionScript, {},
+    b.Function<&TerminalTracker::TerminalCostIncrease>("TerminalCostIncrease", {}, FunctionFlags::Callable)
+        .Function<&TerminalTracker::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void TerminalTracker::GetDependencyList(std::vector<DependencyRecord>& out) {

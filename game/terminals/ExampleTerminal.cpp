@@ -22,8 +22,8 @@ VESKA_IMPLEMENT_GAME_CLASS(ExampleTerminal, "/Game/UI/Terminal/ExampleTerminal")
 void ExampleTerminal::RegisterReflection(ClassBuilder<ExampleTerminal>& b) {
     b.Property("Widget", &ExampleTerminal::Widget, PropertyFlags::Component)
         .Property("DefaultSceneRoot", &ExampleTerminal::DefaultSceneRoot, PropertyFlags::Component);
-    b.Function("PerformRandomEvent", &ExampleTerminal::PerformRandomEvent, {}, FunctionFlags::Callable)
-        .Function("UserConstructionScript", &ExampleTerminal::UserConstructionScript, {},
+    b.Function<&ExampleTerminal::PerformRandomEvent>("PerformRandomEvent", {}, FunctionFlags::Callable)
+        .Function<&ExampleTerminal::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void ExampleTerminal::GetDependencyList(std::vector<DependencyRecord>& out) {

@@ -69,20 +69,20 @@ protected:
         RegisterScreenLink(b);
         RegisterTemporaries(b);
         const uint32_t call = FunctionFlags::Callable;
-        b.Function("AutoUnlocked", &Base::AutoUnlocked, {}, call)
-            .Function("DisableJobRing", &Base::DisableJobRing, {}, call)
-            .Function("EnableJobRing", &Base::EnableJobRing, {}, call)
-            .Function("HideCursor", &Base::HideCursor, {}, call)
-            .Function("MoveToNextArea", &Base::MoveToNextArea, {}, call)
-            .Function("NotEnoughCredit", &Base::NotEnoughCredit, {}, call)
-            .Function("PlayTerminalSound", &Base::PlayTerminalSound, {"Sound"}, call)
-            .Function("SaveTerminalUI", &Base::SaveTerminalUI, {"TerminalRef"}, call)
-            .Function("ShowCursor", &Base::ShowCursor, {}, call)
-            .Function("ShowSmiley", &Base::ShowSmiley, {"Credits"}, call)
-            .Function("ShowUnlock", &Base::ShowUnlock, {}, call)
-            .Function("UpdateUI_JobIndex", &Base::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
-            .Function("UpdateUnlockCostUI", &Base::UpdateUnlockCostUI, {}, call)
-            .Function("UserConstructionScript", &Terminal::UserConstructionScript, {},
+        b.template Function<&Base::AutoUnlocked>("AutoUnlocked", {}, call)
+            .template Function<&Base::DisableJobRing>("DisableJobRing", {}, call)
+            .template Function<&Base::EnableJobRing>("EnableJobRing", {}, call)
+            .template Function<&Base::HideCursor>("HideCursor", {}, call)
+            .template Function<&Base::MoveToNextArea>("MoveToNextArea", {}, call)
+            .template Function<&Base::NotEnoughCredit>("NotEnoughCredit", {}, call)
+            .template Function<&Base::PlayTerminalSound>("PlayTerminalSound", {"Sound"}, call)
+            .template Function<&Base::SaveTerminalUI>("SaveTerminalUI", {"TerminalRef"}, call)
+            .template Function<&Base::ShowCursor>("ShowCursor", {}, call)
+            .template Function<&Base::ShowSmiley>("ShowSmiley", {"Credits"}, call)
+            .template Function<&Base::ShowUnlock>("ShowUnlock", {}, call)
+            .template Function<&Base::UpdateUI_JobIndex>("UpdateUI_JobIndex", {"CurrentJobIndex"}, call)
+            .template Function<&Base::UpdateUnlockCostUI>("UpdateUnlockCostUI", {}, call)
+            .template Function<&Terminal::UserConstructionScript>("UserConstructionScript", {},
                       FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
     }
 

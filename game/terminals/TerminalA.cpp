@@ -44,21 +44,21 @@ void TerminalA::RegisterReflection(ClassBuilder<TerminalA>& b) {
     b.Property("FireActivationVo", &T::FireActivationVo, dispatcher).Property("FireFirstJobVo", &T::FireFirstJobVo, dispatcher);
     RegisterTemporaries(b);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("AutoUnlocked", &Base::AutoUnlocked, {}, call)
-        .Function("DisableJobRing", &Base::DisableJobRing, {}, call)
-        .Function("EnableJobRing", &Base::EnableJobRing, {}, call)
-        .Function("FirstTimeActivation", &T::FirstTimeActivation, {}, call)
-        .Function("HideCursor", &Base::HideCursor, {}, call)
-        .Function("MoveToNextArea", &Base::MoveToNextArea, {}, call)
-        .Function("NotEnoughCredit", &Base::NotEnoughCredit, {}, call)
-        .Function("PlayTerminalSounds", &T::PlayTerminalSounds, {"Sound"}, call)
-        .Function("ReceiveBeginPlay", &T::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
-        .Function("SaveTerminalUI", &Base::SaveTerminalUI, {"TerminalRef"}, call)
-        .Function("ShowCursor", &Base::ShowCursor, {}, call)
-        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, call)
-        .Function("ShowUnlock", &Base::ShowUnlock, {}, call)
-        .Function("UpdateUI_JobIndex", &Base::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
-        .Function("UserConstructionScript", &Terminal::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&Base::AutoUnlocked>("AutoUnlocked", {}, call)
+        .Function<&Base::DisableJobRing>("DisableJobRing", {}, call)
+        .Function<&Base::EnableJobRing>("EnableJobRing", {}, call)
+        .Function<&T::FirstTimeActivation>("FirstTimeActivation", {}, call)
+        .Function<&Base::HideCursor>("HideCursor", {}, call)
+        .Function<&Base::MoveToNextArea>("MoveToNextArea", {}, call)
+        .Function<&Base::NotEnoughCredit>("NotEnoughCredit", {}, call)
+        .Function<&T::PlayTerminalSounds>("PlayTerminalSounds", {"Sound"}, call)
+        .Function<&T::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
+        .Function<&Base::SaveTerminalUI>("SaveTerminalUI", {"TerminalRef"}, call)
+        .Function<&Base::ShowCursor>("ShowCursor", {}, call)
+        .Function<&T::ShowSmiley>("ShowSmiley", {"Credits"}, call)
+        .Function<&Base::ShowUnlock>("ShowUnlock", {}, call)
+        .Function<&Base::UpdateUI_JobIndex>("UpdateUI_JobIndex", {"CurrentJobIndex"}, call)
+        .Function<&Terminal::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
     // The dispatchers' signatures, without parameters.
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
     b.GetClass().AddFunction(std::make_unique<Function>(Name("FireActivationVo__DelegateSignature"), signature, std::vector<FunctionParam>{},

@@ -20,12 +20,12 @@ void TestScreen::RegisterReflection(ClassBuilder<TestScreen>& b) {
     b.Property("MessageString", &TestScreen::MessageString, PropertyFlags::EditAnywhere);
     b.Property("CursorVisibility", &TestScreen::CursorVisibility, PropertyFlags::EditAnywhere);
     b.Property("BarPercent", &TestScreen::BarPercent, PropertyFlags::EditAnywhere);
-    b.Function("Construct", &TestScreen::Construct, {}, FunctionFlags::EngineEvent);
-    b.Function("GetLabelText", &TestScreen::GetLabelText, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("OnOkClicked", &TestScreen::OnOkClicked, {}, FunctionFlags::BoundHandler);
-    b.Function("OnOkHovered", &TestScreen::OnOkHovered, {}, FunctionFlags::BoundHandler);
-    b.Function("PreConstruct", &TestScreen::PreConstruct, {"IsDesignTime"}, FunctionFlags::EngineEvent);
-    b.Function("Tick", &TestScreen::Tick, {"MyGeometry", "InDeltaTime"}, FunctionFlags::EngineEvent);
+    b.Function<&TestScreen::Construct>("Construct", {}, FunctionFlags::EngineEvent);
+    b.Function<&TestScreen::GetLabelText>("GetLabelText", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&TestScreen::OnOkClicked>("OnOkClicked", {}, FunctionFlags::BoundHandler);
+    b.Function<&TestScreen::OnOkHovered>("OnOkHovered", {}, FunctionFlags::BoundHandler);
+    b.Function<&TestScreen::PreConstruct>("PreConstruct", {"IsDesignTime"}, FunctionFlags::EngineEvent);
+    b.Function<&TestScreen::Tick>("Tick", {"MyGeometry", "InDeltaTime"}, FunctionFlags::EngineEvent);
 }
 
 Text TestScreen::GetLabelText() {
