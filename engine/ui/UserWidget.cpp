@@ -6,8 +6,8 @@
 #include "engine/object/CallByName.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "engine/object/MathStructs.h"
 #include "engine/ui/GameViewport.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

@@ -3,9 +3,9 @@
 // differ in their screen class, the screen's parameter names, their layout and the delivery they
 // report. This template holds what they share; B and C also share its registration, while A adds
 // dispatchers and registers its own list.
-#include "engine/audio/AudioComponent.h"
 #include "engine/object/Registration.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
+#include "engine/world/AudioComponent.h"
 #include "game/terminals/Terminal.h"
 #include "game/terminals/VariantScreenLink.h"
 
