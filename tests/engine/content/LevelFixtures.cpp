@@ -2,6 +2,7 @@
 
 #include "engine/object/Class.h"
 #include "engine/ui/WidgetComponent.h"
+#include "engine/world/GameplayStatics.h"
 #include "engine/world/World.h"
 
 namespace veska::test {
@@ -55,7 +56,12 @@ void LevelBox::RegisterReflection(ClassBuilder<LevelBox>& b) {
     b.Function<&LevelBox::OnFired>("OnFired", {}, FunctionFlags::BoundHandler);
 }
 
-void LevelScreen::Construct() { Journal().push_back("widget construct"); }
+void LevelScreen::Construct() {
+    Journal().push_back("widget construct");
+    // What a screen's Construct typically asks for: the pawn the player controls.
+    const Pawn* pawn = GetPlayerPawn(this, 0);
+    Journal().push_back("widget sees " + (pawn ? pawn->GetName() : std::string("no pawn")));
+}
 void LevelScreen::Resume(int32_t EntryPoint) { Journal().push_back("widget resumed " + std::to_string(EntryPoint)); }
 
 VESKA_IMPLEMENT_CLASS(LevelScreen, "/Script/LevelTests", "LevelScreen", "Engine", 0)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/CallByName.h"
 #include "tests/game/terminals/TerminalFixture.h"
 
 namespace veska::test {
@@ -94,9 +95,7 @@ TEST_F(TerminalJobTest, PaymentIsTruncatedTowardsZero) {
 
 TEST_F(TerminalJobTest, AutomationRunsJobsWithoutClicksAndStopsAfterTheRunningStage) {
     Stages({0.5f, 0.5f});
-    ParamBlock on(*terminal->FindFunction("ToggleAutomated"));
-    on.Set("Automated", true);
-    terminal->CallFunctionByName("ToggleAutomated", on);
+    ASSERT_TRUE(CallByName(terminal, "ToggleAutomated", Arg("Automated", true)));
     EXPECT_TRUE(terminal->isProcessingJob) << "switching on starts the current stage";
     EXPECT_EQ(Calls(), (Strings{"RecordingScreenB ToggleRingVisibility 1"}));
     for (int frame = 0; frame < 8; ++frame) world->Tick(0.25f);  // two jobs of two stages
