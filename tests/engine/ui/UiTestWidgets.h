@@ -52,4 +52,10 @@ class BlockingScreen : public UserWidget {
     static void InitializeClass(DynamicClass& cls);
 };
 
+// A screen without members whose tree (tests/data/ui/KindsScreen.json) uses every widget and slot kind.
+class KindsScreen : public UserWidget {
+    VESKA_GAME_CLASS(KindsScreen, UserWidget)
+    static void InitializeClass(DynamicClass& cls);
+};
+
 }  // namespace veska::test
