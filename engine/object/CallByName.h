@@ -8,7 +8,7 @@
 // an argument whose name is no parameter of the function or whose type differs from the parameter's, is
 // a mistake in the caller; it is reported once per (class, function, parameter) as an engine warning,
 // and the parameter keeps its default. CallEventIfImplemented is for events a class may leave out: only
-// a missing function goes unreported.
+// a missing function goes unreported. A dispatcher bound to a missing handler reports it the same way.
 #include <string>
 #include <type_traits>
 #include <utility>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/CallByName.h"
+#include "engine/object/Delegate.h"
 #include "engine/object/ReflectionFixtures.h"
 
 namespace veska::test {
@@ -41,6 +42,16 @@ TEST_F(CallByNameTest, AMisspeltFunctionIsReportedOnceAndNotCalled) {
     });
     EXPECT_EQ(log, "LogObject: Warning: Call of Ad on /Game/Tests/Calls.Calls: the class Counter_C has no such function\n");
     EXPECT_EQ(counter->Count, 0);
+}
+
+TEST_F(CallByNameTest, ADispatcherBoundToAMisspeltHandlerReportsItOnce) {
+    MulticastDelegate fired;
+    fired.AddDynamic(counter, "Addd");
+    const std::string log = Logged([&] {
+        fired.Broadcast({int32_t{2}});
+        fired.Broadcast({int32_t{2}});
+    });
+    EXPECT_EQ(log, "LogObject: Warning: Call of Addd on /Game/Tests/Calls.Calls: the class Counter_C has no such function\n");
 }
 
 TEST_F(CallByNameTest, AMisspeltOrMistypedArgumentIsReportedOncePerParameterAndKeepsItsDefault) {
