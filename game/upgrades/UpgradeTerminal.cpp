@@ -8,7 +8,7 @@
 #include "game/economy/CitizenSystem.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
-#include "game/terminals/NeighbourCalls.h"
+#include "engine/object/CallByName.h"
 #include "game/terminals/Terminal.h"
 #include "game/upgrades/UpgradeTerminal_UI.h"
 
@@ -151,7 +151,7 @@ void UpgradeTerminal::Purchase(UpgradeType path) {
     if (game::CitizenSystem* citizens = CitizenSystem.Get()) citizens->AwardCitizenPoints(1);
     if (!JobUpgradeOneCompleted) {
         JobUpgradeOneCompleted = true;
-        CallIfPresent(AchievementManager.Get(), "HandleFirstUpgradeCompleted");
+        CallByName(AchievementManager.Get(), "HandleFirstUpgradeCompleted");
     }
 }
 
@@ -167,7 +167,7 @@ void UpgradeTerminal::CheckIfAllJobBranchesUnlocked() {
         if (!*bought) return;
     }
     AllJobBranchesUnlocked = true;
-    CallIfPresent(AchievementManager.Get(), "HandleAllBranchesUnlocked");
+    CallByName(AchievementManager.Get(), "HandleAllBranchesUnlocked");
 }
 
 // ---- Unlocks and the screen ----
@@ -191,7 +191,7 @@ void UpgradeTerminal::Unlock() {
     unlockRecord_ = Achievement{};
     unlockRecord_.Type = AchievementType::Unlock;
     unlockRecord_.Level = static_cast<int32_t>(activatedJob_);
-    CallIfPresent(AchievementManager.Get(), "HandleAchievement", Arg("AchievementData", unlockRecord_));
+    CallByName(AchievementManager.Get(), "HandleAchievement", Arg("AchievementData", unlockRecord_));
 }
 
 void UpgradeTerminal::UnlockRations() {
@@ -228,8 +228,7 @@ void UpgradeTerminal::OnBoxEndOverlap(ObjectRef<PrimitiveComponent>, ObjectRef<A
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal, "/Game/Blueprints/Terminals/UpgradeTerminal", "UpgradeTerminal_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal, "/Game/Blueprints/Terminals/UpgradeTerminal")
 
 void UpgradeTerminal::RegisterReflection(ClassBuilder<UpgradeTerminal>& b) {
     using T = UpgradeTerminal;
@@ -275,27 +274,26 @@ void UpgradeTerminal::RegisterReflection(ClassBuilder<UpgradeTerminal>& b) {
 
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function("ActivateTerminal", &T::ActivateTerminal, {"Terminal Activated"}, call)
-        .Function(BeginOverlapHandler, &T::OnBoxBeginOverlap,
-                  {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, handler)
-        .Function(EndOverlapHandler, &T::OnBoxEndOverlap, {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"}, handler)
-        .Function("CalculatePercentageCost", &T::CalculatePercentageCost, {"Credits", "Percentage", "New Credits"}, call)
-        .Function("CalculateUpgradeCost", &T::CalculateUpgradeCost, {"Terminal", "UpgradePath", "Cost"}, call)
-        .Function("CheckIfAllJobBranchesUnlocked", &T::CheckIfAllJobBranchesUnlocked, {}, call)
-        .Function("First Interaction", &T::FirstInteraction, {}, call)
-        .Function("GetLevel", &T::GetLevel, {"UpgradePath", "Level"}, call)
-        .Function("GetTerminal", &T::GetTerminal, {"Terminal", "SelectedTerminal"}, call)
-        .Function("GetUpgradeCosts", &T::GetUpgradeCosts, {"UpgradePath", "TerminalType", "BaseCost", "PercentageIncrease"}, call)
-        .Function("IncrementAuto", &T::IncrementAuto, {}, call)
-        .Function("IncrementCooldown", &T::IncrementCooldown, {}, call)
-        .Function("IncrementQuality", &T::IncrementQuality, {}, call)
-        .Function("Move To Next Area", &T::MoveToNextArea, {}, call)
-        .Function("PlayTerminalSounds", &T::PlayTerminalSounds, {"Sound"}, call)
-        .Function("SaveTerminalUI", &T::SaveTerminalUI, {"TerminalRef"}, call)
-        .Function("UnlockArtillery", &T::UnlockArtillery, {}, call)
-        .Function("UnlockRations", &T::UnlockRations, {}, call)
-        .Function("UnlockUpgradeTerminal", &T::UnlockUpgradeTerminal, {}, call)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&T::ActivateTerminal>("ActivateTerminal", {"Terminal Activated"}, call)
+        .Function<&T::OnBoxBeginOverlap>(BeginOverlapHandler, {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, handler)
+        .Function<&T::OnBoxEndOverlap>(EndOverlapHandler, {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"}, handler)
+        .Function<&T::CalculatePercentageCost>("CalculatePercentageCost", {"Credits", "Percentage", "New Credits"}, call)
+        .Function<&T::CalculateUpgradeCost>("CalculateUpgradeCost", {"Terminal", "UpgradePath", "Cost"}, call)
+        .Function<&T::CheckIfAllJobBranchesUnlocked>("CheckIfAllJobBranchesUnlocked", {}, call)
+        .Function<&T::FirstInteraction>("First Interaction", {}, call)
+        .Function<&T::GetLevel>("GetLevel", {"UpgradePath", "Level"}, call)
+        .Function<&T::GetTerminal>("GetTerminal", {"Terminal", "SelectedTerminal"}, call)
+        .Function<&T::GetUpgradeCosts>("GetUpgradeCosts", {"UpgradePath", "TerminalType", "BaseCost", "PercentageIncrease"}, call)
+        .Function<&T::IncrementAuto>("IncrementAuto", {}, call)
+        .Function<&T::IncrementCooldown>("IncrementCooldown", {}, call)
+        .Function<&T::IncrementQuality>("IncrementQuality", {}, call)
+        .Function<&T::MoveToNextArea>("Move To Next Area", {}, call)
+        .Function<&T::PlayTerminalSounds>("PlayTerminalSounds", {"Sound"}, call)
+        .Function<&T::SaveTerminalUI>("SaveTerminalUI", {"TerminalRef"}, call)
+        .Function<&T::UnlockArtillery>("UnlockArtillery", {}, call)
+        .Function<&T::UnlockRations>("UnlockRations", {}, call)
+        .Function<&T::UnlockUpgradeTerminal>("UnlockUpgradeTerminal", {}, call)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
     // The dispatcher's signature, without parameters.
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
     b.GetClass().AddFunction(

@@ -29,6 +29,9 @@ class UpgradeTerminal_UI;
 
 class UpgradeTerminal : public Actor {
     VESKA_GAME_CLASS(UpgradeTerminal, Actor)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     UpgradeTerminal();

@@ -262,8 +262,7 @@ void UpgradeTerminal_UI::Tick(Geometry MyGeometry, float InDeltaTime) {
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal_UI, "/Game/UI/Terminal/UpgradeTerminal_UI", "UpgradeTerminal_UI_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal_UI, "/Game/UI/Terminal/UpgradeTerminal_UI")
 
 void UpgradeTerminal_UI::RegisterReflection(ClassBuilder<UpgradeTerminal_UI>& b) {
     using T = UpgradeTerminal_UI;
@@ -345,33 +344,33 @@ void UpgradeTerminal_UI::RegisterReflection(ClassBuilder<UpgradeTerminal_UI>& b)
     const uint32_t getter = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
     const uint32_t handler = FunctionFlags::BoundHandler;
     const uint32_t engineEvent = FunctionFlags::EngineEvent | FunctionFlags::BlueprintCosmetic;
-    b.Function("ActivateTerminal", &T::ActivateTerminal, {"TerminalActivated"}, call)
-        .Function("BndEvt__ArtilleryButton_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", &T::OnArtilleryClicked, {},
+    b.Function<&T::ActivateTerminal>("ActivateTerminal", {"TerminalActivated"}, call)
+        .Function<&T::OnArtilleryClicked>("BndEvt__ArtilleryButton_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", {},
                   handler)
-        .Function("BndEvt__Button_Auto_K2Node_ComponentBoundEvent_639_OnButtonClickedEvent__DelegateSignature", &T::OnAutoClicked, {}, handler)
-        .Function("BndEvt__Button_Back_K2Node_ComponentBoundEvent_272_OnButtonClickedEvent__DelegateSignature", &T::OnBackClicked, {}, handler)
-        .Function("BndEvt__Button_CoolDown_K2Node_ComponentBoundEvent_10_OnButtonClickedEvent__DelegateSignature", &T::OnCoolDownClicked, {},
+        .Function<&T::OnAutoClicked>("BndEvt__Button_Auto_K2Node_ComponentBoundEvent_639_OnButtonClickedEvent__DelegateSignature", {}, handler)
+        .Function<&T::OnBackClicked>("BndEvt__Button_Back_K2Node_ComponentBoundEvent_272_OnButtonClickedEvent__DelegateSignature", {}, handler)
+        .Function<&T::OnCoolDownClicked>("BndEvt__Button_CoolDown_K2Node_ComponentBoundEvent_10_OnButtonClickedEvent__DelegateSignature", {},
                   handler)
-        .Function("BndEvt__Button_Quality_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature", &T::OnQualityClicked, {},
+        .Function<&T::OnQualityClicked>("BndEvt__Button_Quality_K2Node_ComponentBoundEvent_31_OnButtonClickedEvent__DelegateSignature", {},
                   handler)
-        .Function("BndEvt__RationButton_K2Node_ComponentBoundEvent_268_OnButtonClickedEvent__DelegateSignature", &T::OnRationClicked, {},
+        .Function<&T::OnRationClicked>("BndEvt__RationButton_K2Node_ComponentBoundEvent_268_OnButtonClickedEvent__DelegateSignature", {},
                   handler)
-        .Function("BndEvt__UniformButton_K2Node_ComponentBoundEvent_50_OnButtonClickedEvent__DelegateSignature", &T::OnUniformClicked, {},
+        .Function<&T::OnUniformClicked>("BndEvt__UniformButton_K2Node_ComponentBoundEvent_50_OnButtonClickedEvent__DelegateSignature", {},
                   handler)
-        .Function("CanPurchaseUpgrade", &T::CanPurchaseUpgrade, {"UpgradePath", "EnoughCredit", "CalculatedCost"}, call)
-        .Function("Construct", &T::Construct, {}, engineEvent)
-        .Function(EventGraph, &T::ExecuteUbergraph_UpgradeTerminal_UI_4, {"EntryPoint"},
+        .Function<&T::CanPurchaseUpgrade>("CanPurchaseUpgrade", {"UpgradePath", "EnoughCredit", "CalculatedCost"}, call)
+        .Function<&T::Construct>("Construct", {}, engineEvent)
+        .Function<&T::ExecuteUbergraph_UpgradeTerminal_UI_4>(EventGraph, {"EntryPoint"},
                   FunctionFlags::Public | FunctionFlags::Native | FunctionFlags::Final)
-        .Function("Get_CitizenPoints_Text_0", &T::Get_CitizenPoints_Text_0, {}, getter)
-        .Function("GetCreditAmount", &T::GetCreditAmount, {}, getter)
-        .Function("GetCreditSystem", &T::GetCreditSystem, {}, call)
-        .Function("HandleMouseCursor", &T::HandleMouseCursor, {}, call)
-        .Function("LinkCitizenSystem", &T::LinkCitizenSystem, {}, call)
-        .Function("LinkFirstPerson", &T::LinkFirstPerson, {}, call)
-        .Function("MoveToNextArea", &T::MoveToNextArea, {}, call)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, call)
-        .Function("Tick", &T::Tick, {"MyGeometry", "InDeltaTime"}, engineEvent)
-        .Function("UpdateUpgradeScreen", &T::UpdateUpgradeScreen, {}, call);
+        .Function<&T::Get_CitizenPoints_Text_0>("Get_CitizenPoints_Text_0", {}, getter)
+        .Function<&T::GetCreditAmount>("GetCreditAmount", {}, getter)
+        .Function<&T::GetCreditSystem>("GetCreditSystem", {}, call)
+        .Function<&T::HandleMouseCursor>("HandleMouseCursor", {}, call)
+        .Function<&T::LinkCitizenSystem>("LinkCitizenSystem", {}, call)
+        .Function<&T::LinkFirstPerson>("LinkFirstPerson", {}, call)
+        .Function<&T::MoveToNextArea>("MoveToNextArea", {}, call)
+        .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, call)
+        .Function<&T::Tick>("Tick", {"MyGeometry", "InDeltaTime"}, engineEvent)
+        .Function<&T::UpdateUpgradeScreen>("UpdateUpgradeScreen", {}, call);
     // The dispatcher's signature, without parameters.
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
     b.GetClass().AddFunction(std::make_unique<Function>(Name("NewEventDispatcher_0__DelegateSignature"), signature,

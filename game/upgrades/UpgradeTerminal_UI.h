@@ -32,6 +32,9 @@ enum class UpgradePage : int32_t { Locked = 0, Branches = 1, Upgrades = 2, MoveO
 
 class UpgradeTerminal_UI : public UserWidget {
     VESKA_GAME_CLASS(UpgradeTerminal_UI, UserWidget)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     UpgradeTerminal_UI();
