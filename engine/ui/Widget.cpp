@@ -121,6 +121,15 @@ void Widget::RefreshBindings() {
     }
 }
 
+void Widget::RefreshVisibilityBinding() {
+    for (const WidgetBinding& binding : bindings_) {
+        if (binding.property != Name("Visibility")) continue;
+        bool ok = false;
+        std::any value = ReadBindingSource(binding, ok);
+        if (ok) ApplyBoundValue(binding.property, value);
+    }
+}
+
 bool Widget::ApplyBoundValue(Name property, const std::any& value) {
     if (property == Name("Visibility")) {
         if (const auto* v = std::any_cast<ESlateVisibility>(&value)) Visibility = *v;
@@ -211,6 +220,7 @@ void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx) {
     PaintContext own{ctx.list, ctx.tint, ctx.enabled && widget.bIsEnabled};
     widget.OnPaint(g, own);
     PaintContext children{ctx.list, widget.ChildTint(own), own.enabled};
+    widget.ForEachChild([](Widget& child) { child.RefreshVisibilityBinding(); });
     std::vector<ArrangedWidget> arranged;
     widget.ArrangeChildren(g, arranged);
     for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children);
@@ -223,6 +233,7 @@ bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std
     const Geometry g = widget.WithRenderTransform(allotted);
     if (!g.IsUnderLocation(point)) return false;
     if (AreChildrenHitTestable(widget.Visibility)) {
+        widget.ForEachChild([](Widget& child) { child.RefreshVisibilityBinding(); });
         std::vector<ArrangedWidget> arranged;
         widget.ArrangeChildren(g, arranged);
         for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {

@@ -97,6 +97,10 @@ public:
     const std::vector<WidgetBinding>& Bindings() const { return bindings_; }
     // Re-reads every binding and stores the values.
     void RefreshBindings();
+    // Re-reads a bound visibility only. A panel reads its children's before arranging them, since
+    // visibility decides whether a child is laid out at all: a collapsed child whose binding turns it
+    // visible would otherwise never be painted again to re-read it.
+    void RefreshVisibilityBinding();
     // Stores a bound value into the named property; false when the widget has no such property or
     // the value does not convert.
     virtual bool ApplyBoundValue(Name property, const std::any& value);

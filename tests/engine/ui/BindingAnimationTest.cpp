@@ -46,6 +46,20 @@ TEST_F(BindingAnimationTest, BindingsAreReReadOnEveryPaint) {
     EXPECT_EQ(screen->Message->Text.ToString(), "changed");
 }
 
+TEST_F(BindingAnimationTest, ACollapsedWidgetComesBackWhenItsBoundVisibilityDoes) {
+    const auto cursorDrawn = [this] {
+        DrawList list = Paint();
+        for (const DrawElement& e : list.Elements())
+            if (e.transform.TX == 150.f && e.transform.TY == 110.f) return true;
+        return false;
+    };
+    EXPECT_TRUE(cursorDrawn());
+    screen->CursorVisibility = ESlateVisibility::Collapsed;
+    EXPECT_FALSE(cursorDrawn());
+    screen->CursorVisibility = ESlateVisibility::HitTestInvisible;
+    EXPECT_TRUE(cursorDrawn()) << "a collapsed child takes no layout space, yet its binding is still read";
+}
+
 TEST_F(BindingAnimationTest, PercentIsStoredUnclampedAndDrawnClamped) {
     screen->BarPercent = 2.4f;
     DrawList list = Paint();

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/CpuCanvas.h"
+#include "engine/ui/WidgetPng.h"
+#include "tests/game/upgrades/UpgradeFixture.h"
+
+namespace veska::test {
+namespace {
+
+// Each page of the screen painted at its draw size, written next to the other test output
+// (veska_upgrade_<page>.png in the temporary folder) for a look, and compared by region.
+class UpgradeScreenPagesTest : public UpgradeWorldTest {
+protected:
+    void SetUp() override {
+        UpgradeWorldTest::SetUp();
+        screen = MakeScreen();
+        credit->DisplayedCredit = 4200;
+        citizens->IndependentCitizenPoints = 3;
+    }
+    std::unique_ptr<CpuCanvas> Paint(const std::string& name) {
+        auto canvas = std::make_unique<CpuCanvas>(1000, 500);
+        RenderWidget(*screen, *canvas);
+        EXPECT_TRUE(canvas->WritePng((std::filesystem::temp_directory_path() / ("veska_upgrade_" + name + ".png")).string()));
+        return canvas;
+    }
+    // Pixels of the rectangle that differ clearly between two paintings.
+    static int Differing(const CpuCanvas& a, const CpuCanvas& b, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Color p = a.At(x, y), q = b.At(x, y);
+                n += std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) > 6;
+            }
+        return n;
+    }
+    game::UpgradeTerminal_UI* screen = nullptr;
+};
+
+TEST_F(UpgradeScreenPagesTest, EveryPageDrawsItsOwnContent) {
+    const auto locked = Paint("locked");
+    console->UnlockUpgradeTerminal();
+    const auto branches = Paint("branches");
+    console->UnlockRations();
+    const auto rationOpen = Paint("branches_ration_open");
+    screen->OnUniformClicked();
+    const auto upgrades = Paint("upgrades");
+    screen->NotEnoughCredit();
+    const auto shortOfCredit = Paint("not_enough_credit");
+    screen->MoveToNextArea();
+    const auto moveOn = Paint("move_on");
+
+    // The middle band holds each page's own title or buttons.
+    EXPECT_GT(Differing(*locked, *branches, 0, 140, 1000, 360), 5000);
+    EXPECT_GT(Differing(*branches, *upgrades, 0, 140, 1000, 360), 5000);
+    EXPECT_GT(Differing(*upgrades, *shortOfCredit, 0, 140, 1000, 360), 5000) << "the overlay lies over the buttons";
+    EXPECT_GT(Differing(*locked, *moveOn, 126, 300, 877, 404), 500) << "two titles on the same background";
+    EXPECT_EQ(Differing(*locked, *moveOn, 0, 0, 1000, 290), 0) << "the move-on page reuses the locked background";
+    // Unlocking the ration workstation swaps only the ration button's locked look.
+    EXPECT_GT(Differing(*branches, *rationOpen, 400, 149, 598, 347), 1000);
+    EXPECT_EQ(Differing(*branches, *rationOpen, 0, 0, 399, 500), 0);
+    EXPECT_EQ(Differing(*branches, *rationOpen, 600, 0, 1000, 500), 0);
+}
+
+TEST_F(UpgradeScreenPagesTest, TheCursorIsDrawnOnlyWhileSomethingIsInTheBox) {
+    const auto hidden = Paint("cursor_hidden");
+    screen->CursorVisibility = ESlateVisibility::HitTestInvisible;
+    const auto shown = Paint("cursor_shown");
+    EXPECT_GT(Differing(*hidden, *shown, 0, 0, 36, 57), 100) << "the cursor image at the origin";
+    EXPECT_EQ(Differing(*hidden, *shown, 40, 60, 1000, 500), 0);
+}
+
+}  // namespace
+}  // namespace veska::test
