@@ -8,7 +8,7 @@
 #include "engine/world/MeshComponent.h"
 #include "engine/world/MotionControllerComponent.h"
 #include "engine/world/ShapeComponent.h"
-#include "engine/world/WidgetInteractionComponent.h"
+#include "engine/ui/WidgetInteractionComponent.h"
 
 namespace veska {
 class SoundCue;
