@@ -8,6 +8,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundBase.h"
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/world/Assets.h"
 #include "engine/world/PlayerController.h"
@@ -25,6 +27,11 @@ protected:
 
     void SetUp() override {
         ProcessDeferredRegistrations();
+        // The stand-in assets: the arms' animations have their lengths.
+        if (!assets.Find("/Game/Assets/Audio/SFX/Footsteps_SFX/VE_SFX_Footstep_random_Cue.VE_SFX_Footstep_random_Cue")) {
+            ASSERT_TRUE(assets.Load(ContentDir() + "/assets.json"));
+            assets.Install();
+        }
         ClearCapturedScriptMessages();
         gameInstance = NewObject<game::VESKA_GameInstance>(nullptr, "PlayerTestInstance");
         world = World::CreateWorld("PlayerWorld");
@@ -61,6 +68,7 @@ protected:
         return times;
     }
 
+    static inline AssetRegistry assets;
     World* world = nullptr;
     game::VESKA_GameInstance* gameInstance = nullptr;
     StaticMesh* cube = nullptr;
