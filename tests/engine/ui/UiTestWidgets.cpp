@@ -106,4 +106,21 @@ void BlockingScreen::InitializeClass(DynamicClass& cls) {
     InitializeWidgetClass(&cls, tree, {}, {}, {});
 }
 
+ScreenStand::ScreenStand() {
+    SetRootComponent(CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot"));
+    auto* screen = CreateDefaultSubobject<WidgetComponent>("Screen");
+    screen->SetupAttachment(GetRootComponent());
+    screen->RelativeLocation = {0.f, 0.f, 50.f};
+    screen->RelativeScale3D = {0.1f, 0.1f, 0.1f};
+    screen->SetDrawSize({1000.f, 500.f});
+    screen->WidgetClass = ClassRef<UserWidget>(TestScreen::StaticClass());
+    Screen = screen;
+}
+
+VESKA_IMPLEMENT_CLASS(ScreenStand, "/Script/VeskaScreenTests", "ScreenStand", "Engine", 0)
+void ScreenStand::RegisterReflection(ClassBuilder<ScreenStand>& b) {
+    b.Function("UserConstructionScript", &ScreenStand::UserConstructionScript, {}, FunctionFlags::EngineEvent)
+        .Function("ReceiveBeginPlay", &ScreenStand::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent);
+}
+
 }  // namespace veska::test
