@@ -124,12 +124,16 @@ bool CharacterMovementComponent::TryStepUp(const Vector& start, const Vector& de
     return true;
 }
 
-void CharacterMovementComponent::PhysWalking(float deltaTime) {
+Vector CharacterMovementComponent::WalkVelocityFromInput() {
     Vector input = ConsumeInputVector();
     input.Z = 0.f;  // walking is along the floor
     if (input.SizeSquared() > 1.f) input = input.GetSafeNormal();
+    return input * MaxWalkSpeed;
+}
+
+void CharacterMovementComponent::PhysWalking(float deltaTime) {
     const Vector start = UpdatedComponent->K2_GetComponentLocation();
-    const Vector delta = input * MaxWalkSpeed * deltaTime;
+    const Vector delta = WalkVelocityFromInput() * deltaTime;
 
     std::vector<Vector> contacts;
     Vector end = SlideMove(start, delta, &contacts);
@@ -183,10 +187,7 @@ void CharacterMovementComponent::TickComponent(float DeltaTime) {
     capsule_ = Cast<CapsuleComponent>(moved);
     if (!capsule_ || !world || MovementMode == EMovementMode::MOVE_None) {
         // Nothing to collide with: walk flat.
-        Vector input = ConsumeInputVector();
-        input.Z = 0.f;
-        if (input.SizeSquared() > 1.f) input = input.GetSafeNormal();
-        Velocity = input * MaxWalkSpeed;
+        Velocity = WalkVelocityFromInput();
         if (!Velocity.IsNearlyZero(0.f)) moved->SetWorldLocation(moved->K2_GetComponentLocation() + Velocity * DeltaTime);
         return;
     }

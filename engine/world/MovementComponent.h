@@ -104,6 +104,8 @@ private:
     Vector SlideMove(const Vector& start, const Vector& delta, std::vector<Vector>* contacts) const;
     Floor FindFloor(const Vector& center, float maxDistance) const;
     bool TryStepUp(const Vector& start, const Vector& delta, Vector& result) const;
+    // The pending input, flat and at most length 1, times MaxWalkSpeed.
+    Vector WalkVelocityFromInput();
     void PhysWalking(float deltaTime);
     void PhysFalling(float deltaTime);
 

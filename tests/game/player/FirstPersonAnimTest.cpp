@@ -79,26 +79,23 @@ TEST_F(ArmsAnimTest, AJumpRunsStartLoopEndThenIdleAndRunFollows) {
     Pawn({}, false);                  // landed during the jump start, and stopped
     // The jump start (0.3 s) still plays until at most 0.1 s remain; the loop then leaves in the
     // same update, since the pawn is on the ground (at most three transitions a frame).
-    auto& start = arms->AnimGraphNode_SequencePlayer_BFF64F4B46D7BCDA664E36A93E4AC4AA;
-    auto& end = arms->AnimGraphNode_SequencePlayer_6185C6CD492FBBA77199998F8E64BA49;
-    std::string state = "FPP_JumpStart";
-    float startTimeAtTest = 0.f;
-    while (state == "FPP_JumpStart") {
-        startTimeAtTest = start.InternalTimeAccumulator;
-        state = Update();
-    }
-    EXPECT_EQ(state, "FPP_JumpEnd");
-    EXPECT_GE(0.1f, 0.3f - startTimeAtTest);
-    EXPECT_LT(0.1f, 0.3f - (startTimeAtTest - kStep)) << "not a frame earlier";
+    // Updates while in `state`; gives the state it left for and its player's time at that test.
+    const auto leave = [&](const std::string& state, const AnimNode_SequencePlayer& sequence, float& timeAtTest) {
+        std::string now = state;
+        while (now == state) {
+            timeAtTest = sequence.InternalTimeAccumulator;
+            now = Update();
+        }
+        return now;
+    };
+    float startTime = 0.f, endTime = 0.f;
+    EXPECT_EQ(leave("FPP_JumpStart", arms->AnimGraphNode_SequencePlayer_BFF64F4B46D7BCDA664E36A93E4AC4AA, startTime), "FPP_JumpEnd");
+    EXPECT_GE(0.1f, 0.3f - startTime);
+    EXPECT_LT(0.1f, 0.3f - (startTime - kStep)) << "not a frame earlier";
     // The end (0.4 s) plays until at most 0.1 s remain, then goes to idle, never straight to run.
-    float endTimeAtTest = 0.f;
-    while (state == "FPP_JumpEnd") {
-        endTimeAtTest = end.InternalTimeAccumulator;
-        state = Update();
-    }
-    EXPECT_EQ(state, "FPP_Idle");
-    EXPECT_GE(0.1f, 0.4f - endTimeAtTest);
-    EXPECT_LT(0.1f, 0.4f - (endTimeAtTest - kStep));
+    EXPECT_EQ(leave("FPP_JumpEnd", arms->AnimGraphNode_SequencePlayer_6185C6CD492FBBA77199998F8E64BA49, endTime), "FPP_Idle");
+    EXPECT_GE(0.1f, 0.4f - endTime);
+    EXPECT_LT(0.1f, 0.4f - (endTime - kStep));
     EXPECT_EQ(Update(), "FPP_Idle");
     Pawn({250.f, 0.f, 0.f}, false);
     EXPECT_EQ(Update(), "FPP_Run") << "idle goes on to run at its next test";
