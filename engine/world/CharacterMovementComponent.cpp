@@ -17,6 +17,8 @@ constexpr float kSkin = 0.1f;
 constexpr float kFloorGap = 1.f;
 constexpr int kPushPasses = 4;
 constexpr int kFloorSearchSteps = 16;
+// The fastest fall, as the engine's default physics volume has it.
+constexpr float kTerminalVelocity = 4000.f;
 
 float HorizontalProgress(const Vector& from, const Vector& to, const Vector& direction) {
     return (to.X - from.X) * direction.X + (to.Y - from.Y) * direction.Y;
@@ -162,6 +164,7 @@ void CharacterMovementComponent::PhysFalling(float deltaTime) {
     const Vector start = UpdatedComponent->K2_GetComponentLocation();
     const Vector oldVelocity = Velocity;
     Velocity.Z += kDefaultGravityZ * GravityScale * deltaTime;
+    if (Velocity.Size() > kTerminalVelocity) Velocity = Velocity.GetSafeNormal() * kTerminalVelocity;
     // The mean of the old and new velocity, so that a fall under gravity is exact.
     const Vector delta = (oldVelocity + Velocity) * (0.5f * deltaTime);
     std::vector<Vector> contacts;

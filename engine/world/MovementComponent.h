@@ -64,8 +64,9 @@ private:
 //     what lies below (a step up; not onto shapes that refuse CanCharacterStepUpOn). Then it looks
 //     for a walkable floor (normal Z at least WalkableFloorZ) up to MaxStepHeight below and stands
 //     on it, or starts falling. The velocity becomes the horizontal distance moved over the step.
-//   falling: gravity (-980 times GravityScale) pulls it down, the horizontal velocity stays (no air
-//     control) and shapes it meets take the velocity into them away; it lands on a walkable floor.
+//   falling: gravity (-980 times GravityScale) pulls it down up to the terminal speed of 4000, the
+//     horizontal velocity stays (no air control) and shapes it meets take the velocity into them
+//     away; it lands on a walkable floor.
 // There is no jump, so falling comes from walking off ledges.
 class CharacterMovementComponent : public PawnMovementComponent {
     VESKA_CLASS(CharacterMovementComponent, PawnMovementComponent)

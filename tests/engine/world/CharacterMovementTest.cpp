@@ -69,6 +69,11 @@ TEST_F(CharacterMovementTest, FallsUnderGravityAndLandsStandingOnTheFloor) {
     Walk(c, {0.f, 0.f, 0.f}, 0.5f);
     EXPECT_NEAR(c->K2_GetActorLocation().Z, kStandZ, 0.05f) << "stays put on the floor";
     EXPECT_TRUE(movement->IsMovingOnGround());
+
+    c->SetActorLocation({5000.f, 5000.f, 0.f});  // beyond the floor: a long fall
+    Walk(c, {}, 6.f);
+    EXPECT_TRUE(movement->IsFalling());
+    EXPECT_FLOAT_EQ(movement->Velocity.Z, -4000.f) << "at the terminal speed";
 }
 
 TEST_F(CharacterMovementTest, AWallStopsTheWalkAndTheVelocityDropsToZero) {
