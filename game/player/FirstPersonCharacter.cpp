@@ -231,9 +231,10 @@ void FirstPersonCharacter::FootstepControl(float axisValue, FootstepGate gate) {
     if (moveForwardValue_ != 0.f || moveRightValue_ != 0.f) return;
     K2_ClearTimer(this, Name("Walk"));
     K2_ClearTimer(this, Name("Floor"));
-    for (auto [closed, initd] : {std::pair<bool*, bool*>{&forwardGateClosed_, &forwardGateInitd_}, {&rightGateClosed_, &rightGateInitd_}}) {
-        *closed = false;
-        *initd = true;
+    // Reopened, the forward gate first: open again and counted as used.
+    for (FootstepGate reopened : {FootstepGate{forwardGateClosed_, forwardGateInitd_}, FootstepGate{rightGateClosed_, rightGateInitd_}}) {
+        reopened.isClosed = false;
+        reopened.hasBeenInitd = true;
     }
 }
 

@@ -13,7 +13,6 @@
 namespace veska {
 class SoundCue;
 class UserWidget;
-class GameInstance;
 }  // namespace veska
 
 namespace veska::game {

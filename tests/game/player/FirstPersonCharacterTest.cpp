@@ -39,7 +39,7 @@ TEST_F(PlayerTest, TheBodyIsBuiltAsTheLevelExpectsWithArmsAndGunsNeverShown) {
     for (SceneComponent* hidden : {static_cast<SceneComponent*>(player->Mesh2P.Get()), static_cast<SceneComponent*>(player->FP_Gun.Get()),
                                    static_cast<SceneComponent*>(player->VR_Gun.Get())})
         EXPECT_FALSE(hidden->IsVisibleInGame()) << hidden->GetName();
-    EXPECT_FLOAT_EQ(capsule ? player->GetCapsuleComponent()->GetUnscaledCapsuleRadius() : 0.f, 55.f);
+    EXPECT_FLOAT_EQ(player->GetCapsuleComponent()->GetUnscaledCapsuleRadius(), 55.f);
     EXPECT_FLOAT_EQ(player->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight(), 96.f);
     EXPECT_FLOAT_EQ(player->GetCharacterMovement()->MaxWalkSpeed, 250.f);
     EXPECT_FLOAT_EQ(player->WidgetInteraction->InteractionDistance, 125.f);
