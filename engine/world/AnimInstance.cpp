@@ -119,7 +119,7 @@ bool AnimInstance::EvaluateRule(int32_t machineNumber) {
     return rule->bCanEnterTransition;
 }
 
-void AnimInstance::EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade) {
+void AnimInstance::EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade, bool cubic) {
     const AnimClassData* data = GetAnimClassData();
     // A state that was not playing starts its sequences afresh; one still fading out goes on.
     if (node.StateWeights[static_cast<size_t>(state)] <= 0.f)
@@ -129,6 +129,7 @@ void AnimInstance::EnterState(AnimNode_StateMachine& node, const BakedAnimationS
     node.BlendFrom = node.StateWeights;
     node.BlendElapsed = 0.f;
     node.BlendDuration = std::max(crossfade, 0.f);
+    node.BlendCubic = cubic;
     if (node.BlendDuration == 0.f)
         for (size_t i = 0; i < node.StateWeights.size(); ++i) node.StateWeights[i] = static_cast<int32_t>(i) == state ? 1.f : 0.f;
 }
@@ -144,7 +145,7 @@ void AnimInstance::UpdateStateMachine(AnimNode_StateMachine& node, float deltaSe
     const bool firstUpdate = node.CurrentState < 0;
     if (firstUpdate) {
         node.StateWeights.assign(static_cast<size_t>(stateCount), 0.f);
-        EnterState(node, machine, std::clamp(machine.InitialState, 0, stateCount - 1), 0.f);
+        EnterState(node, machine, std::clamp(machine.InitialState, 0, stateCount - 1), 0.f, false);
     }
     if (!(firstUpdate && node.bSkipFirstUpdateTransition)) {
         for (int32_t taken = 0; taken < node.MaxTransitionsPerFrame; ++taken) {
@@ -157,16 +158,17 @@ void AnimInstance::UpdateStateMachine(AnimNode_StateMachine& node, float deltaSe
                 }
             }
             if (!next || next->NextState < 0 || next->NextState >= stateCount) break;
-            EnterState(node, machine, next->NextState, next->CrossfadeDuration);
+            EnterState(node, machine, next->NextState, next->CrossfadeDuration, next->BlendMode == ETransitionBlendMode::TBM_Cubic);
         }
     }
 
     if (node.BlendDuration > 0.f) {
         node.BlendElapsed += deltaSeconds;
-        const float alpha = std::min(node.BlendElapsed / node.BlendDuration, 1.f);
+        const float linear = std::min(node.BlendElapsed / node.BlendDuration, 1.f);
+        const float alpha = node.BlendCubic ? linear * linear * (3.f - 2.f * linear) : linear;
         for (size_t i = 0; i < node.StateWeights.size(); ++i)
             node.StateWeights[i] = node.BlendFrom[i] * (1.f - alpha) + (static_cast<int32_t>(i) == node.CurrentState ? alpha : 0.f);
-        if (alpha >= 1.f) node.BlendDuration = 0.f;
+        if (linear >= 1.f) node.BlendDuration = 0.f;
     }
     for (int32_t s = 0; s < stateCount; ++s) {
         const float w = node.StateWeights[static_cast<size_t>(s)];

@@ -7,7 +7,7 @@
 // links. A state machine starts in its initial state; on each update, unless it is its first and
 // the machine skips first-update transitions, it tests the current state's exits in order and takes
 // the first whose rule holds, then tests the new state's exits, up to MaxTransitionsPerFrame times.
-// Each transition crossfades linearly over its duration; every state with weight updates its
+// Each transition crossfades over its duration (linearly, or eased for TBM_Cubic); every state with weight updates its
 // sequence players. The result is the pose: the sequences with their times and weights.
 #include <vector>
 
@@ -63,7 +63,7 @@ private:
     const AnimNode_StateMachine* MachineNode(int32_t machineIndex) const;
     void UpdateNode(int32_t position, float deltaSeconds, float weight, int depth);
     void UpdateStateMachine(AnimNode_StateMachine& node, float deltaSeconds, float weight, int depth);
-    void EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade);
+    void EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade, bool cubic);
     bool EvaluateRule(int32_t machineNumber);
 
     float timeSinceCreation_ = 0.f;

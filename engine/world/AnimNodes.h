@@ -82,6 +82,7 @@ struct AnimNode_StateMachine : AnimNode_Base {
     std::vector<float> StateWeights;  // one per state, summing to 1
     std::vector<float> BlendFrom;     // the weights when the last crossfade began
     float BlendElapsed = 0.f, BlendDuration = 0.f;
+    bool BlendCubic = false;  // eased in and out (3a^2 - 2a^3) rather than linear
 };
 
 }  // namespace veska

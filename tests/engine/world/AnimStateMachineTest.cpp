@@ -18,7 +18,8 @@ namespace veska::test {
 
 // Five states S0..S4 (tests/data/anim/StateMachine.json): S0 leaves on A (to S1, 0.2 s) before B
 // (to S2, at once); S1 goes to S2 on C (0.1 s); S2 to S3 and S3 to S4 on F (0.1 s); S2 back to S1
-// at once when Hold is false (a negated copy); S4 returns to S0 on D, tested by a bound function.
+// at once when Hold is false (a negated copy); S4 returns to S0 on D, tested by a bound function,
+// with the default (cubic) blend; every other fade is linear.
 class MachineAnim : public AnimInstance {
     VESKA_GAME_CLASS(MachineAnim, AnimInstance)
 
@@ -104,9 +105,13 @@ TEST_F(AnimStateMachineTest, AtMostThreeTransitionsAreTakenInOneUpdate) {
     anim->A = anim->C = anim->F = false;
     anim->D = true;
     const int callsBefore = anim->ruleDCalls;
+    const float s0Before = anim->GetInstanceStateWeight(0, 0);  // still fading out from the first chain
     Update();
     EXPECT_EQ(State(), "S0") << "the bound rule function is called by name";
     EXPECT_EQ(anim->ruleDCalls, callsBefore + 1);
+    // This fade (0.4 s) has the default cubic blend: eased, 3a^2 - 2a^3 at a = 0.05 / 0.4.
+    const float eased = 0.125f * 0.125f * (3.f - 2.f * 0.125f);
+    EXPECT_NEAR(anim->GetInstanceStateWeight(0, 0), s0Before * (1.f - eased) + eased, 1e-6f);
 }
 
 TEST_F(AnimStateMachineTest, CrossfadesAreLinearOverTheirDurationAndThePoseCarriesTheWeights) {
