@@ -53,6 +53,11 @@ class BlockingScreen : public UserWidget {
     VESKA_GAME_CLASS(BlockingScreen, UserWidget)
 };
 
+// A screen without members whose tree (tests/data/ui/KindsScreen.json) uses every widget and slot kind.
+class KindsScreen : public UserWidget {
+    VESKA_GAME_CLASS(KindsScreen, UserWidget)
+};
+
 // The test screen on a stand: the widget component sits 50 units up, facing the actor's forward
 // axis, 1000 x 500 widget units at 0.1 world units each (100 x 50 in the world). Seen along the
 // stand's forward axis from either side, widget x runs along world -Y and widget y down world Z.
