@@ -62,8 +62,10 @@ private:
 //     the capsule moves by it and is pushed out of every blocking shape it enters, so it slides
 //     along walls. Blocked by a wall, it tries the move again MaxStepHeight higher and settles on
 //     what lies below (a step up; not onto shapes that refuse CanCharacterStepUpOn). Then it looks
-//     for a walkable floor (normal Z at least WalkableFloorZ) up to MaxStepHeight below and stands
-//     on it, or starts falling. The velocity becomes the horizontal distance moved over the step.
+//     for a walkable floor (normal Z at least WalkableFloorZ, or the edge of such a face that the
+//     rounded bottom rests on) up to MaxStepHeight below and stands on it, or starts falling: so it
+//     walks down small drops and leaves a ledge once its bottom no longer rests on the edge. The
+//     velocity becomes the horizontal distance moved over the step.
 //   falling: gravity (-980 times GravityScale) pulls it down up to the terminal speed of 4000, the
 //     horizontal velocity stays (no air control) and shapes it meets take the velocity into them
 //     away; it lands on a walkable floor.
