@@ -1,8 +1,8 @@
 // What `veska --dump-class` shows of the player character and its arms animation: members and
-// functions in their registered order with their flags and parameters, and their used assets.
+// functions in their registered order with their flags and parameters (their used assets are
+// checked with the other level objects').
 #include <gtest/gtest.h>
 
-#include "engine/object/Class.h"
 #include "game/module/RunVeska.h"
 
 namespace veska::test {
@@ -76,25 +76,6 @@ TEST(PlayerRegistrationTest, TheArmsAnimationShowsItsFlagsNodesAndRules) {
                           "  BlueprintUpdateAnimation(DeltaTimeX: float) [Final|Native|Event|Public|BlueprintEvent]",
                           "  " + rule + "FD08A51A4E3E4A767C7ED6B9E0A8B8C8() [Native|Public]",
                       });
-}
-
-TEST(PlayerRegistrationTest, BothClassesListTheirUsedAssetsInOrder) {
-    ProcessDeferredRegistrations();
-    const std::pair<const char*, Strings> expected[] = {
-        {"/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonCharacter.FirstPersonCharacter_C",
-         {"SK_Mannequin_Arms", "SK_FPGun", "VE_SFX_Footstep_random_Cue"}},
-        {"/Game/Assets/Characters/FirstPerson/Animations/FirstPerson_AnimBP.FirstPerson_AnimBP_C",
-         {"FirstPerson_Run", "FirstPerson_JumpEnd", "FirstPerson_JumpLoop", "FirstPerson_JumpStart", "FirstPerson_Idle", "SK_Mannequin_Arms_Skeleton"}},
-    };
-    for (const auto& [path, assets] : expected) {
-        Class* cls = FindClassByPath(path);
-        ASSERT_NE(cls, nullptr) << path;
-        std::vector<DependencyRecord> used;
-        cls->Info().usedAssetList(used);
-        Strings names;
-        for (const DependencyRecord& r : used) names.push_back(r.Object.ObjectName.str());
-        EXPECT_EQ(names, assets) << path;
-    }
 }
 
 }  // namespace
