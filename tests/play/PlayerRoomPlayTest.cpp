@@ -37,7 +37,7 @@ protected:
         engine.PreInit({"", "PlayerRoom"});
         std::string error;
         ASSERT_TRUE(engine.Init(error)) << error;
-        GetDefaultRecordingAudioDevice().ClearLog();
+        engine.AudioRecording().ClearLog();
     }
     void TearDown() override { engine.Exit(); }
     game::FirstPersonCharacter* Player() const { return Cast<game::FirstPersonCharacter>(GetPlayerCharacter(engine.GetWorld(), 0)); }
@@ -102,7 +102,7 @@ TEST_F(PlayerRoomPlayTest, WalksIntoTheWallSlidesClimbsFallsAndLandsWithArmsAndF
     // Footsteps: every 0.6 s from the first key; D restarts the rhythm at 1.5; releasing D keeps it;
     // none after both movement keys are up.
     std::vector<float> steps;
-    for (const AudioEvent& e : GetDefaultRecordingAudioDevice().Log())
+    for (const AudioEvent& e : engine.AudioRecording().Log())
         if (e.kind == AudioEvent::Kind::Play && e.sound.find("VE_SFX_Footstep_random_Cue") != std::string::npos) steps.push_back(e.worldTime);
     std::vector<float> want{0.6f, 1.2f};
     for (float t = 2.1f; t < 6.5f; t += 0.6f) want.push_back(t);

@@ -185,7 +185,7 @@ TEST_F(PlayerTest, StepsSoundAtTheCapsuleAndBothTimersStopAtRest) {
     EXPECT_TRUE(K2_IsTimerActive(player, "Floor"));
     Frames(0.6f);
     ASSERT_EQ(StepTimes().size(), 1u);
-    const AudioEvent& step = GetDefaultRecordingAudioDevice().Log().back();
+    const AudioEvent& step = services.audio.Log().back();
     EXPECT_EQ(step.source, "Location");
     EXPECT_TRUE(step.location.Equals(player->GetCapsuleComponent()->K2_GetComponentLocation(), 0.01f));
     world->SetAxis("MoveForward", 0.f);
@@ -232,7 +232,7 @@ TEST_F(PlayerTest, TheHudIsNoneUntilMadeAndEachConstructionMakesAnotherOne) {
     EXPECT_TRUE(first->IsInViewport()) << "the earlier HUD stays on screen";
     player->HideHUD();  // the HUD class has no reveal animation yet: skipped
     EXPECT_TRUE(CapturedScriptMessages().empty());
-    GameViewport::Get().RemoveAllWidgets();
+    services.Viewport().RemoveAllWidgets();
 }
 
 }  // namespace

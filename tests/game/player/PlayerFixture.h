@@ -14,6 +14,7 @@
 #include "engine/world/Assets.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/StaticMeshActor.h"
+#include "engine/world/TestEngineServices.h"
 #include "engine/world/World.h"
 #include "game/economy/VESKA_GameInstance.h"
 #include "game/module/GameTypes.h"
@@ -34,8 +35,10 @@ protected:
         }
         ClearCapturedScriptMessages();
         gameInstance = NewObject<game::VESKA_GameInstance>(nullptr, "PlayerTestInstance");
+        gameInstance->SetEngine(&services);  // the audio device and the viewport
         world = World::CreateWorld("PlayerWorld");
         world->SetGameInstance(gameInstance);
+        gameInstance->SetCurrentWorld(world);
         cube = NewObject<StaticMesh>(world, "Cube");
         cube->BoundsExtent = {50.f, 50.f, 50.f};
         // The floor's top at height 0.
@@ -53,7 +56,7 @@ protected:
         player->Step0 = footstep;
         controller = world->PossessPlayer();
         world->BeginPlay();
-        GetDefaultRecordingAudioDevice().ClearLog();
+        services.audio.ClearLog();
         return player;
     }
     void Frame() { world->Tick(kStep); }
@@ -63,12 +66,13 @@ protected:
     // Game times at which a footstep started.
     std::vector<float> StepTimes() const {
         std::vector<float> times;
-        for (const AudioEvent& e : GetDefaultRecordingAudioDevice().Log())
+        for (const AudioEvent& e : services.audio.Log())
             if (e.kind == AudioEvent::Kind::Play && e.sound == footstep->GetPathName()) times.push_back(e.worldTime);
         return times;
     }
 
     static inline AssetRegistry assets;
+    TestEngineServices services;
     World* world = nullptr;
     game::VESKA_GameInstance* gameInstance = nullptr;
     StaticMesh* cube = nullptr;
