@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/CallByName.h"
 #include "engine/world/Actor.h"
 #include "engine/world/AnimClassData.h"
 #include "engine/world/AnimNodes.h"
@@ -41,11 +42,7 @@ void AnimInstance::InitializeAnimation() {
 
 void AnimInstance::UpdateAnimation(float DeltaSeconds) {
     timeSinceCreation_ += DeltaSeconds;
-    if (Function* fn = FindFunction("BlueprintUpdateAnimation")) {
-        ParamBlock params(*fn);
-        params.Set("DeltaTimeX", DeltaSeconds);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "BlueprintUpdateAnimation", Arg("DeltaTimeX", DeltaSeconds));
     NativeUpdateAnimation(DeltaSeconds);
     pose_.clear();
     if (const AnimClassData* data = GetAnimClassData())
@@ -180,11 +177,11 @@ VESKA_IMPLEMENT_CLASS(AnimInstance, "/Script/Engine", "AnimInstance", "Engine",
                       ClassFlags::Transient | ClassFlags::HasInstancedReference)
 void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>& b) {
     const uint32_t pure = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
-    b.Function("GetOwningActor", &AnimInstance::K2_GetOwningActor, {}, pure)
-        .Function("TryGetPawnOwner", &AnimInstance::TryGetPawnOwner, {}, pure)
-        .Function("GetAnimAssetPlayerTimeFromEnd", &AnimInstance::GetAnimAssetPlayerTimeFromEnd, {"AnimAsset", "CurrentTime"}, pure)
-        .Function("GetCurrentStateName", &AnimInstance::GetCurrentStateName, {"MachineIndex"}, pure)
-        .Function("GetInstanceStateWeight", &AnimInstance::GetInstanceStateWeight, {"MachineIndex", "StateIndex"}, pure);
+    b.Function<&AnimInstance::K2_GetOwningActor>("GetOwningActor", {}, pure)
+        .Function<&AnimInstance::TryGetPawnOwner>("TryGetPawnOwner", {}, pure)
+        .Function<&AnimInstance::GetAnimAssetPlayerTimeFromEnd>("GetAnimAssetPlayerTimeFromEnd", {"AnimAsset", "CurrentTime"}, pure)
+        .Function<&AnimInstance::GetCurrentStateName>("GetCurrentStateName", {"MachineIndex"}, pure)
+        .Function<&AnimInstance::GetInstanceStateWeight>("GetInstanceStateWeight", {"MachineIndex", "StateIndex"}, pure);
 }
 
 }  // namespace veska

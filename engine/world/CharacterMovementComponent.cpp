@@ -219,8 +219,8 @@ void CharacterMovementComponent::RegisterReflection(ClassBuilder<CharacterMoveme
         .Property("bOrientRotationToMovement", &CharacterMovementComponent::bOrientRotationToMovement, edit)
         .Property("NavAgentProps", &CharacterMovementComponent::NavAgentProps, edit)
         .Property("MovementMode", &CharacterMovementComponent::MovementMode, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly);
-    b.Function("IsMovingOnGround", &CharacterMovementComponent::IsMovingOnGround, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetMovementMode", &CharacterMovementComponent::SetMovementMode, {"NewMovementMode"}, FunctionFlags::Callable);
+    b.Function<&CharacterMovementComponent::IsMovingOnGround>("IsMovingOnGround", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&CharacterMovementComponent::SetMovementMode>("SetMovementMode", {"NewMovementMode"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

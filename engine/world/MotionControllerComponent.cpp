@@ -12,7 +12,7 @@ VESKA_IMPLEMENT_CLASS(MotionControllerComponent, "/Script/HeadMountedDisplay", "
 void MotionControllerComponent::RegisterReflection(ClassBuilder<MotionControllerComponent>& b) {
     b.Property("Hand", &MotionControllerComponent::Hand, PropertyFlags::EditAnywhere)
         .Property("bDisableLowLatencyUpdate", &MotionControllerComponent::bDisableLowLatencyUpdate, PropertyFlags::EditAnywhere);
-    b.Function("IsTracked", &MotionControllerComponent::IsTracked, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&MotionControllerComponent::IsTracked>("IsTracked", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

@@ -1,6 +1,7 @@
 #include "game/player/FirstPersonCharacter.h"
 
 #include "engine/audio/SoundBase.h"
+#include "engine/object/CallByName.h"
 #include "engine/ui/UserWidget.h"
 #include "engine/world/Assets.h"
 #include "engine/world/DelegateBindings.h"
@@ -13,7 +14,6 @@
 #include "game/hud/HUDWidget.h"
 #include "game/module/GameTypes.h"
 #include "game/player/FirstPerson_AnimBP.h"
-#include "game/terminals/NeighbourCalls.h"
 
 namespace veska::game {
 
@@ -142,8 +142,8 @@ void FirstPersonCharacter::ConstructHUD() {
 void FirstPersonCharacter::GetHUDRef(ObjectRef<UserWidget>& HUDRef) { HUDRef = HUDReference.Get(); }
 
 void FirstPersonCharacter::HideHUD() {
-    // By name: a HUD class without the reveal animation's hide has nothing to call.
-    CallIfPresent(HUDReference.Get(), "HideUI");
+    // By name, and skipped without a word while the HUD class has no HideUI yet.
+    CallEventIfImplemented(HUDReference.Get(), "HideUI");
 }
 
 // ---- Interaction: whatever key fired, the pointer presses its left mouse button ----
@@ -247,8 +247,7 @@ void FirstPersonCharacter::Floor() {}
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(FirstPersonCharacter, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonCharacter", "FirstPersonCharacter_C", "Game",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(FirstPersonCharacter, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonCharacter")
 
 void FirstPersonCharacter::RegisterReflection(ClassBuilder<FirstPersonCharacter>& b) {
     using T = FirstPersonCharacter;
@@ -295,23 +294,23 @@ void FirstPersonCharacter::RegisterReflection(ClassBuilder<FirstPersonCharacter>
 
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function("ConstructHUD", &T::ConstructHUD, {}, call)
-        .Function("GetHUDRef", &T::GetHUDRef, {"HUDRef"}, call)
-        .Function("HideHUD", &T::HideHUD, {}, call)
-        .Function("InpActEvt_Interact_K2Node_InputActionEvent_2", &T::InpActEvt_Interact_K2Node_InputActionEvent_2, {"Key"}, handler)
-        .Function("InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_2", &T::InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_2, {"Key"}, handler)
-        .Function("InpActEvt_Interact_K2Node_InputActionEvent_3", &T::InpActEvt_Interact_K2Node_InputActionEvent_3, {"Key"}, handler)
-        .Function("InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_3", &T::InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_3, {"Key"}, handler)
-        .Function("InpAxisEvt_LookUpRate_K2Node_InputAxisEvent_62", &T::InpAxisEvt_LookUpRate_K2Node_InputAxisEvent_62, {"AxisValue"}, handler)
-        .Function("InpAxisEvt_TurnRate_K2Node_InputAxisEvent_34", &T::InpAxisEvt_TurnRate_K2Node_InputAxisEvent_34, {"AxisValue"}, handler)
-        .Function("InpAxisEvt_MoveRight_K2Node_InputAxisEvent_192", &T::InpAxisEvt_MoveRight_K2Node_InputAxisEvent_192, {"AxisValue"}, handler)
-        .Function("InpAxisEvt_MoveForward_K2Node_InputAxisEvent_181", &T::InpAxisEvt_MoveForward_K2Node_InputAxisEvent_181, {"AxisValue"}, handler)
-        .Function("InpAxisEvt_LookUp_K2Node_InputAxisEvent_172", &T::InpAxisEvt_LookUp_K2Node_InputAxisEvent_172, {"AxisValue"}, handler)
-        .Function("InpAxisEvt_Turn_K2Node_InputAxisEvent_157", &T::InpAxisEvt_Turn_K2Node_InputAxisEvent_157, {"AxisValue"}, handler)
-        .Function("Walk", &T::Walk, {}, call)
-        .Function("Floor", &T::Floor, {}, call)
-        .Function("ReceiveBeginPlay", &T::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&T::ConstructHUD>("ConstructHUD", {}, call)
+        .Function<&T::GetHUDRef>("GetHUDRef", {"HUDRef"}, call)
+        .Function<&T::HideHUD>("HideHUD", {}, call)
+        .Function<&T::InpActEvt_Interact_K2Node_InputActionEvent_2>("InpActEvt_Interact_K2Node_InputActionEvent_2", {"Key"}, handler)
+        .Function<&T::InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_2>("InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_2", {"Key"}, handler)
+        .Function<&T::InpActEvt_Interact_K2Node_InputActionEvent_3>("InpActEvt_Interact_K2Node_InputActionEvent_3", {"Key"}, handler)
+        .Function<&T::InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_3>("InpActEvt_LeftMouseButton_K2Node_InputKeyEvent_3", {"Key"}, handler)
+        .Function<&T::InpAxisEvt_LookUpRate_K2Node_InputAxisEvent_62>("InpAxisEvt_LookUpRate_K2Node_InputAxisEvent_62", {"AxisValue"}, handler)
+        .Function<&T::InpAxisEvt_TurnRate_K2Node_InputAxisEvent_34>("InpAxisEvt_TurnRate_K2Node_InputAxisEvent_34", {"AxisValue"}, handler)
+        .Function<&T::InpAxisEvt_MoveRight_K2Node_InputAxisEvent_192>("InpAxisEvt_MoveRight_K2Node_InputAxisEvent_192", {"AxisValue"}, handler)
+        .Function<&T::InpAxisEvt_MoveForward_K2Node_InputAxisEvent_181>("InpAxisEvt_MoveForward_K2Node_InputAxisEvent_181", {"AxisValue"}, handler)
+        .Function<&T::InpAxisEvt_LookUp_K2Node_InputAxisEvent_172>("InpAxisEvt_LookUp_K2Node_InputAxisEvent_172", {"AxisValue"}, handler)
+        .Function<&T::InpAxisEvt_Turn_K2Node_InputAxisEvent_157>("InpAxisEvt_Turn_K2Node_InputAxisEvent_157", {"AxisValue"}, handler)
+        .Function<&T::Walk>("Walk", {}, call)
+        .Function<&T::Floor>("Floor", {}, call)
+        .Function<&T::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 
 void FirstPersonCharacter::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {0, 1, 2}); }

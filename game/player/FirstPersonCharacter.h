@@ -22,6 +22,9 @@ class VESKA_GameInstance;
 
 class FirstPersonCharacter : public Character {
     VESKA_GAME_CLASS(FirstPersonCharacter, Character)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     FirstPersonCharacter();

@@ -72,8 +72,7 @@ void FirstPerson_AnimBP::EvaluateGraphExposedInputs_ExecuteUbergraph_FirstPerson
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(FirstPerson_AnimBP, "/Game/Assets/Characters/FirstPerson/Animations/FirstPerson_AnimBP", "FirstPerson_AnimBP_C", "Engine",
-                           ClassFlags::Transient | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(FirstPerson_AnimBP, "/Game/Assets/Characters/FirstPerson/Animations/FirstPerson_AnimBP")
 
 void FirstPerson_AnimBP::RegisterReflection(ClassBuilder<FirstPerson_AnimBP>& b) {
     using T = FirstPerson_AnimBP;
@@ -104,9 +103,9 @@ void FirstPerson_AnimBP::RegisterReflection(ClassBuilder<FirstPerson_AnimBP>& b)
 
     const uint32_t rule = FunctionFlags::BoundHandler;  // native and public
 #define VESKA_RULE(suffix)                                                                                                                 \
-    .Function("EvaluateGraphExposedInputs_ExecuteUbergraph_FirstPerson_AnimBP_AnimGraphNode_TransitionResult_" #suffix,                 \
-              &T::EvaluateGraphExposedInputs_ExecuteUbergraph_FirstPerson_AnimBP_AnimGraphNode_TransitionResult_##suffix, {}, rule)
-    b.Function("BlueprintUpdateAnimation", &T::BlueprintUpdateAnimation, {"DeltaTimeX"}, FunctionFlags::EngineEvent)
+    .Function<&T::EvaluateGraphExposedInputs_ExecuteUbergraph_FirstPerson_AnimBP_AnimGraphNode_TransitionResult_##suffix>(             \
+        "EvaluateGraphExposedInputs_ExecuteUbergraph_FirstPerson_AnimBP_AnimGraphNode_TransitionResult_" #suffix, {}, rule)
+    b.Function<&T::BlueprintUpdateAnimation>("BlueprintUpdateAnimation", {"DeltaTimeX"}, FunctionFlags::EngineEvent)
         VESKA_RULE(2C413F41496E16A9E28BB6886E13325E)
         VESKA_RULE(A3E5D0514472C54EE7856B9AD4BDD068)
         VESKA_RULE(B15D7EAA46138A38EAF1CCAD3110ACB7)

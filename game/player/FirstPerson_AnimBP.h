@@ -11,6 +11,9 @@ namespace veska::game {
 
 class FirstPerson_AnimBP : public AnimInstance {
     VESKA_GAME_CLASS(FirstPerson_AnimBP, AnimInstance)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     bool IsMoving = false;

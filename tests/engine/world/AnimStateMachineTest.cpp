@@ -22,6 +22,7 @@ namespace veska::test {
 // with the default (cubic) blend; every other fade is linear.
 class MachineAnim : public AnimInstance {
     VESKA_GAME_CLASS(MachineAnim, AnimInstance)
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     bool A = false, B = false, C = false, D = false, F = false, Hold = true;
@@ -37,7 +38,7 @@ public:
     }
 };
 
-VESKA_IMPLEMENT_GAME_CLASS(MachineAnim, "/Game/Tests/Anim/MachineAnim", "MachineAnim_C", "Engine", ClassFlags::Transient)
+VESKA_IMPLEMENT_GAME_CLASS(MachineAnim, "/Game/Tests/Anim/MachineAnim")
 void MachineAnim::RegisterReflection(ClassBuilder<MachineAnim>& b) {
     using T = MachineAnim;
     b.Property("A", &T::A, 0).Property("B", &T::B, 0).Property("C", &T::C, 0).Property("D", &T::D, 0).Property("F", &T::F, 0).Property("Hold", &T::Hold, 0);
@@ -47,10 +48,8 @@ void MachineAnim::RegisterReflection(ClassBuilder<MachineAnim>& b) {
     b.Property("Result4", &T::Result4, 0);
     b.Property("Player0", &T::Player0, 0).Property("Player1", &T::Player1, 0).Property("Player2", &T::Player2, 0).Property("Player3", &T::Player3, 0);
     b.Property("Player4", &T::Player4, 0);
-    b.Function("EvaluateRuleD", &T::EvaluateRuleD, {}, FunctionFlags::BoundHandler);
+    b.Function<&T::EvaluateRuleD>("EvaluateRuleD", {}, FunctionFlags::BoundHandler);
 }
-void MachineAnim::GetDependencyList(std::vector<DependencyRecord>&) {}
-void MachineAnim::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void MachineAnim::InitializeClass(DynamicClass& cls) {
     std::string error;
     cls.AnimClassImplementation = ReadAnimGraph(cls, std::string(VESKA_TEST_DATA_DIR) + "/anim/StateMachine.json", error);
