@@ -205,10 +205,10 @@ bool SegmentSphere(const Vector& start, const Vector& end, const Vector& c, floa
     return true;
 }
 
-bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape& s, float& time, Vector& normal, bool& inside) {
-    Vector p, q;
-    CapsuleSegment(s, p, q);
-    if ((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= s.radius * s.radius) {
+// A capsule given by its core segment p -> q and its radius.
+bool SegmentCapsule(const Vector& start, const Vector& end, const Vector& p, const Vector& q, float radius, float& time, Vector& normal,
+                    bool& inside) {
+    if ((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= radius * radius) {
         inside = true;
         time = 0.f;
         normal = (start - end).GetSafeNormal();
@@ -228,8 +228,8 @@ bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape
     float t;
     Vector n;
     bool in;
-    if (SegmentSphere(start, end, p, s.radius, t, n, in)) consider(t, n);
-    if (SegmentSphere(start, end, q, s.radius, t, n, in)) consider(t, n);
+    if (SegmentSphere(start, end, p, radius, t, n, in)) consider(t, n);
+    if (SegmentSphere(start, end, q, radius, t, n, in)) consider(t, n);
     // The cylinder between the caps.
     const Vector axis = q - p;
     const float axisLen2 = axis.SizeSquared();
@@ -238,7 +238,7 @@ bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape
         const float md = Vector::DotProduct(m, axis), nd = Vector::DotProduct(d, axis), dd = axisLen2;
         const float nn = d.SizeSquared(), mn = Vector::DotProduct(m, d);
         const float a = dd * nn - nd * nd;
-        const float k = m.SizeSquared() - s.radius * s.radius;
+        const float k = m.SizeSquared() - radius * radius;
         const float c = dd * k - md * md;
         const float b = dd * mn - nd * md;
         const float disc = b * b - a * c;
@@ -255,6 +255,47 @@ bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape
         time = best;
         normal = bestNormal;
     }
+    return found;
+}
+
+// The box grown by the radius has rounded edges and corners: it is the union of the box grown
+// along each axis alone and the capsules around its twelve edges, so the segment first enters it
+// where it first enters one of those.
+bool SegmentRoundedObb(const Vector& start, const Vector& end, const Obb& o, float radius, float& time, Vector& normal, bool& inside) {
+    if ((ClosestPointOnObb(o, start) - start).SizeSquared() <= radius * radius) {
+        inside = true;
+        time = 0.f;
+        normal = (start - end).GetSafeNormal();
+        return true;
+    }
+    inside = false;
+    bool found = false;
+    float best = 2.f;
+    float t;
+    Vector n;
+    bool in;
+    auto consider = [&](bool hit) {
+        if (hit && t < best) {
+            best = t;
+            normal = n;
+            found = true;
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        Obb grown = o;
+        grown.e[i] += radius;
+        consider(SegmentObb(start, end, grown, t, n, in));
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+        for (const float sa : {-1.f, 1.f})
+            for (const float sb : {-1.f, 1.f}) {
+                const Vector mid = o.c + o.u[a] * (sa * o.e[a]) + o.u[b] * (sb * o.e[b]);
+                const Vector half = o.u[axis] * o.e[axis];
+                consider(SegmentCapsule(start, end, mid - half, mid + half, radius, t, n, in));
+            }
+    }
+    if (found) time = best;
     return found;
 }
 
@@ -327,7 +368,27 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
         case CollisionShape::Kind::None: return false;
         case CollisionShape::Kind::Box: return SegmentObb(start, end, ToObb(shape), time, normal, startInside);
         case CollisionShape::Kind::Sphere: return SegmentSphere(start, end, shape.center, shape.radius, time, normal, startInside);
-        case CollisionShape::Kind::Capsule: return SegmentCapsule(start, end, shape, time, normal, startInside);
+        case CollisionShape::Kind::Capsule: {
+            Vector p, q;
+            CapsuleSegment(shape, p, q);
+            return SegmentCapsule(start, end, p, q, shape.radius, time, normal, startInside);
+        }
+    }
+    return false;
+}
+
+bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
+                          bool& startInside) {
+    if (radius <= 0.f) return SegmentHitsShape(start, end, shape, time, normal, startInside);
+    switch (shape.kind) {
+        case CollisionShape::Kind::None: return false;
+        case CollisionShape::Kind::Box: return SegmentRoundedObb(start, end, ToObb(shape), radius, time, normal, startInside);
+        case CollisionShape::Kind::Sphere: return SegmentSphere(start, end, shape.center, shape.radius + radius, time, normal, startInside);
+        case CollisionShape::Kind::Capsule: {
+            Vector p, q;
+            CapsuleSegment(shape, p, q);
+            return SegmentCapsule(start, end, p, q, shape.radius + radius, time, normal, startInside);
+        }
     }
     return false;
 }

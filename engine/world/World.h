@@ -111,6 +111,10 @@ public:
     GameInstance* GetGameInstance() const;
     void SetGameInstance(GameInstance* instance);
     bool LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const;
+    // A sphere moved along the segment: Location is its centre where it first touches a blocking
+    // shape, ImpactPoint the touching point on that shape.
+    bool SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
+                                    HitResult& outHit) const;
 
     // ---- Services ----
     TimerManager& GetTimerManager() { return timers_; }
