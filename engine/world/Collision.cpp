@@ -205,31 +205,46 @@ bool SegmentSphere(const Vector& start, const Vector& end, const Vector& c, floa
     return true;
 }
 
+// A segment that starts in touch with a shape hits it at once, facing back along the segment.
+bool StartTouching(bool touching, const Vector& start, const Vector& end, float& time, Vector& normal, bool& inside) {
+    inside = touching;
+    if (!touching) return false;
+    time = 0.f;
+    normal = (start - end).GetSafeNormal();
+    return true;
+}
+
+// The earliest of the entries into the parts of a shape.
+struct EarliestEntry {
+    bool found = false;
+    float time = 2.f;
+    Vector normal;
+    void Consider(float t, const Vector& n) {
+        if (t >= 0.f && t <= 1.f && t < time) {
+            time = t;
+            normal = n;
+            found = true;
+        }
+    }
+    bool Report(float& outTime, Vector& outNormal) const {
+        if (found) {
+            outTime = time;
+            outNormal = normal;
+        }
+        return found;
+    }
+};
+
 // A capsule given by its core segment p -> q and its radius.
 bool SegmentCapsule(const Vector& start, const Vector& end, const Vector& p, const Vector& q, float radius, float& time, Vector& normal,
                     bool& inside) {
-    if ((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= radius * radius) {
-        inside = true;
-        time = 0.f;
-        normal = (start - end).GetSafeNormal();
-        return true;
-    }
-    inside = false;
-    bool found = false;
-    float best = 2.f;
-    Vector bestNormal;
-    auto consider = [&](float t, const Vector& n) {
-        if (t >= 0.f && t <= 1.f && t < best) {
-            best = t;
-            bestNormal = n;
-            found = true;
-        }
-    };
+    if (StartTouching((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= radius * radius, start, end, time, normal, inside)) return true;
+    EarliestEntry entry;
     float t;
     Vector n;
     bool in;
-    if (SegmentSphere(start, end, p, radius, t, n, in)) consider(t, n);
-    if (SegmentSphere(start, end, q, radius, t, n, in)) consider(t, n);
+    if (SegmentSphere(start, end, p, radius, t, n, in)) entry.Consider(t, n);
+    if (SegmentSphere(start, end, q, radius, t, n, in)) entry.Consider(t, n);
     // The cylinder between the caps.
     const Vector axis = q - p;
     const float axisLen2 = axis.SizeSquared();
@@ -247,44 +262,26 @@ bool SegmentCapsule(const Vector& start, const Vector& end, const Vector& p, con
             const float along = md + tc * nd;
             if (along >= 0.f && along <= dd) {
                 const Vector hit = start + d * tc;
-                consider(tc, (hit - ClosestPointOnSegment(hit, p, q)).GetSafeNormal());
+                entry.Consider(tc, (hit - ClosestPointOnSegment(hit, p, q)).GetSafeNormal());
             }
         }
     }
-    if (found) {
-        time = best;
-        normal = bestNormal;
-    }
-    return found;
+    return entry.Report(time, normal);
 }
 
 // The box grown by the radius has rounded edges and corners: it is the union of the box grown
 // along each axis alone and the capsules around its twelve edges, so the segment first enters it
 // where it first enters one of those.
 bool SegmentRoundedObb(const Vector& start, const Vector& end, const Obb& o, float radius, float& time, Vector& normal, bool& inside) {
-    if ((ClosestPointOnObb(o, start) - start).SizeSquared() <= radius * radius) {
-        inside = true;
-        time = 0.f;
-        normal = (start - end).GetSafeNormal();
-        return true;
-    }
-    inside = false;
-    bool found = false;
-    float best = 2.f;
+    if (StartTouching((ClosestPointOnObb(o, start) - start).SizeSquared() <= radius * radius, start, end, time, normal, inside)) return true;
+    EarliestEntry entry;
     float t;
     Vector n;
     bool in;
-    auto consider = [&](bool hit) {
-        if (hit && t < best) {
-            best = t;
-            normal = n;
-            found = true;
-        }
-    };
     for (int i = 0; i < 3; ++i) {
         Obb grown = o;
         grown.e[i] += radius;
-        consider(SegmentObb(start, end, grown, t, n, in));
+        if (SegmentObb(start, end, grown, t, n, in)) entry.Consider(t, n);
     }
     for (int axis = 0; axis < 3; ++axis) {
         const int a = (axis + 1) % 3, b = (axis + 2) % 3;
@@ -292,11 +289,10 @@ bool SegmentRoundedObb(const Vector& start, const Vector& end, const Obb& o, flo
             for (const float sb : {-1.f, 1.f}) {
                 const Vector mid = o.c + o.u[a] * (sa * o.e[a]) + o.u[b] * (sb * o.e[b]);
                 const Vector half = o.u[axis] * o.e[axis];
-                consider(SegmentCapsule(start, end, mid - half, mid + half, radius, t, n, in));
+                if (SegmentCapsule(start, end, mid - half, mid + half, radius, t, n, in)) entry.Consider(t, n);
             }
     }
-    if (found) time = best;
-    return found;
+    return entry.Report(time, normal);
 }
 
 float SegmentObbDistanceSquared(const Vector& p, const Vector& q, const Obb& o) {
