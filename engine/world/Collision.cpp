@@ -376,17 +376,28 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
 bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
                           bool& startInside) {
     if (radius <= 0.f) return SegmentHitsShape(start, end, shape, time, normal, startInside);
+    bool hit = false;
+    Vector p, q;  // a capsule's core segment
+    if (shape.kind == CollisionShape::Kind::Capsule) CapsuleSegment(shape, p, q);
+    // The nearest point of the shape's core (box, centre, segment).
+    auto nearest = [&](const Vector& x) {
+        switch (shape.kind) {
+            case CollisionShape::Kind::Box: return ClosestPointOnObb(ToObb(shape), x);
+            case CollisionShape::Kind::Sphere: return shape.center;
+            case CollisionShape::Kind::Capsule: return ClosestPointOnSegment(x, p, q);
+            case CollisionShape::Kind::None: break;
+        }
+        return x;
+    };
     switch (shape.kind) {
         case CollisionShape::Kind::None: return false;
-        case CollisionShape::Kind::Box: return SegmentRoundedObb(start, end, ToObb(shape), radius, time, normal, startInside);
-        case CollisionShape::Kind::Sphere: return SegmentSphere(start, end, shape.center, shape.radius + radius, time, normal, startInside);
-        case CollisionShape::Kind::Capsule: {
-            Vector p, q;
-            CapsuleSegment(shape, p, q);
-            return SegmentCapsule(start, end, p, q, shape.radius + radius, time, normal, startInside);
-        }
+        case CollisionShape::Kind::Box: hit = SegmentRoundedObb(start, end, ToObb(shape), radius, time, normal, startInside); break;
+        case CollisionShape::Kind::Sphere: hit = SegmentSphere(start, end, shape.center, shape.radius + radius, time, normal, startInside); break;
+        case CollisionShape::Kind::Capsule: hit = SegmentCapsule(start, end, p, q, shape.radius + radius, time, normal, startInside); break;
     }
-    return false;
+    // A sphere that starts in touch is held only while it moves further in: it can always leave.
+    if (hit && startInside && Vector::DotProduct(end - start, start - nearest(start)) > 0.f) return false;
+    return hit;
 }
 
 }  // namespace veska

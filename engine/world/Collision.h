@@ -29,7 +29,8 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
 
 // The same for a sphere of the given radius whose centre moves start -> end: `time` is where it
 // first touches the shape, `normal` the shape's surface normal at the touch. A sphere that starts
-// touching hits at time 0, facing back. A radius of 0 is the segment test.
+// touching hits at time 0, facing back, unless it moves away from the shape. A radius of 0 is the
+// segment test.
 bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
                           bool& startInside);
 

@@ -45,6 +45,8 @@ TEST(SphereSweepTest, TouchesWhereTheSphereMeetsTheSurface) {
     EXPECT_TRUE(SphereSweepHitsShape({460.f, 0.f, 0.f}, {600.f, 0.f, 0.f}, 20.f, box, time, normal, inside)) << "starting in touch";
     EXPECT_TRUE(inside);
     EXPECT_EQ(time, 0.f);
+    EXPECT_FALSE(SphereSweepHitsShape({460.f, 0.f, 0.f}, {300.f, 0.f, 0.f}, 20.f, box, time, normal, inside)) << "leaving a touch is free";
+    EXPECT_FALSE(SphereSweepHitsShape({0.f, 0.f, 45.f}, {0.f, 0.f, 200.f}, 20.f, CollisionShape::Sphere({}, 30.f), time, normal, inside));
     EXPECT_TRUE(SphereSweepHitsShape({300.f, 0.f, 0.f}, {600.f, 0.f, 0.f}, 0.f, box, time, normal, inside)) << "radius 0 is a line";
     EXPECT_NEAR(time, 168.f / 300.f, 1e-5f);
 }

@@ -97,6 +97,13 @@ TEST_F(FirstPersonProjectileTest, CollidesAsItsSphereNotItsCentre) {
     EXPECT_LT(crate->ReceivedImpulses[0].location.X, 450.f) << "touching before its centre reaches the face";
 }
 
+TEST_F(FirstPersonProjectileTest, FliesFreelyOutOfATouchItStartsIn) {
+    Block("Wall", -60.f, "BlockAll", false);  // its face 10 units behind the ball's centre
+    Fire();
+    Run(0.2f);
+    EXPECT_GT(ball->K2_GetActorLocation().X, 500.f) << "not held by the wall it leaves";
+}
+
 TEST_F(FirstPersonProjectileTest, ASlowedBallPushesLess) {
     Block("Wall", 500.f, "BlockAll", false);
     BoxComponent* crate = Block("Crate", -400.f, "BlockAll", true);
