@@ -2,7 +2,7 @@
 // Movement components move their owner's root (the updated component) each tick.
 // Character movement walks its capsule on the level's blocking shapes and falls off ledges
 // (CharacterMovementComponent.cpp); projectile movement flies with gravity and bounces off
-// blocking shapes.
+// blocking shapes (a sphere root sweeps as a sphere, anything else as its centre point).
 #include <vector>
 
 #include "engine/world/SceneComponent.h"

@@ -129,6 +129,10 @@ public:
     // The shapes that block `mover` and that it blocks (as an object sweep), whose bounds come
     // within `reach` of `center`, in placement order; the mover's own actor is left out.
     void GatherBlockingShapes(const PrimitiveComponent& mover, const Vector& center, float reach, std::vector<BlockingShape>& out) const;
+    // A sphere moved along the segment: Location is its centre where it first touches a blocking
+    // shape, ImpactPoint the touching point on that shape.
+    bool SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
+                                    HitResult& outHit) const;
 
     // ---- Services ----
     TimerManager& GetTimerManager() { return timers_; }
