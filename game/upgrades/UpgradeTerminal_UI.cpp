@@ -37,13 +37,6 @@ T* FirstOfClass(const Object* context, std::vector<ObjectRef<Actor>>& found) {
     return Cast<T>(ArrayGet(found, 0).Get());
 }
 
-// The player's pointer: the character's "WidgetInteraction" component.
-WidgetInteractionComponent* PointerOf(FirstPersonCharacter* player) {
-    Property* p = player ? player->FindProperty(Name("WidgetInteraction")) : nullptr;
-    auto* ref = p ? p->ValuePtrAs<ObjectRef<WidgetInteractionComponent>>(player) : nullptr;
-    return ref ? ref->Get() : nullptr;
-}
-
 Text AsNumberText(int32_t value) { return Text::AsNumber(value, true); }
 
 Text CounterText(const char* prefix, int32_t value) { return Text::AsCultureInvariant(prefix + std::to_string(value)); }
@@ -250,7 +243,8 @@ void UpgradeTerminal_UI::HandleMouseCursor() {
     auto* slot = cursor ? Cast<CanvasPanelSlot>(cursor->Slot.Get()) : nullptr;
     Vector2D position{0.f, 0.f};
     // The last hit on any in-world screen, in that screen's units, unchanged.
-    if (WidgetInteractionComponent* pointer = PointerOf(FirstPerson.Get())) position = pointer->Get2DHitLocation();
+    if (FirstPersonCharacter* player = FirstPerson.Get())
+        if (WidgetInteractionComponent* pointer = player->WidgetInteraction.Get()) position = pointer->Get2DHitLocation();
     if (slot) slot->SetPosition(position);
 }
 
