@@ -222,5 +222,19 @@ TEST_F(UpgradeScreenTest, WithoutAPlayerTheCursorSitsAtTheOrigin) {
     EXPECT_FLOAT_EQ(slot->LayoutData.Offsets.Top, 0.f);
 }
 
+TEST_F(UpgradeScreenTest, TheCursorFollowsThePlayersLastHitOnAnyScreen) {
+    auto* player = Spawn<game::FirstPersonCharacter>("Player", {0.f, 5000.f, 100.f});
+    world->PossessPlayer();
+    game::UpgradeTerminal_UI* aimed = MakeScreen();
+    ASSERT_EQ(aimed->FirstPerson.Get(), player);
+    screen = aimed;
+    player->WidgetInteraction->LastLocalHitLocation = {320.f, 240.5f};
+    Frames(1);
+    auto* slot = Cast<CanvasPanelSlot>(aimed->MouseCursor->Slot.Get());
+    EXPECT_FLOAT_EQ(slot->LayoutData.Offsets.Left, 320.f) << "unchanged: no offset, scale or clamp";
+    EXPECT_FLOAT_EQ(slot->LayoutData.Offsets.Top, 240.5f);
+    EXPECT_FLOAT_EQ(slot->LayoutData.Offsets.Right, 36.f) << "the size stays";
+}
+
 }  // namespace
 }  // namespace veska::test
