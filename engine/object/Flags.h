@@ -37,6 +37,8 @@ enum : uint64_t {
     EditInstanceOnly = Edit | BlueprintVisible | DisableEditOnTemplate | NativePublic,
     Component = BlueprintVisible | BlueprintReadOnly | ExportObject | InstancedReference | ZeroConstructor | NativePublic,
     Temporary = Transient | DuplicateTransient,
+    // An event dispatcher member: set on the class defaults, bound and broadcast by scripts.
+    Dispatcher = Edit | BlueprintVisible | ZeroConstructor | DisableEditOnInstance | BlueprintAssignable | BlueprintCallable | NativePublic,
 };
 std::string ToString(uint64_t flags);
 }  // namespace PropertyFlags

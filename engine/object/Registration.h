@@ -41,6 +41,14 @@ public:
         return Add(name, Traits::MakeParams(params), &detail::Invoke<Fn>, Traits::IsConst ? flags | FunctionFlags::Const : flags);
     }
 
+    // The parameterless signature of an event-dispatcher member ("UpgradeVO__DelegateSignature"),
+    // registered after the class's functions.
+    ClassBuilder& DispatcherSignature(const char* name) {
+        const uint32_t flags = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
+        class_.AddFunction(std::make_unique<veska::Function>(Name(name), flags, std::vector<FunctionParam>{}, [](Object*, ParamBlock&) {}));
+        return *this;
+    }
+
 private:
     ClassBuilder& Add(const char* name, std::vector<FunctionParam> params, NativeInvoker invoker, uint32_t flags) {
         for (const FunctionParam& p : params)

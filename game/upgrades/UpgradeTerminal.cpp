@@ -237,9 +237,6 @@ void UpgradeTerminal::RegisterReflection(ClassBuilder<UpgradeTerminal>& b) {
     const uint64_t defaults = PropertyFlags::EditDefaultsOnly;
     const uint64_t level = PropertyFlags::EditInstanceOnly;
     const uint64_t temp = PropertyFlags::Temporary;
-    const uint64_t dispatcher = PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::ZeroConstructor |
-                                PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
-                                PropertyFlags::BlueprintCallable | PropertyFlags::NativePublic;
     b.Property("Audio", &T::Audio, component)
         .Property("Box", &T::Box, component)
         .Property("Widget", &T::Widget, component)
@@ -262,7 +259,7 @@ void UpgradeTerminal::RegisterReflection(ClassBuilder<UpgradeTerminal>& b) {
         .Property("AllJobBranchesUnlocked", &T::AllJobBranchesUnlocked, defaults)
         .Property("JobUpgradeOneCompleted", &T::JobUpgradeOneCompleted, defaults)
         .Property("CitizenSystem", &T::CitizenSystem, level)
-        .Property("UpgradeVO", &T::UpgradeVO, dispatcher)
+        .Property("UpgradeVO", &T::UpgradeVO, PropertyFlags::Dispatcher)
         .Property("K2Node_CustomEvent_Terminal_Activated", &T::activatedJob_, temp)
         .Property("K2Node_CustomEvent_TerminalRef", &T::savedTerminalRef_, temp)
         .Property("K2Node_CustomEvent_Sound", &T::playedSound_, temp)
@@ -294,10 +291,7 @@ void UpgradeTerminal::RegisterReflection(ClassBuilder<UpgradeTerminal>& b) {
         .Function<&T::UnlockRations>("UnlockRations", {}, call)
         .Function<&T::UnlockUpgradeTerminal>("UnlockUpgradeTerminal", {}, call)
         .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
-    // The dispatcher's signature, without parameters.
-    const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
-    b.GetClass().AddFunction(
-        std::make_unique<Function>(Name("UpgradeVO__DelegateSignature"), signature, std::vector<FunctionParam>{}, [](Object*, ParamBlock&) {}));
+    b.DispatcherSignature("UpgradeVO__DelegateSignature");
 }
 
 void UpgradeTerminal::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {98}); }
@@ -326,15 +320,8 @@ void UpgradeTerminal::InitializeClass(DynamicClass& cls) {
     cls.ReferencedConvertedFields.push_back(veska::game::AchievementManager::StaticClass());
 
     auto* binding = NewObject<ComponentDelegateBinding>(&cls, "ComponentDelegateBinding_3");
-    BlueprintComponentDelegateBinding end;
-    end.ComponentPropertyName = Name("Box");
-    end.DelegatePropertyName = Name("OnComponentEndOverlap");
-    end.FunctionNameToBind = Name(EndOverlapHandler);
-    BlueprintComponentDelegateBinding begin;
-    begin.ComponentPropertyName = Name("Box");
-    begin.DelegatePropertyName = Name("OnComponentBeginOverlap");
-    begin.FunctionNameToBind = Name(BeginOverlapHandler);
-    binding->ComponentDelegateBindings = {end, begin};
+    binding->ComponentDelegateBindings = {{Name("Box"), Name("OnComponentEndOverlap"), Name(EndOverlapHandler)},
+                                          {Name("Box"), Name("OnComponentBeginOverlap"), Name(BeginOverlapHandler)}};
     cls.DynamicBindingObjects.push_back(binding);
 }
 

@@ -268,9 +268,6 @@ void UpgradeTerminal_UI::RegisterReflection(ClassBuilder<UpgradeTerminal_UI>& b)
     const uint64_t defaults = PropertyFlags::EditDefaultsOnly;
     const uint64_t any = PropertyFlags::EditAnywhere;
     const uint64_t temp = PropertyFlags::Temporary;
-    const uint64_t dispatcher = PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::ZeroConstructor |
-                                PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
-                                PropertyFlags::BlueprintCallable | PropertyFlags::NativePublic;
     b.Property("ArtilleryButton", &T::ArtilleryButton, variable)
         .Property("AutoLevel", &T::AutoLevel, bound)
         .Property("Button_Auto", &T::Button_Auto, variable)
@@ -305,7 +302,7 @@ void UpgradeTerminal_UI::RegisterReflection(ClassBuilder<UpgradeTerminal_UI>& b)
         .Property("AutoLevelText", &T::AutoLevelText, defaults)
         .Property("QualityLevelText", &T::QualityLevelText, defaults)
         .Property("CreditSystem", &T::CreditSystem, defaults)
-        .Property("NewEventDispatcher_0", &T::NewEventDispatcher_0, dispatcher)
+        .Property("NewEventDispatcher_0", &T::NewEventDispatcher_0, PropertyFlags::Dispatcher)
         .Property("CooldownUpgradeCostDisplay", &T::CooldownUpgradeCostDisplay, defaults)
         .Property("AutoUpgradeCostDisplay", &T::AutoUpgradeCostDisplay, defaults)
         .Property("QualityUpgradeCostDisplay", &T::QualityUpgradeCostDisplay, defaults)
@@ -365,10 +362,7 @@ void UpgradeTerminal_UI::RegisterReflection(ClassBuilder<UpgradeTerminal_UI>& b)
         .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, call)
         .Function<&T::Tick>("Tick", {"MyGeometry", "InDeltaTime"}, engineEvent)
         .Function<&T::UpdateUpgradeScreen>("UpdateUpgradeScreen", {}, call);
-    // The dispatcher's signature, without parameters.
-    const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
-    b.GetClass().AddFunction(std::make_unique<Function>(Name("NewEventDispatcher_0__DelegateSignature"), signature,
-                                                        std::vector<FunctionParam>{}, [](Object*, ParamBlock&) {}));
+    b.DispatcherSignature("NewEventDispatcher_0__DelegateSignature");
 }
 
 void UpgradeTerminal_UI::GetUsedAssetList(std::vector<DependencyRecord>& out) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "game/module/RunVeska.h"
 
 namespace veska::test {
@@ -26,7 +28,10 @@ protected:
     static std::vector<std::pair<std::string, std::string>> Shots() {
         return {{"0.4", "branches"}, {"1.05", "cooldown_bought"}, {"1.95", "not_enough"}, {"3.3", "ration_open"}, {"3.8", "rations"}};
     }
-    static std::string ShotPath(const std::string& name) { return ::testing::TempDir() + "upgrade_room_" + name + ".png"; }
+    // Per process: ctest runs each test of the suite in a process of its own, at the same time.
+    static std::string ShotPath(const std::string& name) {
+        return ::testing::TempDir() + "upgrade_room_" + std::to_string(getpid()) + "_" + name + ".png";
+    }
     // The log from `from` on contains every line, in this order.
     static void ExpectInOrder(const std::vector<std::string>& lines) {
         size_t at = 0;
