@@ -48,6 +48,8 @@ TEST_F(UpgradeScreenTest, ConstructionLinksTheScreenAndShowsTheLockedPage) {
     EXPECT_EQ(fresh->FirstPerson.Get(), nullptr) << "no player character here";
     EXPECT_EQ(fresh->CursorVisibility, ESlateVisibility::Hidden);
     EXPECT_EQ(fresh->NotEnoughCreditDisplay, ESlateVisibility::Collapsed);
+    EXPECT_FLOAT_EQ(fresh->ColorAndOpacity.R, 0.109804f) << "the whole screen is drawn darkened";
+    EXPECT_FLOAT_EQ(fresh->ColorAndOpacity.A, 1.f);
     EXPECT_TRUE(CapturedScriptMessages().empty());
 }
 
