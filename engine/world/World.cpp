@@ -17,7 +17,11 @@
 namespace veska {
 
 World* World::CreateWorld(const std::string& name) {
-    Package* package = FindOrCreatePackage("/Temp/" + name);
+    // Each world has a package of its own: a level that opens itself is built beside its old
+    // world, whose destruction frees its package and everything in it.
+    std::string packageName = "/Temp/" + name;
+    for (int n = 2; FindPackage(packageName); ++n) packageName = "/Temp/" + name + "_" + std::to_string(n);
+    Package* package = FindOrCreatePackage(packageName);
     return NewObject<World>(package, Name(name), nullptr, ObjectFlags::Transient);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// What every content fuzz target shares: a running engine on the real content folder, and the
+// checks a rejected input must pass (one line naming the file, no raw control bytes, nothing of
+// the load left behind). A broken promise stops the fuzzer with the message, as a crash does.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/Engine.h"
+
+namespace veska {
+struct LevelFile;
+}
+
+namespace veska::fuzz {
+
+// The engine, started once on the real content (log to /dev/null, events to nowhere).
+Engine& RunningEngine();
+// A fresh engine on a content folder of its own: the real manifest, configuration and levels,
+// with `file` (relative to the folder) replaced by `text`. False with the start-up error.
+bool StartEngineWith(const std::string& file, const std::string& text, std::string& error);
+
+// Stops the fuzzer unless `error` is one line that begins with `file` and quotes nothing raw.
+void CheckErrorLine(const std::string& error, const std::string& file);
+// Loads a rejected level again and stops the fuzzer if that leaves objects behind (the first
+// load may build classes and their default objects, which stay).
+void RequireNothingLeftBehind(Engine& engine, const LevelFile& level);
+// Stops the fuzzer with `what` when `ok` is false.
+void Require(bool ok, const std::string& what);
+// Runs `frames` frames of the engine at 60 per second.
+void RunFrames(Engine& engine, int frames);
+
+}  // namespace veska::fuzz
