@@ -80,6 +80,7 @@ int RunHeadless(int argc, char** argv) {
             std::fprintf(stderr, "%s: cannot be written\n", logFile.c_str());
             return 1;
         }
+        std::setvbuf(g_out, nullptr, _IOLBF, 0);  // each event reaches the file as it happens
     }
     events::SetSink(&PrintEvent);
     SetScriptMessageListener(&RecordScriptMessage);

@@ -37,6 +37,7 @@ protected:
         engine.PreInit({dir.string(), ""});
     }
     fs::path dir;
+    events::Capture log;
     Engine engine;
 };
 
@@ -55,7 +56,7 @@ TEST_F(EngineTest, TravelAndQuitHappenAtTheEndOfTheFrame) {
     EXPECT_EQ(Journal().back(), "poke Gamma 2");
     EXPECT_EQ(engine.GetGameInstance(), instance);  // kept across levels
     EXPECT_EQ(engine.GetWorld()->GetGameInstance(), instance);
-    EXPECT_TRUE(events::WasRecorded("level", "opened Second"));
+    EXPECT_TRUE(log.Contains("level", "opened Second"));
 
     // An unknown level keeps the current one.
     engine.OpenLevel("Nowhere");
@@ -67,7 +68,7 @@ TEST_F(EngineTest, TravelAndQuitHappenAtTheEndOfTheFrame) {
     Object* widget = engine.CreateWidget(LevelScreen::StaticClass());
     ExecuteConsoleCommand(widget, "r.DefaultFeature.MotionBlur 0");
     EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 0);
-    EXPECT_TRUE(events::WasRecorded("console", "r.DefaultFeature.MotionBlur 0"));
+    EXPECT_TRUE(log.Contains("console", "r.DefaultFeature.MotionBlur 0"));
     EXPECT_FALSE(engine.ExecuteConsoleCommand("r.NoSuchThing 1"));
     EXPECT_FALSE(engine.IsQuitRequested());
     ExecuteConsoleCommand(widget, "quit");
@@ -145,7 +146,7 @@ TEST_F(EngineTest, LevelsThatCannotBeLoadedKeepTheCurrentOne) {
         // Travel to it at the end of a frame fails the same way.
         engine.OpenLevel(c.level);
         engine.Tick(1.f / 60.f);
-        EXPECT_TRUE(events::WasRecorded("level", "could not open " + std::string(c.level) + ": " + error)) << c.level;
+        EXPECT_TRUE(log.Contains("level", "could not open " + std::string(c.level) + ": " + error)) << c.level;
         EXPECT_EQ(engine.GetWorld(), fixture) << c.level;
         EXPECT_EQ(engine.CurrentLevelName(), "Fixture");
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.level;

@@ -91,6 +91,7 @@ TEST_F(LevelLoaderTest, InstanceValuesAndReferencesAreApplied) {
 }
 
 TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
+    events::Capture log;
     std::string error;
     auto level = Load("Fixture.json", error);
     ASSERT_TRUE(level) << error;
@@ -116,8 +117,8 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
 
     EXPECT_EQ(host.calls, (std::vector<std::string>{"create LevelScreen", "add LevelScreen 0", "cursor on", "input UIOnly focus"}));
     ASSERT_NE(level->script.Variable("menu"), nullptr);
-    EXPECT_TRUE(events::WasRecorded("call", R"(Alpha.Poke({"Amount":7,"From":"Beta"}))"));
-    EXPECT_TRUE(events::WasRecorded("result", "Alpha.CountPokes: Total=7, Any=true")) << "a call's outs are in the event log";
+    EXPECT_TRUE(log.Contains("call", R"(Alpha.Poke({"Amount":7,"From":"Beta"}))"));
+    EXPECT_TRUE(log.Contains("result", "Alpha.CountPokes: Total=7, Any=true")) << "a call's outs are in the event log";
 
     // The rest waits 0.5 s of world time.
     level->script.Tick(0.4f, host);
