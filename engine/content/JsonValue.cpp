@@ -119,6 +119,8 @@ std::string DescribeJson(const json& value) {
     // Strings are dumped JSON-escaped, so no control byte reaches a message.
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
+    // JSON leaves DEL unescaped.
+    for (size_t at = text.find('\x7f'); at != std::string::npos; at = text.find('\x7f', at)) text.replace(at, 1, "\\u007f");
     return text;
 }
 
