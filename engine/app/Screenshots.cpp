@@ -4,9 +4,9 @@
 #include "engine/content/ContentError.h"
 
 #include "engine/app/Engine.h"
-#include "engine/render/WidgetPng.h"
 #include "engine/ui/GameViewport.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
+#include "engine/ui/WidgetPng.h"
 #include "engine/world/World.h"
 
 namespace veska {

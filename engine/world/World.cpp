@@ -14,7 +14,6 @@
 #include "engine/world/PlayerController.h"
 #include "engine/world/PrimitiveComponent.h"
 #include "engine/world/TimelineComponent.h"
-#include "engine/world/WidgetComponent.h"
 
 namespace veska {
 
@@ -109,7 +108,7 @@ void World::InitializeWidgetComponents() {
 void World::InitializeWidgetComponentsOf(Actor& actor) {
     std::vector<ObjectRef<ActorComponent>> components = actor.GetComponents();
     for (const auto& c : components)
-        if (auto* wc = Cast<WidgetComponent>(c.Get())) wc->InitWidget();
+        if (c) c->InitializeWidgets();
 }
 
 void World::BeginPlay() {
@@ -194,7 +193,7 @@ void World::TickWidgetComponents(float DeltaSeconds) {
         if (!a || a->IsPendingKill()) continue;
         std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
         for (const auto& c : components)
-            if (auto* wc = Cast<WidgetComponent>(c.Get())) wc->TickWidgetComponent(DeltaSeconds);
+            if (c) c->TickWidgets(DeltaSeconds);
     }
 }
 
