@@ -349,8 +349,10 @@ void World::UpdateOverlaps() {
         if (a) endedOf[a].insert(b);
         if (b) endedOf[b].insert(a);
     }
-    for (auto& [component, others] : endedOf)
-        std::erase_if(component->OverlappingComponents, [&](const ObjectRef<PrimitiveComponent>& x) { return !x || others.contains(x.Get()); });
+    for (auto& entry : endedOf) {
+        const std::unordered_set<const Object*>& others = entry.second;
+        std::erase_if(entry.first->OverlappingComponents, [&](const ObjectRef<PrimitiveComponent>& x) { return !x || others.contains(x.Get()); });
+    }
 
     for (const OverlapPair& p : ended) {
         const LivePair l = Resolve(p);
