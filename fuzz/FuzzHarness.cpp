@@ -68,11 +68,14 @@ void CheckErrorLine(const std::string& error, const std::string& file) {
     for (const char c : error) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "a raw control byte in: " + Escape(error));
 }
 
-void RequireNothingLeftBehind(Engine& engine, const LevelFile& level) {
-    const int before = LiveObjectCount();
+bool LoadOrExplain(Engine& engine, const LevelFile& level, const std::string& file) {
     std::string error;
+    if (engine.LoadLevelNow(level, error)) return true;
+    CheckErrorLine(error, file);
+    const int before = LiveObjectCount();
     Require(!engine.LoadLevelNow(level, error), "a rejected level loads the second time");
     Require(LiveObjectCount() == before, "a rejected level left objects behind: " + error);
+    return false;
 }
 
 void RunFrames(Engine& engine, int frames) {

@@ -22,9 +22,10 @@ bool StartEngineWith(const std::string& file, const std::string& text, std::stri
 
 // Stops the fuzzer unless `error` is one line that begins with `file` and quotes nothing raw.
 void CheckErrorLine(const std::string& error, const std::string& file);
-// Loads a rejected level again and stops the fuzzer if that leaves objects behind (the first
-// load may build classes and their default objects, which stay).
-void RequireNothingLeftBehind(Engine& engine, const LevelFile& level);
+// Loads a level that was read; false when it is rejected, after checking its error line and
+// that a second try leaves no object behind (the first may build classes and their default
+// objects, which stay).
+bool LoadOrExplain(Engine& engine, const LevelFile& level, const std::string& file);
 // Stops the fuzzer with `what` when `ok` is false.
 void Require(bool ok, const std::string& what);
 // Runs `frames` frames of the engine at 60 per second.

@@ -41,11 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::CheckErrorLine(error, file);
         return 0;
     }
-    if (!engine.LoadLevelNow(level, error)) {
-        fuzz::CheckErrorLine(error, file);
-        fuzz::RequireNothingLeftBehind(engine, level);
-        return 0;
-    }
+    if (!fuzz::LoadOrExplain(engine, level, file)) return 0;
     for (const auto& [action, steps] : level.script.input) {
         (void)steps;
         engine.InputAction(Name(action), true);

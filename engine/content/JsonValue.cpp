@@ -107,6 +107,9 @@ void ReadClass(const TypeDesc& type, void* storage, const json& value) {
     if (!value.is_string()) Fail("a class path", value);
     Class* cls = FindClassByPath(value.get<std::string>());
     if (!cls) throw ValueError("", "no class " + Quote(value.get<std::string>()));
+    // The game creates and casts through this class as its base: another one would stop it there.
+    if (type.classBase && !cls->IsChildOf(type.classBase()))
+        throw ValueError("", "expected a class derived from " + type.classBase()->GetName() + ", got " + cls->GetName());
     type.setObject(storage, cls);
 }
 

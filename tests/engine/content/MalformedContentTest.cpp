@@ -67,6 +67,9 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
         {"{\"actors\": [{\"name\": \"A\\u007f\", \"class\": \"/Script/Nowhere.X\\t\"}]}", file + R"(: actor "A\x7f": "class": no class "/Script/Nowhere.X\t")"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "values": {"Label": 3}}], "player": "A\u001b[2J"})",
          file + R"(: "player": no actor "A\x1b[2J" in the level)"},
+        {R"({"actors": [{"name": "A", )" + kBox +
+             R"(}], "script": {"beginPlay": [{"do": "call", "target": "A", "function": "GetComponentByClass", "args": {"ComponentClass": "/Script/Engine.Actor"}}]}})",
+         file + R"(: script "beginPlay" step 1: parameter "ComponentClass": expected a class derived from ActorComponent, got Actor)"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "values": {"Label": "\u007f"}}], "sequences": "\u007f"})",
          file + R"(: "sequences": expected an object of name to length in seconds, got "\u007f")"},
     };
