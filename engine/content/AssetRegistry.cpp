@@ -139,8 +139,11 @@ std::map<std::string, std::pair<Class*, std::string>> ExpectedAssetClasses() {
         std::vector<DependencyRecord> records;
         info->usedAssetList(records);
         for (const DependencyRecord& r : records)
-            if (Class* cls = FindClassByPath(r.Object.ClassPackageName.str() + "." + r.Object.ClassName.str()))
-                expected.emplace(r.Object.ObjectPath(), std::make_pair(cls, info->name));
+            if (Class* cls = FindClassByPath(r.Object.ClassPackageName.str() + "." + r.Object.ClassName.str())) {
+                // Several classes may use one asset: the message names the first by name, whatever the registration order.
+                auto [it, added] = expected.emplace(r.Object.ObjectPath(), std::make_pair(cls, info->name));
+                if (!added && info->name < it->second.second) it->second = {cls, info->name};
+            }
     }
     return expected;
 }
