@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, build-fuzz/) and runs each on its corpus for SECONDS, at
-# most JOBS at a time (default: 12 s each, 5 at a time: CI's minute in all). The working corpora
+# most JOBS at a time (default: 10 s each, 6 at a time: CI's minute in all). The working corpora
 # grow in build-fuzz/corpus/<target> from the seeds in fuzz/corpus/<target>; a finding is written
 # to build-fuzz/findings/<target>/ and fails the run. Prints one line of figures per target.
 #   tools/fuzz.sh                  # CI: a short run of every target
@@ -8,11 +8,11 @@
 #   tools/fuzz.sh 600 1 manifest   # only the named targets
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-12}
-jobs=${2:-5}
+seconds=${1:-10}
+jobs=${2:-6}
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_file level_script manifest config play_script)
+[ ${#targets[@]} -eq 0 ] && targets=(level_file level_script manifest config play_script widget_tree)
 
 tools/deps.sh
 tools/deps.sh clang-14 libclang-rt-14-dev
