@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonValue.h"
 #include "engine/content/LevelFile.h"
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
@@ -66,6 +67,13 @@ void CheckErrorLine(const std::string& error, const std::string& file) {
     Require(!error.empty(), "a rejected input gave no error");
     Require(error.rfind(file, 0) == 0, "the error does not begin with the file: " + Escape(error));
     for (const char c : error) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "a raw control byte in: " + Escape(error));
+}
+
+bool ParseOrExplain(const uint8_t* data, size_t size, const std::string& file, nlohmann::json& doc) {
+    std::string error;
+    if (ParseJsonText(std::string(reinterpret_cast<const char*>(data), size), file, doc, error)) return true;
+    CheckErrorLine(error, file);
+    return false;
 }
 
 bool LoadOrExplain(Engine& engine, const LevelFile& level, const std::string& file) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/Engine.h"
 
 namespace veska {
@@ -22,6 +24,8 @@ bool StartEngineWith(const std::string& file, const std::string& text, std::stri
 
 // Stops the fuzzer unless `error` is one line that begins with `file` and quotes nothing raw.
 void CheckErrorLine(const std::string& error, const std::string& file);
+// Parses the input as JSON; false when it is no document, after checking its error line.
+bool ParseOrExplain(const uint8_t* data, size_t size, const std::string& file, nlohmann::json& doc);
 // Loads a level that was read; false when it is rejected, after checking its error line and
 // that a second try leaves no object behind (the first may build classes and their default
 // objects, which stay).

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzHarness.h"
-#include "engine/content/JsonValue.h"
 #include "engine/content/LevelFile.h"
 #include "engine/object/Object.h"
 
@@ -28,11 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine& engine = fuzz::RunningEngine();
     const std::string file = "content/levels/FuzzRoom.json";
     nlohmann::json script;
+    if (!fuzz::ParseOrExplain(data, size, file, script)) return 0;
     std::string error;
-    if (!ParseJsonText(std::string(reinterpret_cast<const char*>(data), size), file, script, error)) {
-        fuzz::CheckErrorLine(error, file);
-        return 0;
-    }
     nlohmann::json doc = Room();
     doc["script"] = std::move(script);
     LevelFile level;

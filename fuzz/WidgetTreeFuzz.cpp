@@ -6,7 +6,6 @@
 #include <string>
 
 #include "FuzzHarness.h"
-#include "engine/content/JsonValue.h"
 #include "engine/content/WidgetTreeFile.h"
 #include "engine/object/Registration.h"
 #include "engine/ui/UserWidget.h"
@@ -46,11 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine& engine = fuzz::RunningEngine();
     const std::string file = "content/ui/FuzzScreen.json";
     nlohmann::json doc;
+    if (!fuzz::ParseOrExplain(data, size, file, doc)) return 0;
     std::string error;
-    if (!ParseJsonText(std::string(reinterpret_cast<const char*>(data), size), file, doc, error)) {
-        fuzz::CheckErrorLine(error, file);
-        return 0;
-    }
     Class* cls = FuzzScreen::StaticClass();
     WidgetClassData read;
     if (!ReadWidgetTreeJson(doc, file, *cls, read, error)) {
