@@ -193,6 +193,23 @@ TEST_F(EngineTest, LevelNamesFromContentStayInsideTheLevelsFolder) {
     EXPECT_TRUE(engine.LoadLevelNow("Second", error)) << error;
 }
 
+// Found by fuzzing: the old world's package was the new one's, and freeing it freed the new world.
+TEST_F(EngineTest, ALevelThatOpensItselfKeepsItsNewWorld) {
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    const ObjectRef<World> first(engine.GetWorld());
+    const size_t actors = engine.GetWorld()->GetActors().size();
+    for (int i = 0; i < 3; ++i) {
+        engine.OpenLevel("Fixture");
+        engine.Tick(1.f / 60.f);
+        ASSERT_TRUE(IsValid(engine.GetWorld())) << i;
+        EXPECT_EQ(engine.CurrentLevelName(), "Fixture");
+        engine.Tick(1.f / 60.f);
+    }
+    EXPECT_EQ(first.Get(), nullptr);  // the old world is gone
+    EXPECT_EQ(engine.GetWorld()->GetActors().size(), actors);
+}
+
 TEST_F(EngineTest, TheConfiguredStartLevelIsALevelName) {
     std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "../levels/Fixture"})";
     std::string error;
