@@ -146,12 +146,10 @@ bool ParseJsonText(const std::string& text, const std::string& file, json& doc, 
     } catch (const json::exception& e) {
         // The parser's message quotes the text it last read; a message never quotes a file, which
         // need not be content (a level file named on the command line). Line and column remain.
+        // What follows the quote may hold any bytes of the file, so all of it goes.
         std::string what = e.what();
-        if (const size_t quoted = what.find("; last read: "); quoted != std::string::npos) {
-            const size_t next = what.find("; expected", quoted);
-            what.erase(quoted, next == std::string::npos ? std::string::npos : next - quoted);
-        }
-        error = file + ": not valid JSON: " + what;
+        if (const size_t quoted = what.find("; last read: "); quoted != std::string::npos) what.erase(quoted);
+        error = file + ": not valid JSON: " + Escape(what);
         return false;
     }
     return true;

@@ -37,7 +37,7 @@ void ExpectError(const std::string& error, const std::string& expected, const st
     } else {
         EXPECT_EQ(error, expected);
     }
-    for (const char c : error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a raw control byte in: " << error;
+    for (const char c : error) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << "a raw control byte in: " << error;
 }
 
 std::string Nested(int depth, const std::string& inner) { return std::string(size_t(depth), '[') + inner + std::string(size_t(depth), ']'); }
@@ -50,6 +50,10 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
         {"", file + ": not valid JSON: ..."},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "location": [1e400, 0, 0]}]})", file + ": not valid JSON: a number out of range: ..."},
         {Nested(100000, ""), file + ": not valid JSON: nested deeper than 64 levels"},
+        // The parser quotes what it last read; the message keeps none of the file's bytes.
+        {"{\"actors\": \"secret; expected \x7f\x7f\n\"}",
+         file + ": not valid JSON: [json.exception.parse_error.101] parse error at line 2, column 0: syntax error while parsing value - "
+                "invalid string: control character U+000A (LF) must be escaped to \\\\u000A or \\\\n"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "values": {"Goals": )" + Nested(70, "1") + "}}]}",
          file + ": not valid JSON: nested deeper than 64 levels"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "location": [1e39, 0, 0]}]})",
