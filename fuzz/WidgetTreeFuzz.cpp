@@ -57,10 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<WidgetAnimation*> animations;
     for (const auto& a : read.Animations) animations.push_back(a.Get());
     InitializeWidgetClass(cls, read.Tree.Get(), animations, read.Bindings, read.EventBindings);
-    if (auto* widget = Cast<UserWidget>(engine.CreateWidget(cls))) {
+    // The running game may travel during the frames, which takes the widget with its world.
+    const ObjectRef<UserWidget> widget(Cast<UserWidget>(engine.CreateWidget(cls)));
+    if (widget) {
         widget->AddToViewport(0);
         fuzz::RunFrames(engine, 3);
-        widget->RemoveFromParent();
+        if (widget) widget->RemoveFromParent();
     }
     return 0;
 }
