@@ -152,9 +152,6 @@ std::map<std::string, std::pair<Class*, std::string>> ExpectedAssetClasses() {
 
 AssetRegistry::~AssetRegistry() {
     if (installed_) SetAssetLookup(nullptr);
-    // The registry made its assets; a second engine in the same process makes them afresh.
-    for (auto& [path, info] : assets_)
-        if (Object* object = info.object.Get()) DestroyObject(object);
 }
 
 void AssetRegistry::Install() {
@@ -217,11 +214,15 @@ bool AssetRegistry::Load(const json& doc, const std::string& file) {
         }
         Package* package = FindOrCreatePackage(path.substr(0, dot));
         const Name objectName(path.substr(dot + 1));
-        if (FindObjectIn(package, objectName)) {
+        // Stand-ins are shared by the registries of a process: classes resolve their used assets
+        // once, so a later engine must find the objects an earlier one made. A stand-in of that path
+        // and class is taken over (and set anew); any other object there is an error.
+        Object* object = FindObjectIn(package, objectName);
+        if (object && (object->GetClass() != cls || !object->HasFlags(ObjectFlags::Public))) {
             errors_.push_back(where + "an object of that path exists already");
             continue;
         }
-        Object* object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
+        if (!object) object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
         info.object = object;
         ApplyStandIns(info, object);
         if (auto* texture = Cast<Texture2D>(object); texture && info.sizeX > 0) MakePixels(info, *texture);

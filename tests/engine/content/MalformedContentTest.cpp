@@ -119,7 +119,7 @@ TEST(MalformedContentTest, OnlyRegularFilesAreReadAsContent) {
 }
 
 TEST(MalformedContentTest, ConfigurationsGiveOneLine) {
-    const std::string path = ::testing::TempDir() + "/config.json";
+    const std::string path = ::testing::TempDir() + "/malformed-config-" + std::to_string(::getpid()) + ".json";
     const std::string start = R"("gameInstanceClass": "/Game/X.X_C", "startLevel": "Demo")";
     const Case cases[] = {
         {"{" + start + R"(, "input": {"axes": {"Turn": [{"key": "MouseX", "scale": 1e400}]}}})", path + ": not valid JSON: a number out of range: ..."},
