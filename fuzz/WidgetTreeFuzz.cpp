@@ -35,9 +35,9 @@ void FuzzScreen::RegisterReflection(veska::ClassBuilder<FuzzScreen>& b) {
     b.Property("MessageString", &FuzzScreen::MessageString, veska::PropertyFlags::EditAnywhere);
     b.Property("CursorVisibility", &FuzzScreen::CursorVisibility, veska::PropertyFlags::EditAnywhere);
     b.Property("BarPercent", &FuzzScreen::BarPercent, veska::PropertyFlags::EditAnywhere);
-    b.Function("GetLabelText", &FuzzScreen::GetLabelText, {}, veska::FunctionFlags::Callable | veska::FunctionFlags::BlueprintPure);
-    b.Function("OnOkClicked", &FuzzScreen::OnOkClicked, {}, BoundHandler);
-    b.Function("OnOkHovered", &FuzzScreen::OnOkHovered, {}, BoundHandler);
+    b.Function<&FuzzScreen::GetLabelText>("GetLabelText", {}, veska::FunctionFlags::Callable | veska::FunctionFlags::BlueprintPure);
+    b.Function<&FuzzScreen::OnOkClicked>("OnOkClicked", {}, BoundHandler);
+    b.Function<&FuzzScreen::OnOkHovered>("OnOkHovered", {}, BoundHandler);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
