@@ -29,14 +29,6 @@ constexpr int32_t NotEnoughCreditResume = 1;
 constexpr float NotEnoughCreditSeconds = 1.f;
 constexpr const char* EventGraph = "ExecuteUbergraph_UpgradeTerminal_UI_4";
 
-// The first actor of the class, through the script's array read: none found is the engine's
-// "Attempted to access index 0 from array of length 0!" and gives nothing.
-template <class T>
-T* FirstOfClass(const Object* context, std::vector<ObjectRef<Actor>>& found) {
-    GetAllActorsOfClass(context, T::StaticClass(), found);
-    return Cast<T>(ArrayGet(found, 0).Get());
-}
-
 Text AsNumberText(int32_t value) { return Text::AsNumber(value, true); }
 
 Text CounterText(const char* prefix, int32_t value) { return Text::AsCultureInvariant(prefix + std::to_string(value)); }
@@ -48,7 +40,9 @@ UpgradeTerminal_UI::UpgradeTerminal_UI() { ColorAndOpacity = {0.109804f, 0.10980
 // ---- Links ----
 
 void UpgradeTerminal_UI::Construct() {
-    firstConsole_ = FirstOfClass<veska::game::UpgradeTerminal>(this, foundConsoles_);
+    // Kept in the event graph's members; no console is the engine's array error and none.
+    GetAllActorsOfClass<veska::game::UpgradeTerminal>(this, foundConsoles_);
+    firstConsole_ = Cast<veska::game::UpgradeTerminal>(ArrayGet(foundConsoles_, 0).Get());
     BaseTerminal = firstConsole_;
     if (veska::game::UpgradeTerminal* console = BaseTerminal.Get()) console->SaveTerminalUI(this);
     GetCreditSystem();
@@ -56,15 +50,9 @@ void UpgradeTerminal_UI::Construct() {
     LinkCitizenSystem();
 }
 
-void UpgradeTerminal_UI::GetCreditSystem() {
-    std::vector<ObjectRef<Actor>> found;
-    CreditSystem = FirstOfClass<veska::game::CreditSystem>(this, found);
-}
+void UpgradeTerminal_UI::GetCreditSystem() { CreditSystem = GetFirstActorOfClass<veska::game::CreditSystem>(this); }
 
-void UpgradeTerminal_UI::LinkCitizenSystem() {
-    std::vector<ObjectRef<Actor>> found;
-    CitizenSystem = FirstOfClass<veska::game::CitizenSystem>(this, found);
-}
+void UpgradeTerminal_UI::LinkCitizenSystem() { CitizenSystem = GetFirstActorOfClass<veska::game::CitizenSystem>(this); }
 
 void UpgradeTerminal_UI::LinkFirstPerson() {
     if (auto* player = Cast<FirstPersonCharacter>(GetPlayerCharacter(this, 0))) FirstPerson = player;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/audio/SoundBase.h"
+#include "engine/core/Log.h"
 #include "engine/world/Assets.h"
 #include "tests/game/upgrades/UpgradeFixture.h"
 
@@ -187,7 +188,10 @@ TEST_F(UpgradeConsoleTest, AWorkstationsUnlockReachesTheRealConsole) {
     rations->CreditManager = credit;
     rations->UpgradeTerminal = console;
     bool activated = false;
+    testing::internal::CaptureStderr();
     rations->ActivateTerminal(activated);
+    log::Flush();
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("ActivateTerminal"), std::string::npos) << "no call warning";
     ASSERT_TRUE(activated);
     EXPECT_EQ(CallsWith("HandleAchievement"), (Strings{"HandleAchievement \"\" type 2 level 1"}));
     EXPECT_EQ(screen->GetPage(), game::UpgradePage::Branches);
