@@ -1,5 +1,7 @@
 #include "tests/game/economy/GameDoubles.h"
 
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/Format.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/object/Registration.h"
@@ -136,6 +138,15 @@ void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>& b) {
 
 void GameWorldTest::SetUp() {
     ProcessDeferredRegistrations();
+    // Once per process, before any class resolves its used assets (a class keeps what it resolved
+    // first, and a widget class without its textures has no tree for the rest of the process).
+    static AssetRegistry* registry = [] {
+        auto* r = new AssetRegistry();
+        r->Load(ContentDir() + "/assets.json");
+        r->Install();
+        return r;
+    }();
+    ASSERT_TRUE(registry->Errors().empty()) << registry->Errors().front();
     ClearCapturedScriptMessages();
     Calls().clear();
     world = World::CreateWorld("GameTestWorld");
