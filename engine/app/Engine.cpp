@@ -55,6 +55,13 @@ bool Engine::Init(std::string& error) {
                 config_.gameInstanceClass + "\"";
         return false;
     }
+    if (!config_.hudClass.empty()) {
+        hudClass_ = FindClassByPath(config_.hudClass);
+        if (!hudClass_ || !hudClass_->IsChildOf(HUD::StaticClass())) {
+            error = DisplayPath((content / "config.json").string()) + ": \"hudClass\": no HUD class \"" + config_.hudClass + "\"";
+            return false;
+        }
+    }
     Package* transient = FindOrCreatePackage("/Engine/Transient");
     gameInstance_ = static_cast<GameInstance*>(NewObjectOfClass(instanceClass, transient, Name("GameInstance")));
     settings_ = NewObject<GameUserSettings>(transient, Name("GameUserSettings"));
@@ -108,6 +115,7 @@ bool Engine::LoadLevelNow(const std::string& levelNameOrFile, std::string& error
     // The new level is built beside the old one, so that a bad file leaves the old one standing.
     std::unique_ptr<LoadedLevel> next = LoadLevel(file, gameInstance_.Get(), error);
     if (!next) return false;
+    next->world->SetHUDClass(hudClass_.Get());
     UnloadCurrent();
     level_ = std::move(next);
     events::Record("level", "opened " + level_->name);
@@ -143,7 +151,17 @@ void Engine::Tick(float deltaSeconds) {
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
     }
     viewport_->Tick(deltaSeconds);
+    DrawPlayerHUD();
     EndFrame();
+}
+
+void Engine::DrawPlayerHUD() {
+    World* world = GetWorld();
+    PlayerController* player = world ? world->GetFirstPlayerController() : nullptr;
+    HUD* hud = player ? player->GetHUD() : nullptr;
+    if (!hud || hud->IsPendingKill()) return;
+    const IntPoint size = viewport_->GetSize();
+    hud->DrawHUD(size.X, size.Y);
 }
 
 void Engine::EndFrame() {

@@ -85,6 +85,8 @@ public:
 private:
     void InstallInputMap();
     void ScriptInput(Name action, bool pressed);
+    // The player's HUD actor draws on a canvas of the viewport's size, once per frame.
+    void DrawPlayerHUD();
     void EndFrame();
     void UnloadCurrent();
 
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<GameViewport> viewport_;
     std::unique_ptr<LoadedLevel> level_;
     ObjectRef<GameInstance> gameInstance_;
+    ObjectRef<Class> hudClass_;  // the configured HUD actor class, or none
     ObjectRef<GameUserSettings> settings_;
     std::string pendingLevel_;
     bool travelPending_ = false;

@@ -51,6 +51,9 @@ public:
     // Look input gathered this frame, applied after input processing.
     Rotator RotationInput;
     std::vector<ObjectRef<InputComponent>> CurrentInputStack;
+    // The player's HUD actor, made by the world when it has a HUD class.
+    ObjectRef<veska::HUD> MyHUD;
+    veska::HUD* GetHUD() const { return MyHUD.Get(); }
 
     void AddYawInput(float Val);
     void AddPitchInput(float Val);

@@ -75,8 +75,12 @@ public:
         return static_cast<T*>(PlaceActor(T::StaticClass(), name, transform));
     }
     void RunConstructionScripts();
-    // Makes player controller 0 and possesses the pawn marked for player 0, else the first placed character.
+    // Makes player controller 0 (with a HUD actor of the HUD class, when one is set) and possesses
+    // the pawn marked for player 0, else the first placed character.
     PlayerController* PossessPlayer();
+    // The class of the player's HUD actor (a HUD class, or none for no HUD); set before possession.
+    void SetHUDClass(Class* hudClass) { hudClass_ = hudClass; }
+    Class* GetHUDClass() const { return hudClass_.Get(); }
     // Every widget component creates its widget and runs its PreConstruct and Construct.
     void InitializeWidgetComponents();
     void BeginPlay();
@@ -134,6 +138,7 @@ public:
     void BeginDestroy() override;
 
 private:
+    void SpawnPlayerHUD();
     void ProcessInput();
     void TickActors(float dt);
     void UpdateOverlaps();
@@ -158,6 +163,7 @@ private:
     std::vector<OverlapPair> overlaps_;
     std::vector<ObjectRef<Actor>> pendingKill_;
     ObjectRef<PlayerController> playerController_;
+    ObjectRef<Class> hudClass_;
     ObjectRef<GameInstance> gameInstance_;
     TimerManager timers_;
     LatentActionManager worldLatent_;
