@@ -11,6 +11,7 @@
 #include "engine/ui/UserWidget.h"
 #include "engine/world/GameInstance.h"
 #include "engine/world/GameplayStatics.h"
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/SystemLibrary.h"
@@ -151,17 +152,8 @@ void Engine::Tick(float deltaSeconds) {
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
     }
     viewport_->Tick(deltaSeconds);
-    DrawPlayerHUD();
+    paint_.Paint(*viewport_, world);
     EndFrame();
-}
-
-void Engine::DrawPlayerHUD() {
-    World* world = GetWorld();
-    PlayerController* player = world ? world->GetFirstPlayerController() : nullptr;
-    HUD* hud = player ? player->GetHUD() : nullptr;
-    if (!hud || hud->IsPendingKill()) return;
-    const IntPoint size = viewport_->GetSize();
-    hud->DrawHUD(size.X, size.Y);
 }
 
 void Engine::EndFrame() {

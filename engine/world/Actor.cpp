@@ -4,6 +4,7 @@
 
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/MeshComponent.h"
 #include "engine/world/MovementComponent.h"
@@ -379,25 +380,6 @@ void Character::RegisterReflection(ClassBuilder<Character>& b) {
         .Property("CharacterMovement", &Character::CharacterMovement, PropertyFlags::Component)
         .Property("Mesh", &Character::Mesh, PropertyFlags::Component);
     b.Function("Jump", &Character::Jump, {}, FunctionFlags::Callable).Function("StopJumping", &Character::StopJumping, {}, FunctionFlags::Callable);
-}
-
-VESKA_IMPLEMENT_CLASS(HUD, "/Script/Engine", "HUD", "Game", ClassFlags::Config | ClassFlags::Transient | ClassFlags::NotPlaceable)
-void HUD::RegisterReflection(ClassBuilder<HUD>& b) {
-    b.Property("PlayerOwner", &HUD::PlayerOwner, PropertyFlags::Transient)
-        .Property("bShowHUD", &HUD::bShowHUD, PropertyFlags::EditAnywhere)
-        .Property("DebugDisplay", &HUD::DebugDisplay, PropertyFlags::Edit | PropertyFlags::ZeroConstructor)
-        .Property("ToggledDebugCategories", &HUD::ToggledDebugCategories, PropertyFlags::ZeroConstructor | PropertyFlags::Transient);
-    b.Function("GetOwningPlayerController", &HUD::GetOwningPlayerController, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-}
-
-void HUD::DrawHUD(int32_t SizeX, int32_t SizeY) {
-    if (!bShowHUD) return;
-    Function* draw = FindFunction(Name("ReceiveDrawHUD"));
-    if (!draw) return;
-    ParamBlock params(*draw);
-    params.Set(Name("SizeX"), SizeX);
-    params.Set(Name("SizeY"), SizeY);
-    ProcessEvent(draw, params);
 }
 
 }  // namespace veska

@@ -190,22 +190,4 @@ public:
     void StopJumping() {}
 };
 
-// The engine's HUD actor: the world makes one for its player from the configured HUD class, and
-// the engine raises its draw event once per rendered frame with the canvas size in pixels
-// ("ReceiveDrawHUD" by name, while bShowHUD).
-class HUD : public Actor {
-    VESKA_CLASS(HUD, Actor)
-
-public:
-    ObjectRef<PlayerController> PlayerOwner;
-    bool bShowHUD = true;
-    // Debug categories shown, and those toggled from the console; nothing here draws them.
-    std::vector<Name> DebugDisplay;
-    std::vector<Name> ToggledDebugCategories;
-    ObjectRef<PlayerController> GetOwningPlayerController() const { return PlayerOwner; }
-
-    // One frame's draw of a canvas of SizeX x SizeY pixels.
-    void DrawHUD(int32_t SizeX, int32_t SizeY);
-};
-
 }  // namespace veska

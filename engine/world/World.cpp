@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
 #include "engine/world/GameInstance.h"
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/LevelSequence.h"
 #include "engine/world/PlayerController.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The crosshair HUD actor of the first-person view.
-#include "engine/world/Actor.h"
+#include "engine/world/HUD.h"
 
 namespace veska::game {
 

@@ -8,6 +8,7 @@
 #include "../content/LevelFixtures.h"
 #include "engine/app/Engine.h"
 #include "engine/ui/GameViewport.h"
+#include "engine/world/HUD.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 

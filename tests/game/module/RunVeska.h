@@ -1,7 +1,9 @@
 #pragma once
 // Runs the veska executable with arguments and returns what it printed on stdout.
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace veska::test {
 
@@ -16,6 +18,26 @@ inline std::string RunVeska(const std::string& arguments, int* exitCode = nullpt
     const int status = pclose(pipe);
     if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return output;
+}
+
+// The names of one section ("members:" or "functions:") of a class dump, in order.
+inline std::vector<std::string> DumpSection(const std::string& dump, const std::string& header) {
+    std::vector<std::string> names;
+    std::istringstream in(dump);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind(header, 0) == 0) {
+            inside = true;
+            continue;
+        }
+        if (inside && line.rfind("  ", 0) != 0) break;
+        // Member names may hold spaces ("Door Start : Vector"); function names end at their "(".
+        size_t end = line.find(" : ");
+        if (end == std::string::npos) end = line.find('(');
+        if (inside) names.push_back(line.substr(2, end - 2));
+    }
+    return names;
 }
 
 }  // namespace veska::test
