@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/GameViewport.h"
+#include "engine/ui/TextBlock.h"
 #include "engine/world/World.h"
 #include "game/hud/AlarmClockBP.h"
 #include "game/hud/AlarmClockFace.h"
@@ -66,6 +68,21 @@ TEST_F(AlarmClockTest, SmallFrameTimesDriftInSinglePrecision) {
     for (int i = 0; i < 60000; ++i) Tick(0.001f);
     EXPECT_EQ(face->CurrentTime, 25200.f + 60000.f / 512.f);
     EXPECT_EQ(face->TimeDisplay, "7:01 AM");
+}
+
+TEST_F(AlarmClockTest, TheFaceShowsTheBoundTimeInRedRightJustifiedInItsSlot) {
+    auto* text = Cast<TextBlock>(face->GetWidgetFromName(Name("TextBlock_0")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(face->TextBlock_0.Get(), text);
+    EXPECT_EQ(text->ColorAndOpacity, (LinearColor{1.f, 0.f, 0.f, 1.f}));
+    Tick(61.f);
+    DrawList list;
+    clock->Widget->PaintWidgetTo(list);
+    EXPECT_EQ(text->Text.ToString(), "7:01 AM");  // the designer "7:00 AM" never shows
+    EXPECT_EQ(text->GetCachedGeometry().Size, (Vector2D{201.f, 51.f}));
+    bool drawn = false;
+    for (const DrawElement& e : list.Elements()) drawn = drawn || e.text == "7:01 AM";
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(AlarmClockTest, EachClockKeepsItsOwnTime) {

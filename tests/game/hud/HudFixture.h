@@ -1,8 +1,11 @@
 #pragma once
 // A play world with the systems the HUD links to, the game instance of the game, and a HUD made and
-// shown as the player character makes it. Step() runs frames in the engine loop's order.
+// shown as the player character makes it; the HUD's textures come from the content manifest.
+// Step() runs frames in the engine loop's order.
 #include <gtest/gtest.h>
 
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/ui/GameViewport.h"
 #include "engine/world/GameInstance.h"
@@ -21,6 +24,14 @@ class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessDeferredRegistrations();
+        // Once per process: the HUD class keeps the textures it resolved on first use.
+        static AssetRegistry* registry = [] {
+            auto* r = new AssetRegistry();
+            r->Load(ContentDir() + "/assets.json");
+            r->Install();
+            return r;
+        }();
+        ASSERT_TRUE(registry->Errors().empty()) << registry->Errors().front();
         ClearCapturedScriptMessages();
         world = World::CreateWorld("HudTestWorld");
         instance = Cast<game::VESKA_GameInstance>(CreateGameInstance(game::VESKA_GameInstance::StaticClass()));
