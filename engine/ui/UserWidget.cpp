@@ -1,7 +1,6 @@
 #include "engine/ui/UserWidget.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -30,32 +29,29 @@ void UserWidget::RegisterReflection(ClassBuilder<UserWidget>& b) {
 }
 
 namespace {
-std::map<const Class*, WidgetClassData>& ClassDataTable() {
-    static std::map<const Class*, WidgetClassData> table;
-    return table;
-}
-// Classes already asked of the source, with the error of the load (empty: loaded or nothing there).
-std::map<const Class*, std::string>& SourceLoads() {
-    static std::map<const Class*, std::string> loads;
-    return loads;
-}
+// A class already asked of the source, with the error of the load (empty: loaded or nothing there).
+struct WidgetClassLoad final : ClassExtension {
+    std::string error;
+};
+// Installed once at start-up (by the content layer's static initialiser), like a registration.
 WidgetClassSource*& Source() {
     static WidgetClassSource* source = nullptr;
     return source;
 }
 
 void LoadFromSource(const Class* cls) {
-    if (!Source() || !dynamic_cast<const DynamicClass*>(cls) || ClassDataTable().count(cls) || SourceLoads().count(cls)) return;
+    if (!Source() || !dynamic_cast<const DynamicClass*>(cls) || cls->FindExtension<WidgetClassData>() || cls->FindExtension<WidgetClassLoad>())
+        return;
     auto* mutableClass = const_cast<Class*>(cls);
     mutableClass->GetDefaultObject();  // the class initialisation: used assets, and any template built in C++
-    if (ClassDataTable().count(cls)) return;
-    std::string& error = SourceLoads()[cls];
-    WidgetClassData data;
-    if (!Source()->LoadWidgetClass(*mutableClass, data, error)) {
+    if (cls->FindExtension<WidgetClassData>()) return;
+    std::string& error = mutableClass->SetExtension(std::make_unique<WidgetClassLoad>()).error;
+    auto data = std::make_unique<WidgetClassData>();
+    if (!Source()->LoadWidgetClass(*mutableClass, *data, error)) {
         log::Write(log::Level::Error, "LogContent", error);
         return;
     }
-    if (data.Tree) ClassDataTable()[cls] = std::move(data);
+    if (data->Tree) mutableClass->SetExtension(std::move(data));
 }
 }  // namespace
 
@@ -63,25 +59,24 @@ void SetWidgetClassSource(WidgetClassSource* source) { Source() = source; }
 
 std::string WidgetClassLoadError(Class& cls) {
     LoadFromSource(&cls);
-    auto it = SourceLoads().find(&cls);
-    return it == SourceLoads().end() ? std::string() : it->second;
+    const WidgetClassLoad* load = cls.FindExtension<WidgetClassLoad>();
+    return load ? load->error : std::string();
 }
 
 void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<WidgetAnimation*> animations,
                            std::vector<WidgetPropertyBindingRecord> bindings, std::vector<WidgetEventBindingRecord> eventBindings) {
-    WidgetClassData data;
-    data.Tree = tree;
-    for (WidgetAnimation* a : animations) data.Animations.push_back(a);
-    data.Bindings = std::move(bindings);
-    data.EventBindings = std::move(eventBindings);
-    ClassDataTable()[cls] = std::move(data);
+    auto data = std::make_unique<WidgetClassData>();
+    data->Tree = tree;
+    for (WidgetAnimation* a : animations) data->Animations.push_back(a);
+    data->Bindings = std::move(bindings);
+    data->EventBindings = std::move(eventBindings);
+    cls->SetExtension(std::move(data));
 }
 
 const WidgetClassData* FindWidgetClassData(const Class* cls) {
     for (const Class* c = cls; c; c = c->GetSuperClass()) {
         LoadFromSource(c);
-        auto it = ClassDataTable().find(c);
-        if (it != ClassDataTable().end()) return &it->second;
+        if (const WidgetClassData* data = c->FindExtension<WidgetClassData>()) return data;
     }
     return nullptr;
 }
@@ -167,7 +162,12 @@ Widget* UserWidget::GetRootWidget() const { return Tree ? Tree->RootWidget.Get()
 Widget* UserWidget::GetWidgetFromName(Name name) const { return Tree ? Tree->FindWidget(name) : nullptr; }
 
 void UserWidget::AddToViewport(int32_t zOrder) {
-    if (!GameViewport::Get().AddWidget(this, zOrder)) {
+    GameViewport* viewport = GameViewportOf(this);
+    if (!viewport) {
+        log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' cannot be added to the screen: its world runs in no engine.");
+        return;
+    }
+    if (!viewport->AddWidget(this, zOrder)) {
         log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' was already added to the screen.");
         return;
     }
@@ -176,7 +176,7 @@ void UserWidget::AddToViewport(int32_t zOrder) {
 }
 
 void UserWidget::RemoveFromParent() {
-    if (GameViewport::Get().RemoveWidget(this)) {
+    if (GameViewport* viewport = GameViewportOf(this); viewport && viewport->RemoveWidget(this)) {
         events::Record("widget", "removed " + GetClass()->GetName());
         ReleaseFromDisplay();
         return;
@@ -184,7 +184,10 @@ void UserWidget::RemoveFromParent() {
     Widget::RemoveFromParent();
 }
 
-bool UserWidget::IsInViewport() const { return GameViewport::Get().Contains(this); }
+bool UserWidget::IsInViewport() const {
+    const GameViewport* viewport = GameViewportOf(this);
+    return viewport && viewport->Contains(this);
+}
 
 void UserWidget::ConstructForDisplay() {
     ForEachNestedUserWidget([](UserWidget& nested) {

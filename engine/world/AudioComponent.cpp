@@ -7,6 +7,11 @@ namespace veska {
 
 AudioComponent::AudioComponent() { bAutoActivate = true; }
 
+AudioDevice* AudioComponent::Device() const {
+    const World* world = GetWorld();
+    return world ? world->GetAudioDevice() : nullptr;
+}
+
 void AudioComponent::Play(float StartTime) {
     Stop();
     bIsActive = true;
@@ -21,25 +26,29 @@ void AudioComponent::Play(float StartTime) {
     request.volume = VolumeMultiplier;
     request.pitch = PitchMultiplier;
     request.startTime = StartTime;
-    playbackId_ = GetAudioDevice()->Play(request);
+    AudioDevice* device = Device();
+    playbackId_ = device ? device->Play(request) : 0;
 }
 
 void AudioComponent::Stop() {
     if (playbackId_ != 0) {
         const int32_t id = playbackId_;
         playbackId_ = 0;
-        GetAudioDevice()->Stop(id);
+        if (AudioDevice* device = Device()) device->Stop(id);
     }
 }
 
-bool AudioComponent::IsPlaying() const { return playbackId_ != 0 && GetAudioDevice()->IsPlaying(playbackId_); }
+bool AudioComponent::IsPlaying() const {
+    const AudioDevice* device = Device();
+    return playbackId_ != 0 && device && device->IsPlaying(playbackId_);
+}
 
 void AudioComponent::SetSound(ObjectRef<SoundBase> NewSound) {
     const bool wasPlaying = IsPlaying();
     Stop();
     const SoundBase* old = Sound.Get();
     Sound = NewSound;
-    GetAudioDevice()->SoundChanged(*this, old, NewSound.Get());
+    if (AudioDevice* device = Device()) device->SoundChanged(*this, old, NewSound.Get());
     if (wasPlaying) Play(0.f);
 }
 

@@ -43,12 +43,8 @@ void Counter::RegisterReflection(ClassBuilder<Counter>& b) {
         .Property("Stored", &Counter::Stored, PropertyFlags::EditAnywhere)
         .Property("HUD Reference", &Counter::ShadowCount, PropertyFlags::EditAnywhere);
 }
-void Counter::GetUsedAssetList(std::vector<DependencyRecord>& out) {
-    out.push_back({{"/Game/Tests/Assets/Present", "Present", "/Script/VeskaTests", "TestAsset"}, 2, 0, 0});
-    out.push_back({{"/Game/Tests/Assets/Missing", "Missing", "/Script/VeskaTests", "TestAsset"}, 2, 0, 1});
-    out.push_back({{"/Game/Tests/Assets/Wrong", "Wrong", "/Script/VeskaTests", "OtherAsset"}, 2, 0, 2});
-}
-void Counter::GetDependencyList(std::vector<DependencyRecord>& out) { GetUsedAssetList(out); }
+void Counter::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void Counter::GetDependencyList(std::vector<DependencyRecord>&) {}
 void Counter::InitializeClass(DynamicClass&) { ++initialisations; }
 
 VESKA_IMPLEMENT_GAME_CLASS(DoubleCounter, "/Game/Tests/DoubleCounter", "DoubleCounter_C", "Engine", 0)
@@ -58,6 +54,16 @@ void DoubleCounter::RegisterReflection(ClassBuilder<DoubleCounter>& b) {
 void DoubleCounter::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void DoubleCounter::GetDependencyList(std::vector<DependencyRecord>&) {}
 void DoubleCounter::InitializeClass(DynamicClass&) { ++initialisations; }
+
+VESKA_IMPLEMENT_GAME_CLASS(AssetUser, "/Game/Tests/AssetUser", "AssetUser_C", "Engine", 0)
+void AssetUser::RegisterReflection(ClassBuilder<AssetUser>&) {}
+void AssetUser::GetUsedAssetList(std::vector<DependencyRecord>& out) {
+    out.push_back({{"/Game/Tests/Assets/Present", "Present", "/Script/VeskaTests", "TestAsset"}, 2, 0, 0});
+    out.push_back({{"/Game/Tests/Assets/Missing", "Missing", "/Script/VeskaTests", "TestAsset"}, 2, 0, 1});
+    out.push_back({{"/Game/Tests/Assets/Wrong", "Wrong", "/Script/VeskaTests", "OtherAsset"}, 2, 0, 2});
+}
+void AssetUser::GetDependencyList(std::vector<DependencyRecord>& out) { GetUsedAssetList(out); }
+void AssetUser::InitializeClass(DynamicClass&) {}
 
 VESKA_IMPLEMENT_CLASS(TestAsset, "/Script/VeskaTests", "TestAsset", "Engine", 0)
 void TestAsset::RegisterReflection(ClassBuilder<TestAsset>&) {}

@@ -47,6 +47,12 @@ public:
     static int initialisations;
 };
 
+// Uses three assets (present, missing, of the wrong class). Used assets resolve when the class is
+// initialised, once per process: only the used-asset test touches this class, after making them.
+class AssetUser : public Object {
+    VESKA_GAME_CLASS(AssetUser, Object)
+};
+
 // A plain asset class, for used-asset tests.
 class TestAsset : public Object {
     VESKA_CLASS(TestAsset, Object)

@@ -106,7 +106,9 @@ TEST_F(ReflectionTest, GetterAndBuilderAreIdempotent) {
 
 TEST_F(ReflectionTest, ClassInitialisationRunsOncePerClassWithItsFirstDefaultObject) {
     Package* pkg = FindOrCreatePackage("/Game/Tests/World");
-    EXPECT_EQ(Counter::initialisations, 0);
+    // Other tests of this process may have made counters already; nothing else initialises them.
+    EXPECT_EQ(Counter::initialisations, Counter::StaticClass()->ClassInitialised() ? 1 : 0);
+    EXPECT_EQ(DoubleCounter::initialisations, DoubleCounter::StaticClass()->ClassInitialised() ? 1 : 0);
     NewObject<DoubleCounter>(pkg);
     NewObject<Counter>(pkg);
     NewObject<DoubleCounter>(pkg);
@@ -118,7 +120,7 @@ TEST_F(ReflectionTest, ClassInitialisationRunsOncePerClassWithItsFirstDefaultObj
 TEST_F(ReflectionTest, UsedAssetsResolveInOrderAndMissingOnesAreEmpty) {
     NewObject<TestAsset>(FindOrCreatePackage("/Game/Tests/Assets/Present"), "Present");
     NewObject<OtherAsset>(FindOrCreatePackage("/Game/Tests/Assets/Wrong"), "Wrong");
-    Class* cls = Counter::StaticClass();
+    Class* cls = AssetUser::StaticClass();
     cls->GetDefaultObject();
     EXPECT_NE(GetUsedAsset<TestAsset>(cls, 0), nullptr);
     EXPECT_EQ(GetUsedAsset<TestAsset>(cls, 1), nullptr) << "a missing asset passes the checked cast as nothing";

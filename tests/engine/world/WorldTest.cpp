@@ -8,6 +8,7 @@
 #include "engine/world/PlayerController.h"
 #include "engine/world/ShapeComponent.h"
 #include "engine/world/SystemLibrary.h"
+#include "engine/world/TestEngineServices.h"
 #include "engine/world/TimelineComponent.h"
 #include "engine/world/WorldFixtures.h"
 
@@ -286,6 +287,24 @@ TEST_F(WorldTest, PrintStringAddsAScreenLinePerCallForItsDuration) {
     for (int i = 0; i < 4; ++i) world->Tick(0.5f);
     EXPECT_TRUE(world->GetScreenMessages().empty()) << "gone after 2 s";
     EXPECT_EQ(GetDisplayName(nullptr), "");
+}
+
+// The engine library's travel, quit and console go to the engine of the context's own world,
+// found through its game instance; a world outside an engine has none to go to.
+TEST_F(WorldTest, TravelQuitAndConsoleReachTheEngineOfTheContextsWorld) {
+    RecorderActor* actor = Spawn("Caller");
+    OpenLevel(actor, "Elsewhere");
+    QuitGame(actor);
+    ExecuteConsoleCommand(actor, "stat fps");
+    TestEngineServices services;
+    EXPECT_TRUE(services.requests.empty()) << "not attached yet: nothing reaches it";
+
+    services.Attach(world);
+    OpenLevel(actor, "Elsewhere");
+    QuitGame(actor);
+    ExecuteConsoleCommand(actor->GetRootComponent(), "stat fps");
+    EXPECT_EQ(services.requests, (std::vector<std::string>{"open Elsewhere", "quit", "console stat fps"}));
+    EXPECT_EQ(world->GetAudioDevice(), &services.audio);
 }
 
 }  // namespace

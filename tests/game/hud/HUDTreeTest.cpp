@@ -17,15 +17,11 @@ protected:
         PlaceSystems();
         ShowHud();
     }
-    void TearDown() override {
-        GameViewport::Get().SetSize({1920, 1080});
-        HudTest::TearDown();
-    }
     Widget* W(const char* name) const { return hud->GetWidgetFromName(Name(name)); }
     float TopBarY() const { return W("TopBar")->RenderTransform.Translation.Y; }
-    DrawList Paint() const {
+    DrawList Paint() {
         DrawList list;
-        GameViewport::Get().Paint(list);
+        services.Viewport().Paint(list);
         return list;
     }
     const std::string& Shown(const char* textBlock) const { return Cast<TextBlock>(W(textBlock))->Text.ToString(); }
@@ -70,7 +66,7 @@ TEST_F(HudTreeTest, PaintShowsTheBoundValuesInsteadOfTheDesignerTexts) {
 }
 
 TEST_F(HudTreeTest, TheLayoutKeepsItsDistanceFromTheCentreOnAWideViewport) {
-    GameViewport::Get().SetSize({2560, 1080});
+    services.Viewport().SetSize({2560, 1080});
     Paint();
     const Geometry& bar = W("TopBar")->GetCachedGeometry();
     EXPECT_NEAR(bar.LocalToAbsolute({0.f, 0.f}).X, 319.04f, 0.01f);

@@ -44,7 +44,7 @@ TEST_F(HudTest, AnEmptyLevelGivesFiveArrayErrors) {
 }
 
 TEST_F(HudTest, WithoutTheGameInstanceOfTheGameSubtitlesKeepTheirDefaults) {
-    world->SetGameInstance(nullptr);
+    UseEngineGameInstance();
     PlaceSystems();
     ShowHud();
     EXPECT_TRUE(hud->ShowSubtitles);

@@ -17,6 +17,7 @@
 #include "game/hud/HUDWidget.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/DialogController.h"
+#include "tests/engine/world/TestEngineServices.h"
 
 namespace veska::test {
 
@@ -35,14 +36,17 @@ protected:
         ClearCapturedScriptMessages();
         world = World::CreateWorld("HudTestWorld");
         instance = Cast<game::VESKA_GameInstance>(CreateGameInstance(game::VESKA_GameInstance::StaticClass()));
-        world->SetGameInstance(instance);
+        instance->SetEngine(&services);
+        instance->SetCurrentWorld(world);
         world->BeginPlay();
     }
     void TearDown() override {
-        GameViewport::Get().RemoveAllWidgets();
+        services.Viewport().Reset();
         World::DestroyWorld(world);
         DestroyGameInstance(instance);
     }
+    // The world is led to the engine through a game instance of the engine's own class.
+    void UseEngineGameInstance() { services.Attach(world); }
     // Places the five systems the HUD links to.
     void PlaceSystems() {
         credit = world->SpawnActor<game::CreditSystem>("Credit");
@@ -61,10 +65,11 @@ protected:
         for (int i = 0; i < frames; ++i) {
             world->Tick(seconds);
             world->TickWidgetLatentActions(seconds);
-            GameViewport::Get().Tick(seconds);
+            services.Viewport().Tick(seconds);
         }
     }
 
+    TestEngineServices services;
     World* world = nullptr;
     game::VESKA_GameInstance* instance = nullptr;
     game::CreditSystem* credit = nullptr;
