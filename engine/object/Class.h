@@ -33,7 +33,7 @@ struct ClassInfo {
     std::string packageName;  // "/Game/Blueprints/Terminals/Terminal" or "/Script/Engine"
     std::string name;         // "Terminal_C" or "Actor"
     bool dynamic = false;     // a converted game class (a DynamicClass in a content package)
-    std::string configName = "Engine";
+    std::string configName = "Engine";  // empty: the parent's
     uint32_t classFlags = 0;
     Class* (*parentGetter)() = nullptr;
     Object* (*factory)() = nullptr;  // a new C++ object of exactly this class
@@ -163,6 +163,8 @@ void ProcessDeferredRegistrations();
 Class* FindClassByPath(const std::string& objectPath);
 // Every registered class, in registration order.
 std::vector<const ClassInfo*> RegisteredClasses();
+// The object paths of every deferred enum and struct, in registration order.
+std::vector<std::string> RegisteredObjectPaths();
 
 // Helpers to write a ClassInfo for type T.
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/CallByName.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/object/MathStructs.h"
@@ -15,17 +16,17 @@ void UserWidget::RegisterReflection(ClassBuilder<UserWidget>& b) {
     b.Property("bCanEverTick", &UserWidget::bCanEverTick, PropertyFlags::Edit | PropertyFlags::DisableEditOnInstance);
     b.Property("bCanEverPaint", &UserWidget::bCanEverPaint, PropertyFlags::Edit | PropertyFlags::DisableEditOnInstance);
     b.Property("WidgetTree", &UserWidget::Tree, PropertyFlags::InstancedReference | PropertyFlags::Transient);
-    b.Function("AddToViewport", &UserWidget::AddToViewport, {"ZOrder"}, FunctionFlags::Callable);
-    b.Function("GetAnimationCurrentTime", &UserWidget::GetAnimationCurrentTime, {"InAnimation"},
+    b.Function<&UserWidget::AddToViewport>("AddToViewport", {"ZOrder"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::GetAnimationCurrentTime>("GetAnimationCurrentTime", {"InAnimation"},
                FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsAnimationPlaying", &UserWidget::IsAnimationPlaying, {"InAnimation"},
+    b.Function<&UserWidget::IsAnimationPlaying>("IsAnimationPlaying", {"InAnimation"},
                FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsInViewport", &UserWidget::IsInViewport, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("PlayAnimation", &UserWidget::PlayAnimation, {"InAnimation", "StartAtTime", "NumLoopsToPlay", "PlayMode", "PlaybackSpeed"},
+    b.Function<&UserWidget::IsInViewport>("IsInViewport", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&UserWidget::PlayAnimation>("PlayAnimation", {"InAnimation", "StartAtTime", "NumLoopsToPlay", "PlayMode", "PlaybackSpeed"},
                FunctionFlags::Callable);
-    b.Function("RemoveFromViewport", &UserWidget::RemoveFromViewport, {}, FunctionFlags::Callable);
-    b.Function("SetColorAndOpacity", &UserWidget::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
-    b.Function("StopAnimation", &UserWidget::StopAnimation, {"InAnimation"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::RemoveFromViewport>("RemoveFromViewport", {}, FunctionFlags::Callable);
+    b.Function<&UserWidget::SetColorAndOpacity>("SetColorAndOpacity", {"InColorAndOpacity"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::StopAnimation>("StopAnimation", {"InAnimation"}, FunctionFlags::Callable);
 }
 
 namespace {
@@ -194,15 +195,8 @@ void UserWidget::ConstructForDisplay() {
         if (!nested.constructed_) nested.ConstructForDisplay();
     });
     constructed_ = true;
-    if (Function* pre = FindFunction(Name("PreConstruct"))) {
-        ParamBlock params(*pre);
-        params.Set(Name("IsDesignTime"), false);
-        ProcessEvent(pre, params);
-    }
-    if (Function* construct = FindFunction(Name("Construct"))) {
-        ParamBlock params(*construct);
-        ProcessEvent(construct, params);
-    }
+    CallEventIfImplemented(this, "PreConstruct", Arg("IsDesignTime", false));
+    CallEventIfImplemented(this, "Construct");
 }
 
 void UserWidget::ReleaseFromDisplay() {
@@ -238,12 +232,7 @@ void UserWidget::TickWidget(const Geometry& geometry, float deltaTime) {
     }
     ForEachNestedUserWidget([&](UserWidget& nested) { nested.TickWidget(nested.GetCachedGeometry(), deltaTime); });
     if (!bCanEverTick) return;
-    Function* tick = FindFunction(Name("Tick"));
-    if (!tick) return;
-    ParamBlock params(*tick);
-    params.Set(Name("MyGeometry"), geometry);
-    params.Set(Name("InDeltaTime"), deltaTime);
-    ProcessEvent(tick, params);
+    CallEventIfImplemented(this, "Tick", Arg("MyGeometry", geometry), Arg("InDeltaTime", deltaTime));
 }
 
 UserWidget::Playback* UserWidget::FindPlayback(const WidgetAnimation* animation) {
@@ -315,11 +304,7 @@ void UserWidget::Finish(Playback& p) {
 }
 
 void UserWidget::CallAnimationEvent(const char* name, WidgetAnimation* animation) {
-    Function* fn = FindFunction(Name(name));
-    if (!fn) return;
-    ParamBlock params(*fn);
-    params.Set(Name("Animation"), ObjectRef<WidgetAnimation>(animation));
-    ProcessEvent(fn, params);
+    CallEventIfImplemented(this, name, Arg("Animation", ObjectRef<WidgetAnimation>(animation)));
 }
 
 void UserWidget::StopAnimation(ObjectRef<WidgetAnimation> animation) {

@@ -100,12 +100,12 @@ void AudioComponent::RegisterReflection(ClassBuilder<AudioComponent>& b) {
         .Property("Priority", &AudioComponent::Priority, edit)
         .Property("OnAudioFinished", &AudioComponent::OnAudioFinished, PropertyFlags::BlueprintAssignable | PropertyFlags::BlueprintVisible | PropertyFlags::NativePublic);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("IsPlaying", &AudioComponent::IsPlaying, {}, call | FunctionFlags::BlueprintPure)
-        .Function("Play", &AudioComponent::Play, {"StartTime"}, call)
-        .Function("SetPitchMultiplier", &AudioComponent::SetPitchMultiplier, {"NewPitchMultiplier"}, call)
-        .Function("SetSound", &AudioComponent::SetSound, {"NewSound"}, call)
-        .Function("SetVolumeMultiplier", &AudioComponent::SetVolumeMultiplier, {"NewVolumeMultiplier"}, call)
-        .Function("Stop", &AudioComponent::Stop, {}, call);
+    b.Function<&AudioComponent::IsPlaying>("IsPlaying", {}, call | FunctionFlags::BlueprintPure)
+        .Function<&AudioComponent::Play>("Play", {"StartTime"}, call)
+        .Function<&AudioComponent::SetPitchMultiplier>("SetPitchMultiplier", {"NewPitchMultiplier"}, call)
+        .Function<&AudioComponent::SetSound>("SetSound", {"NewSound"}, call)
+        .Function<&AudioComponent::SetVolumeMultiplier>("SetVolumeMultiplier", {"NewVolumeMultiplier"}, call)
+        .Function<&AudioComponent::Stop>("Stop", {}, call);
 }
 
 }  // namespace veska

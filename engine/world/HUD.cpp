@@ -15,11 +15,10 @@ void HUD::RegisterReflection(ClassBuilder<HUD>& b) {
         .Property("bShowHUD", &HUD::bShowHUD, PropertyFlags::EditAnywhere)
         .Property("DebugDisplay", &HUD::DebugDisplay, PropertyFlags::Edit | PropertyFlags::ZeroConstructor)
         .Property("ToggledDebugCategories", &HUD::ToggledDebugCategories, PropertyFlags::ZeroConstructor | PropertyFlags::Transient);
-    b.Function("DrawTexture", &HUD::DrawTexture,
-               {"Texture", "ScreenX", "ScreenY", "ScreenW", "ScreenH", "TextureU", "TextureV", "TextureUWidth", "TextureVHeight", "TintColor",
+    b.Function<&HUD::DrawTexture>("DrawTexture", {"Texture", "ScreenX", "ScreenY", "ScreenW", "ScreenH", "TextureU", "TextureV", "TextureUWidth", "TextureVHeight", "TintColor",
                 "BlendMode", "Scale", "bScalePosition", "Rotation", "RotPivot"},
                FunctionFlags::Callable)
-        .Function("GetOwningPlayerController", &HUD::GetOwningPlayerController, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+        .Function<&HUD::GetOwningPlayerController>("GetOwningPlayerController", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 const Canvas* HUD::GetCanvas() const { return canvas_.Get(); }

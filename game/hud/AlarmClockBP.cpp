@@ -13,12 +13,11 @@ AlarmClockBP::AlarmClockBP() {
     widget->SetDrawSize({200.f, 50.f});
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(AlarmClockBP, "/Game/Blueprints/AlarmClockBP", "AlarmClockBP_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(AlarmClockBP, "/Game/Blueprints/AlarmClockBP")
 
 void AlarmClockBP::RegisterReflection(ClassBuilder<AlarmClockBP>& b) {
     b.Property("Widget", &AlarmClockBP::Widget, PropertyFlags::Component);
-    b.Function("UserConstructionScript", &AlarmClockBP::UserConstructionScript, {},
+    b.Function<&AlarmClockBP::UserConstructionScript>("UserConstructionScript", {},
                FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void AlarmClockBP::GetDependencyList(std::vector<DependencyRecord>& out) {
@@ -26,7 +25,6 @@ void AlarmClockBP::GetDependencyList(std::vector<DependencyRecord>& out) {
                              {104, Dep::Uses, 0}, {105, Dep::Uses, 0}, {106, Dep::Uses, 0}, {10, Dep::Uses, 0},
                              {22, Dep::Type, 0}, {214, Dep::Uses, 0}});
 }
-void AlarmClockBP::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void AlarmClockBP::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(AlarmClockFace::StaticClass()); }
 
 }  // namespace veska::game

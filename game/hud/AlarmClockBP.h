@@ -7,6 +7,8 @@ namespace veska::game {
 
 class AlarmClockBP : public Actor {
     VESKA_GAME_CLASS(AlarmClockBP, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     AlarmClockBP();

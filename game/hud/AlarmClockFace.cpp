@@ -23,8 +23,7 @@ void AlarmClockFace::Tick(Geometry MyGeometry, float InDeltaTime) {
     TimeDisplay = hours + ":" + minutes + " AM";
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(AlarmClockFace, "/Game/UI/AlarmClockFace", "AlarmClockFace_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(AlarmClockFace, "/Game/UI/AlarmClockFace")
 
 void AlarmClockFace::RegisterReflection(ClassBuilder<AlarmClockFace>& b) {
     using T = AlarmClockFace;
@@ -41,14 +40,10 @@ void AlarmClockFace::RegisterReflection(ClassBuilder<AlarmClockFace>& b) {
         .Property("CallFunc_BreakTimespan_Milliseconds", &T::milliseconds_, PropertyFlags::Temporary)
         .Property("K2Node_Event_MyGeometry", &T::tickGeometry_, PropertyFlags::Temporary)
         .Property("K2Node_Event_InDeltaTime", &T::tickDeltaTime_, PropertyFlags::Temporary);
-    b.Function("Tick", &T::Tick, {"MyGeometry", "InDeltaTime"}, FunctionFlags::EngineEvent);
+    b.Function<&T::Tick>("Tick", {"MyGeometry", "InDeltaTime"}, FunctionFlags::EngineEvent);
 }
 void AlarmClockFace::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{53, Dep::Uses, 0}, {56, Dep::Uses, 0}, {130, Dep::Uses, 0}, {21, Dep::Uses, 0},
                              {61, Dep::Uses, 0}, {28, Dep::Uses, 0}, {19, Dep::Type, 0}, {29, Dep::Type, 0}});
 }
-void AlarmClockFace::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-// The tree and its one binding come from the class's widget-tree file.
-void AlarmClockFace::InitializeClass(DynamicClass&) {}
-
 }  // namespace veska::game

@@ -15,6 +15,7 @@ namespace veska::game {
 
 class AlarmClockFace : public UserWidget {
     VESKA_GAME_CLASS(AlarmClockFace, UserWidget)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
 
 public:
     AlarmClockFace();

@@ -35,8 +35,7 @@ void FirstPersonHUD::ReceiveDrawHUD(int32_t SizeX, int32_t SizeY) {
     DrawTexture(crosshair, x, y, 16.f, 16.f, 0.f, 0.f, 1.f, 1.f, tint_, EBlendMode::BLEND_Translucent, 1.f, true, 0.f, {0.f, 0.f});
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(FirstPersonHUD, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonHUD", "FirstPersonHUD_C", "Game",
-                           ClassFlags::Config | ClassFlags::Transient | ClassFlags::NotPlaceable | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(FirstPersonHUD, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonHUD")
 
 void FirstPersonHUD::RegisterReflection(ClassBuilder<FirstPersonHUD>& b) {
     using T = FirstPersonHUD;
@@ -44,13 +43,11 @@ void FirstPersonHUD::RegisterReflection(ClassBuilder<FirstPersonHUD>& b) {
         .Property("K2Node_Event_SizeX", &T::sizeX_, PropertyFlags::Temporary)
         .Property("K2Node_Event_SizeY", &T::sizeY_, PropertyFlags::Temporary)
         .Property("K2Node_MakeStruct_LinearColor", &T::tint_, PropertyFlags::Temporary);
-    b.Function("ReceiveDrawHUD", &T::ReceiveDrawHUD, {"SizeX", "SizeY"}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCosmetic)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&T::ReceiveDrawHUD>("ReceiveDrawHUD", {"SizeX", "SizeY"}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCosmetic)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void FirstPersonHUD::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {23, Dep::Uses, 0}, {21, Dep::Uses, 0}, {168, Dep::Type, 0}, {22, Dep::Uses, 0}, {29, Dep::Type, 0}});
 }
-void FirstPersonHUD::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void FirstPersonHUD::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

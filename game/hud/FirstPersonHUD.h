@@ -10,6 +10,7 @@ namespace veska::game {
 
 class FirstPersonHUD : public veska::HUD {
     VESKA_GAME_CLASS(FirstPersonHUD, veska::HUD)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
 
 public:
     // The content's pointer image stands in for a crosshair; looked up by path at each draw, as it is

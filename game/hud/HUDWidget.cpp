@@ -171,8 +171,7 @@ void HUDWidget::ToggleSubtitles() {
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(HUDWidget, "/Game/UI/HUD", "HUD_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(HUDWidget, "/Game/UI/HUD")
 
 void HUDWidget::RegisterReflection(ClassBuilder<HUDWidget>& b) {
     using T = HUDWidget;
@@ -215,30 +214,30 @@ void HUDWidget::RegisterReflection(ClassBuilder<HUDWidget>& b) {
     // By name without regard to case, an underscore before any letter.
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t pure = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
-    b.Function("Construct", &T::Construct, {}, FunctionFlags::EngineEvent)
-        .Function("ExecuteUbergraph_HUD_2", &T::ExecuteUbergraph_HUD_2, {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Native | FunctionFlags::Final)
-        .Function("GenerateSubtitles", &T::GenerateSubtitles, {"Subtitle", "Subtitles"}, call)
-        .Function("Get_CitizenLevelAmount_Text_0", &T::Get_CitizenLevelAmount_Text_0, {}, pure)
-        .Function("Get_CitizenPointsAmount_Text_0", &T::Get_CitizenPointsAmount_Text_0, {}, pure)
-        .Function("Get_CitizenPointsIndicator_Percent_0", &T::Get_CitizenPointsIndicator_Percent_0, {}, pure)
-        .Function("Get_CreditAmount_Text_0", &T::Get_CreditAmount_Text_0, {}, pure)
-        .Function("HandleSubtitle", &T::HandleSubtitle, {"DisplayText", "Duration"}, call)
-        .Function("HideSubtitle", &T::HideSubtitle, {}, call)
-        .Function("HideUI", &T::HideUI, {}, call)
-        .Function("LinkCitizenSystem", &T::LinkCitizenSystem, {}, call)
-        .Function("LinkSystems", &T::LinkSystems, {}, call)
-        .Function("LinkToAchievementManager", &T::LinkToAchievementManager, {}, call)
-        .Function("LinkToCheatSystem", &T::LinkToCheatSystem, {}, call)
-        .Function("LinkToCreditSystem", &T::LinkToCreditSystem, {}, call)
-        .Function("LinkToDialogSystem", &T::LinkToDialogSystem, {}, call)
-        .Function("ProcessSubtitles", &T::ProcessSubtitles, {}, call)
-        .Function("RenderSubtitle", &T::RenderSubtitle, {"DisplayText"}, call)
-        .Function("RevealAnimation", &T::RevealAnimation, {}, call)
-        .Function("SetSubtitleVisibility", &T::SetSubtitleVisibility, {"ShowSubtitle"}, call)
-        .Function("ShowAchievement", &T::ShowAchievement, {"DisplayText"}, call)
-        .Function("ShowSubtitle", &T::ShowSubtitle, {"Display Text", "Time OnScreen"}, call)
-        .Function("ToggleSubtitles", &T::ToggleSubtitles, {}, call)
-        .Function("ToggleUIElements", &T::ToggleUIElements, {}, call);
+    b.Function<&T::Construct>("Construct", {}, FunctionFlags::EngineEvent)
+        .Function<&T::ExecuteUbergraph_HUD_2>("ExecuteUbergraph_HUD_2", {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Native | FunctionFlags::Final)
+        .Function<&T::GenerateSubtitles>("GenerateSubtitles", {"Subtitle", "Subtitles"}, call)
+        .Function<&T::Get_CitizenLevelAmount_Text_0>("Get_CitizenLevelAmount_Text_0", {}, pure)
+        .Function<&T::Get_CitizenPointsAmount_Text_0>("Get_CitizenPointsAmount_Text_0", {}, pure)
+        .Function<&T::Get_CitizenPointsIndicator_Percent_0>("Get_CitizenPointsIndicator_Percent_0", {}, pure)
+        .Function<&T::Get_CreditAmount_Text_0>("Get_CreditAmount_Text_0", {}, pure)
+        .Function<&T::HandleSubtitle>("HandleSubtitle", {"DisplayText", "Duration"}, call)
+        .Function<&T::HideSubtitle>("HideSubtitle", {}, call)
+        .Function<&T::HideUI>("HideUI", {}, call)
+        .Function<&T::LinkCitizenSystem>("LinkCitizenSystem", {}, call)
+        .Function<&T::LinkSystems>("LinkSystems", {}, call)
+        .Function<&T::LinkToAchievementManager>("LinkToAchievementManager", {}, call)
+        .Function<&T::LinkToCheatSystem>("LinkToCheatSystem", {}, call)
+        .Function<&T::LinkToCreditSystem>("LinkToCreditSystem", {}, call)
+        .Function<&T::LinkToDialogSystem>("LinkToDialogSystem", {}, call)
+        .Function<&T::ProcessSubtitles>("ProcessSubtitles", {}, call)
+        .Function<&T::RenderSubtitle>("RenderSubtitle", {"DisplayText"}, call)
+        .Function<&T::RevealAnimation>("RevealAnimation", {}, call)
+        .Function<&T::SetSubtitleVisibility>("SetSubtitleVisibility", {"ShowSubtitle"}, call)
+        .Function<&T::ShowAchievement>("ShowAchievement", {"DisplayText"}, call)
+        .Function<&T::ShowSubtitle>("ShowSubtitle", {"Display Text", "Time OnScreen"}, call)
+        .Function<&T::ToggleSubtitles>("ToggleSubtitles", {}, call)
+        .Function<&T::ToggleUIElements>("ToggleUIElements", {}, call);
 }
 
 void HUDWidget::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {47, 48, 49, 50, 51, 52}); }

@@ -26,6 +26,9 @@ class CreditSystem;
 
 class HUDWidget : public UserWidget {
     VESKA_GAME_CLASS(HUDWidget, UserWidget)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     HUDWidget();

@@ -159,6 +159,22 @@ TEST_F(EngineTest, WidgetDelaysRunWhilePaused) {
     EXPECT_EQ(Journal().back(), "widget resumed 4");
 }
 
+// The fixture's begin-play script waits 0.5 s of world time before it pokes Beta: no time passes while paused.
+TEST_F(EngineTest, ALevelScriptWaitStandsStillWhilePaused) {
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    const auto pokedBeta = [] { return std::count(Journal().begin(), Journal().end(), "poke Beta 1"); };
+    engine.Tick(0.25f);
+    engine.SetGamePaused(true);
+    for (int frame = 0; frame < 60; ++frame) engine.Tick(1.f / 60.f);
+    EXPECT_EQ(pokedBeta(), 0) << "a paused second ended the wait";
+    engine.SetGamePaused(false);
+    engine.Tick(0.2f);
+    EXPECT_EQ(pokedBeta(), 0);
+    engine.Tick(0.1f);
+    EXPECT_EQ(pokedBeta(), 1);
+}
+
 TEST_F(EngineTest, EveryFramePaintsAndReReadsBindingsWithoutAScreenshot) {
     std::string error;
     ASSERT_TRUE(engine.Init(error)) << error;

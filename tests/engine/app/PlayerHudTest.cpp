@@ -27,7 +27,7 @@ public:
 
 VESKA_IMPLEMENT_CLASS(DrawCountingHUD, "/Script/VeskaHudTests", "DrawCountingHUD", "Game", 0)
 void DrawCountingHUD::RegisterReflection(ClassBuilder<DrawCountingHUD>& b) {
-    b.Function("ReceiveDrawHUD", &DrawCountingHUD::ReceiveDrawHUD, {"SizeX", "SizeY"}, FunctionFlags::EngineEvent);
+    b.Function<&DrawCountingHUD::ReceiveDrawHUD>("ReceiveDrawHUD", {"SizeX", "SizeY"}, FunctionFlags::EngineEvent);
 }
 
 TEST(PlayerHudTest, TheWorldMakesTheHudOfItsClassForThePlayer) {

@@ -117,6 +117,28 @@ TEST_F(ReflectionTest, ClassInitialisationRunsOncePerClassWithItsFirstDefaultObj
     EXPECT_TRUE(Counter::StaticClass()->GetDefaultObject()->IsDefaultObject());
 }
 
+// A game class registers only what differs from its parent; a hook it does not declare is not its parent's.
+TEST_F(ReflectionTest, AGameClassDerivesItsNameAndTakesOnlyTheHooksItDeclares) {
+    const ClassInfo& counter = Counter::StaticClassInfo();
+    const ClassInfo& twice = DoubleCounter::StaticClassInfo();
+    EXPECT_EQ(counter.name, "Counter_C");
+    EXPECT_NE(counter.usedAssetList, nullptr);
+    EXPECT_NE(counter.dependencyList, nullptr);
+    EXPECT_NE(counter.classInit, nullptr);
+    EXPECT_EQ(twice.usedAssetList, nullptr);
+    EXPECT_EQ(twice.dependencyList, nullptr);
+    EXPECT_NE(twice.classInit, nullptr);
+    EXPECT_NE(twice.classInit, counter.classInit);
+    EXPECT_NE(FindConvertedClassDependencies("/Game/Tests/DoubleCounter"), nullptr) << "still entered as a converted class";
+
+    Class* c = Counter::StaticClass();
+    Class* d = DoubleCounter::StaticClass();
+    EXPECT_EQ(c->ConfigName(), "Engine") << "the parent's";
+    EXPECT_EQ(d->ConfigName(), "Game");
+    EXPECT_FALSE(c->HasClassFlags(ClassFlags::Transient));
+    EXPECT_TRUE(d->HasClassFlags(ClassFlags::Transient | ClassFlags::Native));
+}
+
 TEST_F(ReflectionTest, UsedAssetsResolveInOrderAndMissingOnesAreEmpty) {
     NewObject<TestAsset>(FindOrCreatePackage("/Game/Tests/Assets/Present"), "Present");
     NewObject<OtherAsset>(FindOrCreatePackage("/Game/Tests/Assets/Wrong"), "Wrong");

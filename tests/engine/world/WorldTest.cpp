@@ -127,6 +127,28 @@ TEST_F(WorldTest, OverlapsBeginAndEndOncePerPairWithTheHandlerSignature) {
     EXPECT_EQ(EventsWith("end overlap").size(), 2u);
 }
 
+// A workstation's box and its screen's shapes sit inside one another: an actor never overlaps itself.
+TEST_F(WorldTest, TwoShapesOfOneActorNeverOverlap) {
+    auto* a = Spawn("A");
+    auto* first = static_cast<SphereComponent*>(a->CreateComponentOfClass(SphereComponent::StaticClass(), "First"));
+    auto* second = static_cast<BoxComponent*>(a->CreateComponentOfClass(BoxComponent::StaticClass(), "Second"));
+    second->SetupAttachment(a->GetRootComponent());
+    for (PrimitiveComponent* shape : {static_cast<PrimitiveComponent*>(first), static_cast<PrimitiveComponent*>(second)}) {
+        shape->SetCollisionProfileName("OverlapAll");
+        shape->OnComponentBeginOverlap.AddDynamic(a, "OnBeginOverlap");
+    }
+    world->Tick(0.1f);
+    world->Tick(0.1f);
+    EXPECT_TRUE(EventsWith("begin overlap").empty());
+    EXPECT_FALSE(first->IsOverlappingComponent(second));
+    // The same two shapes on two actors do overlap: the case above is not empty for another reason.
+    auto* b = Spawn("B");
+    auto* other = static_cast<SphereComponent*>(b->CreateComponentOfClass(SphereComponent::StaticClass(), "Other"));
+    other->SetCollisionProfileName("OverlapAll");
+    world->Tick(0.1f);
+    EXPECT_EQ(EventsWith("begin overlap").size(), 2u);
+}
+
 TEST_F(WorldTest, ShapesThatBlockEachOtherOrIgnoreDoNotOverlap) {
     struct Case {
         const char* profileA;
