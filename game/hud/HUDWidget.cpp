@@ -16,7 +16,6 @@
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/DialogController.h"
-#include "game/terminals/NeighbourCalls.h"
 
 namespace veska::game {
 
@@ -60,17 +59,15 @@ void HUDWidget::LinkToCreditSystem() { CreditManager = GetFirstActorOfClass<Cred
 
 void HUDWidget::LinkCitizenSystem() { CitizenManager = GetFirstActorOfClass<CitizenSystem>(this); }
 
-void HUDWidget::LinkToAchievementManager() { RegisterWith(AchievementManager::StaticClass()); }
+void HUDWidget::LinkToAchievementManager() { RegisterWith<AchievementManager>(); }
 
-void HUDWidget::LinkToDialogSystem() { RegisterWith(DialogController::StaticClass()); }
+void HUDWidget::LinkToDialogSystem() { RegisterWith<DialogController>(); }
 
-void HUDWidget::LinkToCheatSystem() { RegisterWith(CheatTerminal::StaticClass()); }
+void HUDWidget::LinkToCheatSystem() { RegisterWith<CheatTerminal>(); }
 
-void HUDWidget::RegisterWith(Class* actorClass) {
-    std::vector<ObjectRef<Actor>> found;
-    GetAllActorsOfClass(this, actorClass, found);
-    Actor* first = Live(ObjectRef<Actor>(ArrayGet(found, 0)));
-    SetObjectMemberIfPresent(first, "HUD Reference", this);
+template <class Driver>
+void HUDWidget::RegisterWith() {
+    if (Driver* driver = Live(ObjectRef<Driver>(GetFirstActorOfClass<Driver>(this)))) driver->HUDReference = this;
 }
 
 // ---- Bindings: a missing account reads as zero ----

@@ -100,7 +100,8 @@ public:
 private:
     void PlayOnce(const ObjectRef<WidgetAnimation>& animation, EUMGSequencePlayMode mode);
     // Writes this HUD into the "HUD Reference" of the first actor of the class.
-    void RegisterWith(Class* actorClass);
+    template <class Driver>
+    void RegisterWith();
 };
 
 }  // namespace veska::game
