@@ -4,8 +4,6 @@
 // Step() runs frames in the engine loop's order.
 #include <gtest/gtest.h>
 
-#include "engine/content/AssetRegistry.h"
-#include "engine/content/ContentError.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/ui/GameViewport.h"
 #include "engine/world/GameInstance.h"
@@ -16,6 +14,7 @@
 #include "game/exchange/CheatTerminal.h"
 #include "game/hud/HUDWidget.h"
 #include "game/progress/AchievementManager.h"
+#include "game/module/ContentAssets.h"
 #include "game/progress/DialogController.h"
 #include "tests/engine/world/TestEngineServices.h"
 
@@ -25,14 +24,8 @@ class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessDeferredRegistrations();
-        // Once per process: the HUD class keeps the textures it resolved on first use.
-        static AssetRegistry* registry = [] {
-            auto* r = new AssetRegistry();
-            r->Load(ContentDir() + "/assets.json");
-            r->Install();
-            return r;
-        }();
-        ASSERT_TRUE(registry->Errors().empty()) << registry->Errors().front();
+        const AssetRegistry& registry = InstallContentAssets();
+        ASSERT_TRUE(registry.Errors().empty()) << registry.Errors().front();
         ClearCapturedScriptMessages();
         world = World::CreateWorld("HudTestWorld");
         instance = Cast<game::VESKA_GameInstance>(CreateGameInstance(game::VESKA_GameInstance::StaticClass()));
