@@ -46,7 +46,7 @@ TEST_F(HudTreeTest, PaintShowsTheBoundValuesInsteadOfTheDesignerTexts) {
     citizen->CitizenPointsPerLevel = 5;
     hud->ShowAchievement(Text::FromString("First Upgrade"));
     hud->ShowSubtitle(Text::FromString("Hi"), 2.f);
-    Paint();
+    const DrawList list = Paint();
     EXPECT_EQ(Shown("CreditAmount"), "1,000");
     EXPECT_EQ(Shown("CitizenLevelAmount"), "0");
     EXPECT_EQ(Shown("CitizenPointsAmount"), "12/5");
@@ -55,6 +55,14 @@ TEST_F(HudTreeTest, PaintShowsTheBoundValuesInsteadOfTheDesignerTexts) {
     EXPECT_EQ(Shown("CitizenPointsDisplay"), "Citizen Points:");  // not bound
     // The bar keeps the bound 2.4; only its drawing is limited to the full bar.
     EXPECT_FLOAT_EQ(Cast<ProgressBar>(W("CitizenPointsIndicator"))->Percent, 2.4f);
+    const LinearColor fill{0.032366f, 0.698978f, 0.947307f, 1.f};
+    int fills = 0;
+    for (const DrawElement& e : list.Elements()) {
+        if (!(e.color == fill)) continue;
+        ++fills;
+        EXPECT_NEAR(e.size.X, 283.49f, 0.01f);
+    }
+    EXPECT_EQ(fills, 1);
     EXPECT_EQ(W("AchievementPanel")->Visibility, ESlateVisibility::Visible);
     // The game instance's option is off: the line and its band are hidden until toggled on.
     EXPECT_EQ(W("SubtitleDisplay")->Visibility, ESlateVisibility::Hidden);
