@@ -16,7 +16,6 @@ class FirstPersonHudTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessDeferredRegistrations();
-        events::Clear();
         world = World::CreateWorld("CrosshairWorld");
         world->SetHUDClass(FirstPersonHUD::StaticClass());
         world->BeginPlay();
@@ -33,10 +32,11 @@ protected:
     }
     std::vector<std::string> HudEvents() const {
         std::vector<std::string> out;
-        for (const events::Event& e : events::Recorded())
+        for (const events::Event& e : log.Events())
             if (e.category == "hud") out.push_back(e.text);
         return out;
     }
+    events::Capture log;
     World* world = nullptr;
     FirstPersonHUD* hud = nullptr;
     Texture2D* crosshair = nullptr;
