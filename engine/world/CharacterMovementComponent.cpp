@@ -43,8 +43,18 @@ Vector CharacterMovementComponent::PushOut(Vector center, std::vector<Vector>* c
         for (const BlockingShape& blocking : *shapes_) {
             ShapeContact contact;
             if (!UprightCapsuleContact(center, radius_, halfHeight_, blocking.shape, contact)) continue;
-            center += contact.normal * (contact.depth + kSkin);
-            if (contacts) contacts->push_back(contact.normal);
+            Vector away = contact.normal;
+            float distance = contact.depth + kSkin;
+            if (IsMovingOnGround() && away.Z > 0.f && away.Z < WalkableFloorZ) {
+                // A walking capsule is not lifted by what it cannot stand on: pushed out along such a
+                // slope or edge it would ride up any edge below its middle, higher than a step.
+                const Vector flat(away.X, away.Y, 0.f);
+                const float horizontal = flat.Size();  // above 0.7, as Z is below WalkableFloorZ
+                away = flat / horizontal;
+                distance = contact.depth / horizontal + kSkin;
+            }
+            center += away * distance;
+            if (contacts) contacts->push_back(away);
             moved = true;
         }
         if (!moved) break;
@@ -151,7 +161,10 @@ void CharacterMovementComponent::PhysWalking(float deltaTime) {
 
     const Floor floor = FindFloor(end, MaxStepHeight + kFloorGap);
     if (floor.walkable) {
-        end.Z -= floor.distance - kFloorGap;
+        // Keeps the gap to the floor, but is not lifted towards a support higher than a step above
+        // where it stood (the edge of a tall step beside it): frame by frame it would creep up there.
+        const bool beyondStep = floor.contactZ - (start.Z - halfHeight_ - kFloorGap) > MaxStepHeight;
+        if (floor.distance >= kFloorGap || !beyondStep) end.Z -= floor.distance - kFloorGap;
     } else {
         MovementMode = EMovementMode::MOVE_Falling;
     }

@@ -105,7 +105,7 @@ TEST_F(CharacterMovementTest, ClimbsAStepUpToMaxStepHeightButNotAHigherOne) {
         float height;
         bool climbs;
     };
-    for (const Case& k : {Case{20.f, true}, Case{44.f, true}, Case{60.f, false}}) {
+    for (const Case& k : {Case{20.f, true}, Case{44.f, true}, Case{46.f, false}, Case{50.f, false}, Case{60.f, false}}) {
         SCOPED_TRACE(k.height);
         World::DestroyWorld(world);
         world = World::CreateWorld("Steps");
@@ -120,7 +120,9 @@ TEST_F(CharacterMovementTest, ClimbsAStepUpToMaxStepHeightButNotAHigherOne) {
             EXPECT_NEAR(at.X, 750.f, 5.f) << "the climb costs almost no time";
         } else {
             EXPECT_NEAR(at.Z, kStandZ, 0.05f);
-            EXPECT_NEAR(at.X, 300.f - kRadius, 0.5f);
+            // Held where its rounded bottom meets the step's edge, or its side the step's face.
+            const float belowMiddle = std::max(kStandZ - kHalfHeight + kRadius - k.height, 0.f);
+            EXPECT_NEAR(at.X, 300.f - std::sqrt(kRadius * kRadius - belowMiddle * belowMiddle), 0.5f);
         }
         EXPECT_FALSE(movement->IsFalling());
     }
