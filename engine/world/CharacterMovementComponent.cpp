@@ -86,40 +86,45 @@ bool CharacterMovementComponent::IsWalkableEdge(const BlockingShape& blocking, c
 }
 
 CharacterMovementComponent::Floor CharacterMovementComponent::FindFloor(const Vector& center, float maxDistance) const {
-    const auto touching = [&](float down) {
-        const Vector at = center - Vector(0.f, 0.f, down);
-        for (const BlockingShape& blocking : *shapes_) {
-            ShapeContact contact;
-            if (UprightCapsuleContact(at, radius_, halfHeight_, blocking.shape, contact)) return true;
-        }
-        return false;
-    };
+    // Each shape on its own: what the capsule would first touch going down may be something it
+    // cannot stand on (a steep slope, the side of a ball) with the floor only just below, and
+    // taking that for no floor would make a capsule walking into it fall. A floor counts when
+    // nothing lies more than the gap above it, so settling onto it never sinks into anything.
+    constexpr float kSameHeight = 1e-3f;
     Floor floor;
-    if (!touching(maxDistance)) return floor;
-    // The first touch lies between a free and a touching position: halve the gap a fixed number of times.
-    float free = 0.f, touch = maxDistance;
-    if (touching(0.f)) touch = 0.f;
-    for (int i = 0; i < kFloorSearchSteps && touch > 0.f; ++i) {
-        const float mid = 0.5f * (free + touch);
-        if (touching(mid)) touch = mid;
-        else free = mid;
-    }
-    // Of what touches there, the most level support: a walkable face, or the edge of one that the
-    // rounded bottom rests on.
-    const Vector at = center - Vector(0.f, 0.f, touch);
-    floor.found = true;
-    floor.distance = touch;
+    float nearestTouch = maxDistance;
     for (const BlockingShape& blocking : *shapes_) {
         ShapeContact contact;
-        if (!UprightCapsuleContact(at, radius_, halfHeight_, blocking.shape, contact)) continue;
-        const bool walkable = contact.normal.Z >= WalkableFloorZ || IsWalkableEdge(blocking, at, contact);
-        if (walkable && (!floor.walkable || contact.normal.Z > floor.normalZ)) {
-            floor.walkable = true;
-            floor.normalZ = contact.normal.Z;
-            floor.component = blocking.component;
-            floor.contactZ = at.Z - (halfHeight_ - radius_) - contact.normal.Z * radius_;
+        const auto touching = [&](float down) {
+            return UprightCapsuleContact(center - Vector(0.f, 0.f, down), radius_, halfHeight_, blocking.shape, contact);
+        };
+        if (!touching(maxDistance)) continue;
+        // The first touch lies between a free and a touching position: halve the gap a fixed number of times.
+        float free = 0.f, touch = maxDistance;
+        if (touching(0.f)) touch = 0.f;
+        for (int i = 0; i < kFloorSearchSteps && touch > 0.f; ++i) {
+            const float mid = 0.5f * (free + touch);
+            if (touching(mid)) touch = mid;
+            else free = mid;
         }
+        const Vector at = center - Vector(0.f, 0.f, touch);
+        touching(touch);
+        floor.found = true;
+        nearestTouch = std::min(nearestTouch, touch);
+        // A walkable face, or the edge of one that the rounded bottom rests on; of two at one height
+        // the more level.
+        if (!(contact.normal.Z >= WalkableFloorZ || IsWalkableEdge(blocking, at, contact))) continue;
+        const bool nearer = !floor.walkable || touch < floor.distance - kSameHeight;
+        const bool asNearAndMoreLevel = floor.walkable && touch <= floor.distance + kSameHeight && contact.normal.Z > floor.normalZ;
+        if (!nearer && !asNearAndMoreLevel) continue;
+        floor.walkable = true;
+        floor.distance = touch;
+        floor.normalZ = contact.normal.Z;
+        floor.component = blocking.component;
+        floor.contactZ = at.Z - (halfHeight_ - radius_) - contact.normal.Z * radius_;
     }
+    if (floor.walkable && floor.distance > nearestTouch + kFloorGap) floor = Floor{true, false, nearestTouch};
+    else if (!floor.walkable) floor.distance = nearestTouch;
     return floor;
 }
 
