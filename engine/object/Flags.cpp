@@ -32,7 +32,7 @@ std::string PropertyFlags::ToString(uint64_t flags) {
 
 std::string FunctionFlags::ToString(uint32_t flags) {
     static const std::pair<uint32_t, const char*> names[] = {
-        {Final, "Final"}, {Exec, "Exec"}, {Native, "Native"}, {Event, "Event"}, {Static, "Static"},
+        {Final, "Final"}, {BlueprintCosmetic, "BlueprintCosmetic"}, {Exec, "Exec"}, {Native, "Native"}, {Event, "Event"}, {Static, "Static"},
         {MulticastDelegate, "MulticastDelegate"}, {Public, "Public"}, {Private, "Private"},
         {Protected, "Protected"}, {Delegate, "Delegate"}, {HasOutParms, "HasOutParms"},
         {BlueprintCallable, "BlueprintCallable"}, {BlueprintEvent, "BlueprintEvent"},

@@ -44,6 +44,7 @@ std::string ToString(uint64_t flags);
 namespace FunctionFlags {
 enum : uint32_t {
     Final = 1u << 0,
+    BlueprintCosmetic = 1u << 3,  // not run on a dedicated server
     Exec = 1u << 9,
     Event = 1u << 11,
     Static = 1u << 13,

@@ -97,33 +97,11 @@ void RecordingTerminalTracker::RegisterReflection(ClassBuilder<RecordingTerminal
 VESKA_SCREEN_METHODS(RecordingScreenA, Enable, CreditAmount)
 VESKA_SCREEN_METHODS(RecordingScreenB, Enabled, Credits)
 
+// The screens' own registration serves: the workstations' calls by name reach these overrides.
 VESKA_IMPLEMENT_CLASS(RecordingScreenA, "/Script/VeskaGameTests", "RecordingScreenA", "Engine", 0)
-void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>& b) {
-    using T = RecordingScreenA;
-    b.Property("CursorVisibility", &T::CursorVisibility, PropertyFlags::EditAnywhere)
-        .Property("TerminalBase", &T::TerminalBase, PropertyFlags::EditAnywhere);
-    b.Function("MoveToNextArea", &T::MoveToNextArea, {}, kCall)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, kCall)
-        .Function("ShowUnlock", &T::ShowUnlock, {}, kCall)
-        .Function("AutoJob_Unlocked", &T::AutoJob_Unlocked, {}, kCall)
-        .Function("ToggleRingVisibility", &T::ToggleRingVisibility, {"Enable"}, kCall)
-        .Function("UpdateNextJob", &T::UpdateNextJob, {"NextJobIndex"}, kCall)
-        .Function("ShowSmiley", &T::ShowSmiley, {"CreditAmount"}, kCall);
-}
-
+void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>&) {}
 VESKA_IMPLEMENT_CLASS(RecordingScreenB, "/Script/VeskaGameTests", "RecordingScreenB", "Engine", 0)
-void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>& b) {
-    using T = RecordingScreenB;
-    b.Property("CursorVisibility", &T::CursorVisibility, PropertyFlags::EditAnywhere)
-        .Property("UnlockCostDisplay", &T::UnlockCostDisplay, PropertyFlags::EditAnywhere);
-    b.Function("MoveToNextArea", &T::MoveToNextArea, {}, kCall)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, kCall)
-        .Function("ShowUnlock", &T::ShowUnlock, {}, kCall)
-        .Function("AutoJob_Unlocked", &T::AutoJob_Unlocked, {}, kCall)
-        .Function("ToggleRingVisibility", &T::ToggleRingVisibility, {"Enabled"}, kCall)
-        .Function("UpdateNextJob", &T::UpdateNextJob, {"NextJobIndex"}, kCall)
-        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, kCall);
-}
+void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>&) {}
 
 void GameWorldTest::SetUp() {
     ProcessDeferredRegistrations();
