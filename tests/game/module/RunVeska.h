@@ -1,7 +1,10 @@
 #pragma once
 // Runs the veska executable with arguments and returns what it printed on stdout.
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace veska::test {
 
@@ -16,6 +19,25 @@ inline std::string RunVeska(const std::string& arguments, int* exitCode = nullpt
     const int status = pclose(pipe);
     if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return output;
+}
+
+// The names of one section ("members: N" or "functions: N") of a `--dump-class` output, in order.
+inline std::vector<std::string> DumpSection(const std::string& dump, const std::string& header) {
+    std::vector<std::string> names;
+    std::istringstream in(dump);
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.rfind(header, 0) == 0) {
+            inside = true;
+            continue;
+        }
+        if (inside && line.rfind("  ", 0) != 0) break;
+        // "  Name : Type [flags]" or "  Name(params) [flags]"; member names may hold spaces.
+        const size_t end = std::min(line.find(" : "), line.find('('));
+        if (inside) names.push_back(line.substr(2, end - 2));
+    }
+    return names;
 }
 
 }  // namespace veska::test

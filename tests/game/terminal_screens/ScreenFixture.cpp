@@ -4,6 +4,17 @@
 
 namespace veska::test {
 
+bool InstallContentAssets() {
+    ProcessDeferredRegistrations();
+    static AssetRegistry assets;  // the assets outlive every world of the process
+    static const bool loaded = [] {
+        const bool ok = assets.Load(ContentDir() + "/assets.json");
+        assets.Install();
+        return ok;
+    }();
+    return loaded;
+}
+
 std::vector<std::string>& PlayedCues() {
     static std::vector<std::string> cues;
     return cues;

@@ -15,6 +15,9 @@
 
 namespace veska::test {
 
+// Loads the content's asset manifest once per process and makes it the engine's asset lookup.
+bool InstallContentAssets();
+
 // The cues the screens had their workstation play, by asset name, in order.
 std::vector<std::string>& PlayedCues();
 
@@ -43,9 +46,7 @@ class ScreenWorldTest : public GameWorldTest {
 protected:
     void SetUp() override {
         // The used assets (cues, textures, the ring material) come from the content's manifest.
-        ProcessDeferredRegistrations();
-        ASSERT_TRUE(assets.Load(ContentDir() + "/assets.json"));
-        assets.Install();
+        ASSERT_TRUE(InstallContentAssets());
         GameWorldTest::SetUp();
         credit = Spawn<game::CreditSystem>("Credit");
         citizens = Spawn<game::CitizenSystem>("Citizens");
@@ -71,7 +72,6 @@ protected:
     }
     static const std::vector<std::string>& Cues() { return PlayedCues(); }
 
-    AssetRegistry assets;
     game::CreditSystem* credit = nullptr;
     game::CitizenSystem* citizens = nullptr;
     Workstation* terminal = nullptr;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
 #include "game/module/RunVeska.h"
@@ -11,28 +9,11 @@
 namespace veska::test {
 namespace {
 
-// The names of one section ("members: N" or "functions: N") of a class dump, in order.
-std::vector<std::string> Section(const std::string& dump, const std::string& header) {
-    std::vector<std::string> names;
-    std::istringstream in(dump);
-    std::string line;
-    bool inside = false;
-    while (std::getline(in, line)) {
-        if (line.rfind(header, 0) == 0) {
-            inside = true;
-            continue;
-        }
-        if (inside && line.rfind("  ", 0) != 0) break;
-        if (inside) names.push_back(line.substr(2, line.find_first_of(" (", 2) - 2));
-    }
-    return names;
-}
-
 TEST(TerminalRegistrationTest, DumpListsComponentsDesignMembersAndFunctionsInOrder) {
     int exitCode = -1;
     const std::string dump = RunVeska("--dump-class /Game/Blueprints/Terminals/Terminal.Terminal_C", &exitCode);
     ASSERT_EQ(exitCode, 0) << dump;
-    const std::vector<std::string> members = Section(dump, "members:");
+    const std::vector<std::string> members = DumpSection(dump, "members:");
     const std::vector<std::string> expectedMembers = {
         "Box", "RightDoor", "LeftDoor", "BenchTerminal", "Cube", "StaticMesh", "Terminal", "DefaultSceneRoot",
         "Process", "CreditManager", "CurrentStep", "TimeForProcess", "CurrentDelayTime", "CreditOutput", "CreditMultiplier",
@@ -58,7 +39,7 @@ TEST(TerminalRegistrationTest, DumpListsComponentsDesignMembersAndFunctionsInOrd
         "MoveToNextArea", "MoveToNextStep", "NotEnoughCredit", "PayCredits", "PerformProcess", "PerformUpgrade", "PlaySequence",
         "PushProgressFaster", "ReceiveTick", "SetCreditMultiplier", "ShowCursor", "ShowSmiley", "SpeedUpgraded", "TerminalInteract",
         "ToggleAutomated", "UpdateUI_JobIndex", "UpdateUnlockCostUI", "UpgradePurchased", "UserConstructionScript"};
-    EXPECT_EQ(Section(dump, "functions:"), expectedFunctions);
+    EXPECT_EQ(DumpSection(dump, "functions:"), expectedFunctions);
     EXPECT_NE(dump.find("functions: 37"), std::string::npos);
     EXPECT_NE(dump.find("  GetCurrentSequence(out Process: LevelSequenceActor*) [Native|Public|HasOutParms|BlueprintCallable]"), std::string::npos);
     EXPECT_NE(dump.find("  PayCredits(out CreditsEarnt: int32)"), std::string::npos);
