@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "engine/app/Engine.h"
-#include "engine/render/WidgetPng.h"
 #include "engine/ui/GameViewport.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
+#include "engine/ui/WidgetPng.h"
 #include "engine/world/World.h"
 
 namespace veska {

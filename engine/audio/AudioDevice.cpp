@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
-#include "engine/audio/AudioComponent.h"
 #include "engine/audio/SoundBase.h"
 #include "engine/core/Format.h"
-#include "engine/world/World.h"
 
 namespace veska {
 
@@ -24,7 +22,7 @@ namespace {
 std::string PathOf(const SoundBase* sound) { return sound ? sound->GetPathName() : std::string(); }
 }  // namespace
 
-void RecordingAudioDevice::Record(AudioEvent::Kind kind, const World* world, const std::string& sound, const std::string& source, const Vector& location,
+void RecordingAudioDevice::Record(AudioEvent::Kind kind, const AudioWorld* world, const std::string& sound, const std::string& source, const Vector& location,
                                   float volume, int32_t id) {
     log_.push_back({kind, world ? world->GetTimeSeconds() : 0.f, world ? world->GetRealTimeSeconds() : 0.f, sound, source, location, volume, id});
     if (kind == AudioEvent::Kind::Play) events::Record("sound", "play " + sound + " (" + source + ")");
@@ -34,10 +32,11 @@ void RecordingAudioDevice::Record(AudioEvent::Kind kind, const World* world, con
 int32_t RecordingAudioDevice::Play(const SoundPlayRequest& request) {
     if (!request.sound) return 0;
     const int32_t id = nextId_++;
-    const std::string source = request.component ? request.component->GetPathName() : request.spatial ? "Location" : "2D";
+    const std::string source = request.component ? request.component->GetEmitterObject().GetPathName() : request.spatial ? "Location" : "2D";
     const float pitch = request.pitch > 0.f ? request.pitch : 1.f;
     const double remaining = request.sound->IsLooping() ? -1.0 : std::max(0.0, static_cast<double>(request.sound->Duration - request.startTime) / pitch);
-    active_.push_back({id, ObjectHandle(request.sound), PathOf(request.sound), source, request.world, ObjectHandle(request.component), request.uiSound,
+    active_.push_back({id, ObjectHandle(request.sound), PathOf(request.sound), source, request.world,
+                       request.component ? ObjectHandle(&request.component->GetEmitterObject()) : ObjectHandle(), request.component, request.uiSound,
                        remaining, request.location});
     Record(AudioEvent::Kind::Play, request.world, PathOf(request.sound), source, request.location, request.volume, id);
     return id;
@@ -55,12 +54,13 @@ bool RecordingAudioDevice::IsPlaying(int32_t id) const {
     return std::any_of(active_.begin(), active_.end(), [&](const Active& a) { return a.id == id; });
 }
 
-void RecordingAudioDevice::SoundChanged(const AudioComponent& component, const SoundBase* oldSound, const SoundBase* newSound) {
-    Record(AudioEvent::Kind::SoundChange, component.GetWorld(), PathOf(newSound), component.GetPathName(), component.K2_GetComponentLocation(), 1.f, 0);
+void RecordingAudioDevice::SoundChanged(const AudioEmitter& component, const SoundBase* oldSound, const SoundBase* newSound) {
+    Record(AudioEvent::Kind::SoundChange, component.GetAudioWorld(), PathOf(newSound), component.GetEmitterObject().GetPathName(),
+           component.GetEmitterLocation(), 1.f, 0);
     (void)oldSound;
 }
 
-void RecordingAudioDevice::Update(const World* world, float deltaSeconds, bool paused) {
+void RecordingAudioDevice::Update(const AudioWorld* world, float deltaSeconds, bool paused) {
     std::vector<Active> finished;
     for (Active& a : active_) {
         if (a.world != world || (paused && !a.uiSound) || a.remaining < 0.0) continue;
@@ -70,11 +70,11 @@ void RecordingAudioDevice::Update(const World* world, float deltaSeconds, bool p
     for (const Active& f : finished) {
         std::erase_if(active_, [&](const Active& a) { return a.id == f.id; });
         Record(AudioEvent::Kind::Finish, f.world, f.soundPath, f.source, f.location, 1.f, f.id);
-        if (auto* component = static_cast<AudioComponent*>(f.component.Get())) component->NotifyFinished(f.id);
+        if (f.component.Get()) f.emitter->NotifyFinished(f.id);
     }
 }
 
-void RecordingAudioDevice::StopSoundsOfWorld(const World* world) {
+void RecordingAudioDevice::StopSoundsOfWorld(const AudioWorld* world) {
     std::vector<int32_t> ids;
     for (const Active& a : active_)
         if (a.world == world) ids.push_back(a.id);

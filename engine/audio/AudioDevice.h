@@ -14,13 +14,37 @@
 namespace veska {
 
 class SoundBase;
-class AudioComponent;
-class World;
+
+// What the device needs of the world a sound plays in (the world, a layer above, implements it):
+// its sounds are kept per world and its clocks stamp the log.
+class AudioWorld {
+public:
+    virtual float GetTimeSeconds() const = 0;
+    virtual float GetRealTimeSeconds() const = 0;
+
+protected:
+    ~AudioWorld() = default;
+};
+
+// What the device needs of the audio component a sound plays on (implemented in the world layer).
+class AudioEmitter {
+public:
+    // The component as an engine object: its path names the log's source, its handle tells
+    // whether it still lives.
+    virtual const Object& GetEmitterObject() const = 0;
+    virtual const AudioWorld* GetAudioWorld() const = 0;
+    virtual Vector GetEmitterLocation() const = 0;
+    // The sound with this playback id ran out.
+    virtual void NotifyFinished(int32_t id) = 0;
+
+protected:
+    ~AudioEmitter() = default;
+};
 
 struct SoundPlayRequest {
     SoundBase* sound = nullptr;
-    const World* world = nullptr;
-    AudioComponent* component = nullptr;  // none for fire-and-forget sounds
+    const AudioWorld* world = nullptr;
+    AudioEmitter* component = nullptr;  // none for fire-and-forget sounds
     Vector location;
     bool spatial = false;
     bool uiSound = false;
@@ -37,10 +61,10 @@ public:
     virtual void Stop(int32_t id) = 0;
     virtual bool IsPlaying(int32_t id) const = 0;
     // An audio component's sound was replaced.
-    virtual void SoundChanged(const AudioComponent& component, const SoundBase* oldSound, const SoundBase* newSound) = 0;
+    virtual void SoundChanged(const AudioEmitter& component, const SoundBase* oldSound, const SoundBase* newSound) = 0;
     // Advances the sounds of a world by one frame and ends those that have run out.
-    virtual void Update(const World* world, float deltaSeconds, bool paused) = 0;
-    virtual void StopSoundsOfWorld(const World* world) = 0;
+    virtual void Update(const AudioWorld* world, float deltaSeconds, bool paused) = 0;
+    virtual void StopSoundsOfWorld(const AudioWorld* world) = 0;
 };
 
 struct AudioEvent {
@@ -61,9 +85,9 @@ public:
     int32_t Play(const SoundPlayRequest& request) override;
     void Stop(int32_t id) override;
     bool IsPlaying(int32_t id) const override;
-    void SoundChanged(const AudioComponent& component, const SoundBase* oldSound, const SoundBase* newSound) override;
-    void Update(const World* world, float deltaSeconds, bool paused) override;
-    void StopSoundsOfWorld(const World* world) override;
+    void SoundChanged(const AudioEmitter& component, const SoundBase* oldSound, const SoundBase* newSound) override;
+    void Update(const AudioWorld* world, float deltaSeconds, bool paused) override;
+    void StopSoundsOfWorld(const AudioWorld* world) override;
 
     const std::vector<AudioEvent>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
@@ -79,13 +103,14 @@ private:
         ObjectHandle sound;
         std::string soundPath;
         std::string source;
-        const World* world;
+        const AudioWorld* world;
         ObjectHandle component;
+        AudioEmitter* emitter;  // used only while the component's handle is valid
         bool uiSound;
         double remaining;  // seconds of sound left; negative: loops until stopped
         Vector location;
     };
-    void Record(AudioEvent::Kind kind, const World* world, const std::string& sound, const std::string& source, const Vector& location, float volume,
+    void Record(AudioEvent::Kind kind, const AudioWorld* world, const std::string& sound, const std::string& source, const Vector& location, float volume,
                 int32_t id);
     std::vector<Active> active_;
     std::vector<AudioEvent> log_;

@@ -1,7 +1,7 @@
 #pragma once
 // Sound assets. A stand-in sound has only what playback needs: its duration in seconds.
+#include "engine/object/MathStructs.h"
 #include "engine/object/Registration.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

@@ -8,10 +8,10 @@
 #include "engine/object/Class.h"
 #include "engine/object/Delegate.h"
 #include "engine/ui/UserWidget.h"
+#include "engine/ui/WidgetComponent.h"
 #include "engine/world/GameInstance.h"
 #include "engine/world/LevelSequence.h"
 #include "engine/world/PlayerController.h"
-#include "engine/world/WidgetComponent.h"
 #include "engine/world/World.h"
 
 namespace veska {

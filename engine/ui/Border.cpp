@@ -1,7 +1,7 @@
 #include "engine/ui/Border.h"
 
+#include "engine/object/MathStructs.h"
 #include "engine/ui/AlignedSlot.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

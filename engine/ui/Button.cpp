@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 
 namespace veska {
 

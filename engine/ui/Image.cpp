@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/object/MathStructs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

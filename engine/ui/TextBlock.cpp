@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/EventLog.h"
+#include "engine/object/MathStructs.h"
 #include "engine/render/Font.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

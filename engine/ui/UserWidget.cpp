@@ -5,8 +5,8 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "engine/object/MathStructs.h"
 #include "engine/ui/GameViewport.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

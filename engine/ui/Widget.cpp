@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/object/MathStructs.h"
 #include "engine/object/Struct.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

@@ -5,8 +5,8 @@
 // keys keeps the value the widget had when the section began playing.
 #include <vector>
 
+#include "engine/object/Curve.h"
 #include "engine/object/Registration.h"
-#include "engine/world/Curve.h"
 
 namespace veska {
 

@@ -35,6 +35,12 @@ public:
     virtual void EndPlay(EEndPlayReason reason);
     bool HasBegunPlay() const { return begunPlay_; }
 
+    // For components that show a widget (they live in the ui layer, above the world): the world
+    // calls these on every component, in its loading phase between possession and begin play
+    // (World::InitializeWidgetComponents) and every frame, paused or not (TickWidgetComponents).
+    virtual void InitializeWidgets() {}
+    virtual void TickWidgets(float /*DeltaTime*/) {}
+
     // Components made by a class's constructor are native; a class may set that again after its
     // subobjects are loaded (Actor::PostLoadSubobjects).
     EComponentCreationMethod CreationMethod = EComponentCreationMethod::Native;

@@ -4,8 +4,8 @@
 // and the parameter values that override it.
 #include <vector>
 
+#include "engine/object/MathStructs.h"
 #include "engine/render/Material.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

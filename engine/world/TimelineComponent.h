@@ -11,8 +11,8 @@
 // the game is paused.
 #include <vector>
 
+#include "engine/object/Curve.h"
 #include "engine/world/ActorComponent.h"
-#include "engine/world/Curve.h"
 
 namespace veska {
 

@@ -12,7 +12,6 @@
 #include "engine/world/PlayerController.h"
 #include "engine/world/PrimitiveComponent.h"
 #include "engine/world/TimelineComponent.h"
-#include "engine/world/WidgetComponent.h"
 
 namespace veska {
 
@@ -103,7 +102,7 @@ void World::InitializeWidgetComponents() {
 void World::InitializeWidgetComponentsOf(Actor& actor) {
     std::vector<ObjectRef<ActorComponent>> components = actor.GetComponents();
     for (const auto& c : components)
-        if (auto* wc = Cast<WidgetComponent>(c.Get())) wc->InitWidget();
+        if (c) c->InitializeWidgets();
 }
 
 void World::BeginPlay() {
@@ -188,7 +187,7 @@ void World::TickWidgetComponents(float DeltaSeconds) {
         if (!a || a->IsPendingKill()) continue;
         std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
         for (const auto& c : components)
-            if (auto* wc = Cast<WidgetComponent>(c.Get())) wc->TickWidgetComponent(DeltaSeconds);
+            if (c) c->TickWidgets(DeltaSeconds);
     }
 }
 

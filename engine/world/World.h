@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/object/Registration.h"
 #include "engine/world/Actor.h"
 #include "engine/world/LatentActionManager.h"
@@ -56,7 +57,7 @@ struct ScreenMessage {
 // Which latent action manager an object's delays go to.
 enum class LatentOwner : uint8_t { World, Widget };  // NOLINT: declared ahead in SystemLibrary.h
 
-class World : public Object {
+class World : public Object, public AudioWorld {
     VESKA_CLASS(World, Object)
 
 public:
@@ -96,8 +97,8 @@ public:
     bool IsTicking() const { return ticking_; }
     uint64_t GetFrameNumber() const { return frame_; }
     // Game time (stops while paused), real time, and the last frame's step.
-    float GetTimeSeconds() const { return static_cast<float>(timeSeconds_); }
-    float GetRealTimeSeconds() const { return static_cast<float>(realTimeSeconds_); }
+    float GetTimeSeconds() const override { return static_cast<float>(timeSeconds_); }
+    float GetRealTimeSeconds() const override { return static_cast<float>(realTimeSeconds_); }
     float GetDeltaSeconds() const { return deltaSeconds_; }
     bool IsPaused() const { return paused_; }
     bool SetGamePaused(bool paused);

@@ -5,9 +5,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/object/Enum.h"
+#include "engine/object/MathStructs.h"
 #include "engine/object/Object.h"
 #include "engine/object/Struct.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The prototype terminal: shows the prototype screen in the world and prints a greeting on request.
+#include "engine/ui/WidgetComponent.h"
 #include "engine/world/Actor.h"
-#include "engine/world/WidgetComponent.h"
 
 namespace veska::game {
 

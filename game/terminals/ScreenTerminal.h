@@ -2,9 +2,9 @@
 // Workstations B and C are one design for two jobs: the same screen hooks, cue playing and
 // registration, differing in their screen class, their layout and the delivery they report. This
 // template holds that design; each of the two classes registers itself and passes its differences in.
-#include "engine/audio/AudioComponent.h"
 #include "engine/object/Registration.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
+#include "engine/world/AudioComponent.h"
 #include "game/terminals/Terminal.h"
 #include "game/terminals/VariantScreenLink.h"
 

@@ -4,11 +4,11 @@
 // automation is switched on. Its hooks to the screen do nothing here; the variants fill them in.
 #include <vector>
 
+#include "engine/ui/WidgetComponent.h"
 #include "engine/world/Actor.h"
 #include "engine/world/LevelSequence.h"
 #include "engine/world/MeshComponent.h"
 #include "engine/world/ShapeComponent.h"
-#include "engine/world/WidgetComponent.h"
 #include "game/module/JobType.h"
 #include "game/module/UpgradeType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Workstation A (uniforms): passes the workstation's hooks on to its screen, plays the screen's cues
 // and reports each delivered item to the achievement manager.
-#include "engine/audio/AudioComponent.h"
 #include "engine/object/Delegate.h"
+#include "engine/world/AudioComponent.h"
 #include "game/terminals/Terminal.h"
 
 namespace veska::game {

@@ -4,9 +4,9 @@
 // overrides are one call into this each; B and C share theirs through ScreenTerminal.
 #include <cstdint>
 
-#include "engine/audio/AudioComponent.h"
 #include "engine/core/Math.h"
 #include "engine/ui/SlateTypes.h"
+#include "engine/world/AudioComponent.h"
 
 namespace veska::game {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioComponent.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/world/AudioComponent.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/WorldFixtures.h"
 

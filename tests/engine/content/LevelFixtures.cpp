@@ -1,7 +1,7 @@
 #include "LevelFixtures.h"
 
 #include "engine/object/Class.h"
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
 #include "engine/world/World.h"
 
 namespace veska::test {

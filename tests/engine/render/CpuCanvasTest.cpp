@@ -7,13 +7,13 @@
 #include "engine/render/CpuCanvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "engine/render/WidgetPng.h"
 #include "engine/ui/BoxPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/ui/WidgetPng.h"
 
 using namespace veska;
 

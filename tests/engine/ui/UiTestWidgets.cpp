@@ -1,7 +1,7 @@
 #include "UiTestWidgets.h"
 
 #include "engine/object/Dependency.h"
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 
 namespace veska::test {
 

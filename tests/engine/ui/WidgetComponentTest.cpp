@@ -15,9 +15,9 @@
 #include "engine/content/NullLevelScriptHost.h"
 #include "engine/object/Class.h"
 #include "engine/render/CpuCanvas.h"
+#include "engine/ui/WidgetComponent.h"
+#include "engine/ui/WidgetInteractionComponent.h"
 #include "engine/world/ShapeComponent.h"
-#include "engine/world/WidgetComponent.h"
-#include "engine/world/WidgetInteractionComponent.h"
 #include "engine/world/World.h"
 
 namespace veska::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
-#include "engine/world/Curve.h"
+#include "engine/object/Curve.h"
 #include "engine/world/TimelineComponent.h"
 #include "engine/world/WorldFixtures.h"
 

@@ -1,6 +1,5 @@
-#include "engine/audio/AudioComponent.h"
+#include "engine/world/AudioComponent.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/world/Actor.h"
 #include "engine/world/World.h"
 
@@ -64,6 +63,8 @@ void AudioComponent::EndPlay(EEndPlayReason reason) {
 }
 
 void AudioComponent::BeginDestroy() { Stop(); }
+
+const AudioWorld* AudioComponent::GetAudioWorld() const { return GetWorld(); }
 
 void AudioComponent::NotifyFinished(int32_t id) {
     if (id != playbackId_) return;

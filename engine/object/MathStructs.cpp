@@ -1,4 +1,4 @@
-#include "engine/world/MathStructs.h"
+#include "engine/object/MathStructs.h"
 
 namespace veska {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/object/MathStructs.h"
 #include "engine/object/Registration.h"
-#include "engine/world/MathStructs.h"
 
 namespace veska {
 

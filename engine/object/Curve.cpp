@@ -1,4 +1,4 @@
-#include "engine/world/Curve.h"
+#include "engine/object/Curve.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "engine/world/WidgetInteractionComponent.h"
+#include "engine/ui/WidgetInteractionComponent.h"
 
 #include <algorithm>
 
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
 #include "engine/world/World.h"
 
 namespace veska {

@@ -1,4 +1,4 @@
-#include "engine/render/WidgetPng.h"
+#include "engine/ui/WidgetPng.h"
 
 #include "engine/render/CpuCanvas.h"
 #include "engine/ui/GameViewport.h"

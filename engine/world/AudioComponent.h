@@ -2,13 +2,14 @@
 // A sound source in the world: one sound at a time. Play starts the sound from the start time
 // (cutting off what was playing), SetSound stops the current sound, swaps it and restarts when
 // something was playing. Auto-activating components start playing when their actor begins play.
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundBase.h"
 #include "engine/object/Delegate.h"
 #include "engine/world/SceneComponent.h"
 
 namespace veska {
 
-class AudioComponent : public SceneComponent {
+class AudioComponent : public SceneComponent, public AudioEmitter {
     VESKA_CLASS(AudioComponent, SceneComponent)
 
 public:
@@ -40,7 +41,10 @@ public:
     void EndPlay(EEndPlayReason reason) override;
     void BeginDestroy() override;
     // Called by the device when the sound ran out.
-    void NotifyFinished(int32_t id);
+    void NotifyFinished(int32_t id) override;
+    const Object& GetEmitterObject() const override { return *this; }
+    const AudioWorld* GetAudioWorld() const override;
+    Vector GetEmitterLocation() const override { return K2_GetComponentLocation(); }
 
 private:
     int32_t playbackId_ = 0;

@@ -1,4 +1,4 @@
-#include "engine/world/WidgetComponent.h"
+#include "engine/ui/WidgetComponent.h"
 
 #include <cmath>
 

@@ -55,6 +55,8 @@ public:
     // Widget animations and the widget's Tick; skipped while the component is hidden in game,
     // and while paused when the timing policy is game time.
     void TickWidgetComponent(float DeltaTime);
+    void InitializeWidgets() override { InitWidget(); }
+    void TickWidgets(float DeltaTime) override { TickWidgetComponent(DeltaTime); }
     // Paints the widget at DrawSize, clipped to it, through `toTarget` (widget units -> target pixels).
     void PaintWidgetTo(DrawList& list, const Affine2D& toTarget = Affine2D{});
     // The widgets under a point of the widget's space, topmost first; empty when nothing is hit.
