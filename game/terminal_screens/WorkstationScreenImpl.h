@@ -5,7 +5,7 @@
 #include "engine/core/ScriptOps.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/SystemLibrary.h"
-#include "engine/world/WidgetInteractionComponent.h"
+#include "engine/ui/WidgetInteractionComponent.h"
 #include "game/economy/CitizenSystem.h"
 #include "game/economy/CreditSystem.h"
 #include "game/player/FirstPersonCharacter.h"
