@@ -9,7 +9,26 @@ namespace veska::game {
 template class WorkstationScreen<TerminalA_UI, TerminalA>;
 
 namespace {
-const ScreenVariant Variant{"ExecuteUbergraph_TerminalA_UI_3", "ExecuteUbergraph_TerminalA_UI_6", 0.f, true, false};
+const ScreenVariant Variant{
+    .ActivateButton = "ActivateUI",
+    .CreditCounter = "TextBlock_6",
+    .DeliveredAmount = "TextBlock_1",
+    .PageSwitcher = "WidgetSwitcher_1",
+    .Job1Handler = "BndEvt__Job_1_K2Node_ComponentBoundEvent_319_OnButtonClickedEvent__DelegateSignature",
+    .Job2Handler = "BndEvt__Job_2_K2Node_ComponentBoundEvent_336_OnButtonClickedEvent__DelegateSignature",
+    .Job3Handler = "BndEvt__Job_3_K2Node_ComponentBoundEvent_355_OnButtonClickedEvent__DelegateSignature",
+    .CitizenPointsGetter = "Get_CitizenPoints",
+    .AutoToggleDisplay = "UpdateAutoToggleDisplay",
+    .NotEnoughCreditFragment = "ExecuteUbergraph_TerminalA_UI_3",
+    .DeliveredFragment = "ExecuteUbergraph_TerminalA_UI_6",
+    .JobToggleFlag = "Enabled",
+    .SmileyAmount = "CreditAmount",
+    .RingFlag = "Enable",
+    .ProgressValue = "Percentage",
+    .RingResetValue = 0.f,
+    .ResetAllRingsOnNextStage = true,
+    .KeepsIndicatorVisibility = false,
+};
 }  // namespace
 
 TerminalA_UI::TerminalA_UI() : WorkstationScreen(Variant) {}
@@ -27,32 +46,18 @@ VESKA_IMPLEMENT_GAME_CLASS(TerminalA_UI, "/Game/UI/Terminal/TerminalA_UI", "Term
 void TerminalA_UI::RegisterReflection(ClassBuilder<TerminalA_UI>& b) {
     using T = TerminalA_UI;
     using namespace screen_flags;
-    // Widgets by name (a trailing number compares as a number), then the design, then the event graph.
-    b.Property("ActivateUI", Own(&T::ActivateButton), WidgetVariable)
-        .Property("AutoLocked", Own(&T::AutoLocked), WidgetVariable)
-        .Property("Automate_DisabledButton", Own(&T::Automate_DisabledButton), WidgetVariable)
-        .Property("Automate_EnabledButton", Own(&T::Automate_EnabledButton), WidgetVariable)
-        .Property("CitizenPoints", Own(&T::CitizenPoints), BoundWidget)
-        .Property("Image_0", &T::Image_0, WidgetVariable)
-        .Property("Image_1", &T::Image_1, WidgetVariable)
-        .Property("Image_2", &T::Image_2, WidgetVariable)
-        .Property("Image_3", &T::Image_3, WidgetVariable)
-        .Property("Image_4", &T::Image_4, WidgetVariable)
-        .Property("Image_5", &T::Image_5, WidgetVariable)
-        .Property("Image_69", &T::Image_69, WidgetVariable)
-        .Property("Image_92", &T::Image_92, WidgetVariable)
-        .Property("Job_1", Own(&T::Job_1), WidgetVariable)
-        .Property("Job_2", Own(&T::Job_2), WidgetVariable)
-        .Property("Job_3", Own(&T::Job_3), WidgetVariable)
-        .Property("MouseCursor", Own(&T::MouseCursor), WidgetVariable)
-        .Property("NotEnoughCreditOverlay", Own(&T::NotEnoughCreditOverlay), BoundWidget)
-        .Property("ProgressBar_Stage1", Own(&T::ProgressBar_Stage1), WidgetVariable)
-        .Property("ProgressBar_Stage2", Own(&T::ProgressBar_Stage2), WidgetVariable)
-        .Property("ProgressBar_Stage3", Own(&T::ProgressBar_Stage3), WidgetVariable)
-        .Property("TextBlock_0", &T::TextBlock_0, BoundWidget)
-        .Property("TextBlock_1", Own(&T::DeliveredAmount), BoundWidget)
-        .Property("TextBlock_6", Own(&T::CreditCounter), BoundWidget)
-        .Property("WidgetSwitcher_1", Own(&T::PageSwitcher), WidgetVariable);
+    // Widgets in name order (with those every screen has), then the design, then the event graph.
+    screen::OrderedRegistrations widgets;
+    widgets.Add("Image_0", [&b](const char* n) { b.Property(n, &T::Image_0, WidgetVariable); });
+    widgets.Add("Image_1", [&b](const char* n) { b.Property(n, &T::Image_1, WidgetVariable); });
+    widgets.Add("Image_2", [&b](const char* n) { b.Property(n, &T::Image_2, WidgetVariable); });
+    widgets.Add("Image_3", [&b](const char* n) { b.Property(n, &T::Image_3, WidgetVariable); });
+    widgets.Add("Image_4", [&b](const char* n) { b.Property(n, &T::Image_4, WidgetVariable); });
+    widgets.Add("Image_5", [&b](const char* n) { b.Property(n, &T::Image_5, WidgetVariable); });
+    widgets.Add("Image_69", [&b](const char* n) { b.Property(n, &T::Image_69, WidgetVariable); });
+    widgets.Add("Image_92", [&b](const char* n) { b.Property(n, &T::Image_92, WidgetVariable); });
+    widgets.Add("TextBlock_0", [&b](const char* n) { b.Property(n, &T::TextBlock_0, BoundWidget); });
+    RegisterWidgets(b, Variant, std::move(widgets));
     b.Property("Terminal", Own(&T::OtherScreen), ScreenReference)
         .Property("TerminalBase", Own(&T::TerminalBase), WorkstationReference)
         .Property("TestDispatch", Own(&T::TestDispatch), Dispatcher)
@@ -74,46 +79,8 @@ void TerminalA_UI::RegisterReflection(ClassBuilder<TerminalA_UI>& b) {
         .Property("NotEnoughCreditDisplay", Own(&T::NotEnoughCreditDisplay), Design)
         .Property("CreditManager", Own(&T::CreditManager), Design)
         .Property("CitizenSystem", Own(&T::CitizenSystem), Design);
-    RegisterEventGraphMembers(b, "CreditAmount", "Enable");
-
-    // In ascending order of name, case ignored.
-    b.Function("AddProgressMats", &T::AddProgressMats, {"Mat"}, Callable)
-        .Function("AutoJob_Unlocked", &T::AutoJob_Unlocked, {}, Callable)
-        .Function("BndEvt__Activate_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", &T::OnActivateClicked, {}, Handler)
-        .Function("BndEvt__Automate_DisabledButton_K2Node_ComponentBoundEvent_178_OnButtonClickedEvent__DelegateSignature",
-                  &T::OnAutomateOffClicked, {}, Handler)
-        .Function("BndEvt__Button_3_K2Node_ComponentBoundEvent_377_OnButtonClickedEvent__DelegateSignature", &T::OnAutomateOnClicked, {},
-                  Handler)
-        .Function("BndEvt__Job_1_K2Node_ComponentBoundEvent_319_OnButtonClickedEvent__DelegateSignature", &T::OnJob1Clicked, {}, Handler)
-        .Function("BndEvt__Job_2_K2Node_ComponentBoundEvent_336_OnButtonClickedEvent__DelegateSignature", &T::OnJob2Clicked, {}, Handler)
-        .Function("BndEvt__Job_3_K2Node_ComponentBoundEvent_355_OnButtonClickedEvent__DelegateSignature", &T::OnJob3Clicked, {}, Handler)
-        .Function("Construct", &T::Construct, {}, EngineEvent)
-        .Function("DriveProgressRing", &T::DriveProgressRing, {}, Callable)
-        .Function("ExecuteUbergraph_TerminalA_UI_3", &T::NotEnoughCreditFragment, {"EntryPoint"}, Fragment)
-        .Function("ExecuteUbergraph_TerminalA_UI_6", &T::DeliveredFragment, {"EntryPoint"}, Fragment)
-        .Function("Get_CitizenPoints", &T::GetCitizenPointsText, {}, Getter)
-        .Function("GetCreditAmount", &T::GetCreditAmount, {}, Getter)
-        .Function("HandleMouseCursor", &T::HandleMouseCursor, {}, Callable)
-        .Function("JobButtonToggle", &T::JobButtonToggle, {"JobIndex", "Enabled"}, Callable)
-        .Function("LinkCitizenSystem", &T::LinkCitizenSystem, {}, Callable)
-        .Function("LinkCreditSystem", &T::LinkCreditSystem, {}, Callable)
-        .Function("LinkFirstPerson", &T::LinkFirstPerson, {}, Callable)
-        .Function("LinkProgressMats", &T::LinkProgressMats, {}, Callable)
-        .Function("MoveToNextArea", &T::MoveToNextArea, {}, Callable)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, Callable)
-        .Function("PerformJob", &T::PerformJob, {}, Callable)
-        .Function("ResetAllProgressToZero", &T::ResetAllProgressToZero, {}, Callable)
-        .Function("SetCreditText", &T::SetCreditText, {"EarnedCredit"}, Callable)
-        .Function("SetSelectedMat", &T::SetSelectedMat, {"Index"}, Callable)
-        .Function("ShowSmiley", &T::ShowSmiley, {"CreditAmount"}, Callable)
-        .Function("ShowUnlock", &T::ShowUnlock, {}, Callable)
-        .Function("Tick", &T::Tick, {"MyGeometry", "InDeltaTime"}, EngineEvent)
-        .Function("ToggleProgressVisibility", &T::ToggleProgressVisibility, {"Index", "Enabled"}, Callable)
-        .Function("ToggleRingVisibility", &T::ToggleRingVisibility, {"Enable"}, Callable)
-        .Function("UpdateAutoToggleDisplay", &T::UpdateAutoToggleDisplay, {}, Callable)
-        .Function("UpdateNextJob", &T::UpdateNextJob, {"NextJobIndex"}, Callable)
-        .Function("UpdateProgressPercentage", &T::UpdateProgressPercentage, {"Percentage"}, Callable);
-    RegisterDispatcherSignature(b);
+    RegisterEventGraphMembers(b, Variant);
+    RegisterFunctions(b, Variant);
 }
 
 // Positions 0 to 22: backgrounds, job textures, the ring material, automate images, cursor, cues.

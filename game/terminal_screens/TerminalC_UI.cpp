@@ -10,7 +10,26 @@ namespace veska::game {
 template class WorkstationScreen<TerminalC_UI, TerminalC>;
 
 namespace {
-const ScreenVariant Variant{"ExecuteUbergraph_TerminalC_UI_3", "ExecuteUbergraph_TerminalC_UI_6", 1.f, false, true};
+const ScreenVariant Variant{
+    .ActivateButton = "ActivateUI",
+    .CreditCounter = "CreditDisplay",
+    .DeliveredAmount = "TextBlock_0",
+    .PageSwitcher = "WidgetSwitcher_0",
+    .Job1Handler = "BndEvt__Job_1_K2Node_ComponentBoundEvent_336_OnButtonClickedEvent__DelegateSignature",
+    .Job2Handler = "BndEvt__Button_DoJob_K2Node_ComponentBoundEvent_145_OnButtonClickedEvent__DelegateSignature",
+    .Job3Handler = "BndEvt__Job_3_K2Node_ComponentBoundEvent_361_OnButtonClickedEvent__DelegateSignature",
+    .CitizenPointsGetter = "Get_CitizenPoints_Text_0",
+    .AutoToggleDisplay = "UpdateAutoToggleDisplay",
+    .NotEnoughCreditFragment = "ExecuteUbergraph_TerminalC_UI_3",
+    .DeliveredFragment = "ExecuteUbergraph_TerminalC_UI_6",
+    .JobToggleFlag = "ButtonEnabled",
+    .SmileyAmount = "Credits",
+    .RingFlag = "Enabled",
+    .ProgressValue = "Progress",
+    .RingResetValue = 1.f,
+    .ResetAllRingsOnNextStage = false,
+    .KeepsIndicatorVisibility = true,
+};
 }  // namespace
 
 TerminalC_UI::TerminalC_UI() : WorkstationScreen(Variant) {}
@@ -23,30 +42,16 @@ VESKA_IMPLEMENT_GAME_CLASS(TerminalC_UI, "/Game/UI/Terminal/TerminalC_UI", "Term
 void TerminalC_UI::RegisterReflection(ClassBuilder<TerminalC_UI>& b) {
     using T = TerminalC_UI;
     using namespace screen_flags;
-    // Widgets by name (a trailing number compares as a number), then the design, then the event graph.
-    b.Property("ActivateUI", Own(&T::ActivateButton), WidgetVariable)
-        .Property("AutoLocked", Own(&T::AutoLocked), WidgetVariable)
-        .Property("Automate_DisabledButton", Own(&T::Automate_DisabledButton), WidgetVariable)
-        .Property("Automate_EnabledButton", Own(&T::Automate_EnabledButton), WidgetVariable)
-        .Property("CitizenPoints", Own(&T::CitizenPoints), BoundWidget)
-        .Property("CreditDisplay", Own(&T::CreditCounter), BoundWidget)
-        .Property("Image_0", &T::Image_0, WidgetVariable)
-        .Property("Image_1", &T::Image_1, WidgetVariable)
-        .Property("Image_2", &T::Image_2, WidgetVariable)
-        .Property("Image_3", &T::Image_3, WidgetVariable)
-        .Property("Image_9", &T::Image_9, WidgetVariable)
-        .Property("Image_149", &T::Image_149, WidgetVariable)
-        .Property("Job_1", Own(&T::Job_1), WidgetVariable)
-        .Property("Job_2", Own(&T::Job_2), WidgetVariable)
-        .Property("Job_3", Own(&T::Job_3), WidgetVariable)
-        .Property("MouseCursor", Own(&T::MouseCursor), WidgetVariable)
-        .Property("NotEnoughCreditOverlay", Own(&T::NotEnoughCreditOverlay), BoundWidget)
-        .Property("ProgressBar_Stage1", Own(&T::ProgressBar_Stage1), WidgetVariable)
-        .Property("ProgressBar_Stage2", Own(&T::ProgressBar_Stage2), WidgetVariable)
-        .Property("ProgressBar_Stage3", Own(&T::ProgressBar_Stage3), WidgetVariable)
-        .Property("TextBlock_0", Own(&T::DeliveredAmount), BoundWidget)
-        .Property("TextBlock_68", &T::TextBlock_68, BoundWidget)
-        .Property("WidgetSwitcher_0", Own(&T::PageSwitcher), WidgetVariable);
+    // Widgets in name order (with those every screen has), then the design, then the event graph.
+    screen::OrderedRegistrations widgets;
+    widgets.Add("Image_0", [&b](const char* n) { b.Property(n, &T::Image_0, WidgetVariable); });
+    widgets.Add("Image_1", [&b](const char* n) { b.Property(n, &T::Image_1, WidgetVariable); });
+    widgets.Add("Image_2", [&b](const char* n) { b.Property(n, &T::Image_2, WidgetVariable); });
+    widgets.Add("Image_3", [&b](const char* n) { b.Property(n, &T::Image_3, WidgetVariable); });
+    widgets.Add("Image_9", [&b](const char* n) { b.Property(n, &T::Image_9, WidgetVariable); });
+    widgets.Add("Image_149", [&b](const char* n) { b.Property(n, &T::Image_149, WidgetVariable); });
+    widgets.Add("TextBlock_68", [&b](const char* n) { b.Property(n, &T::TextBlock_68, BoundWidget); });
+    RegisterWidgets(b, Variant, std::move(widgets));
     b.Property("Terminal", Own(&T::OtherScreen), ScreenReference)
         .Property("TerminalBase", Own(&T::TerminalBase), WorkstationReference)
         .Property("TestDispatch", Own(&T::TestDispatch), Dispatcher)
@@ -67,47 +72,8 @@ void TerminalC_UI::RegisterReflection(ClassBuilder<TerminalC_UI>& b) {
         .Property("NotEnoughCreditDisplay", Own(&T::NotEnoughCreditDisplay), Design)
         .Property("CreditManager", Own(&T::CreditManager), Design)
         .Property("CitizenSystem", Own(&T::CitizenSystem), Design);
-    RegisterEventGraphMembers(b, "Credits", "Enabled");
-
-    // In ascending order of name, case ignored. Job_2's handler carries another button's name.
-    b.Function("AddProgressMats", &T::AddProgressMats, {"Mat"}, Callable)
-        .Function("AutoJob_Unlocked", &T::AutoJob_Unlocked, {}, Callable)
-        .Function("BndEvt__Activate_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", &T::OnActivateClicked, {}, Handler)
-        .Function("BndEvt__Automate_DisabledButton_K2Node_ComponentBoundEvent_178_OnButtonClickedEvent__DelegateSignature",
-                  &T::OnAutomateOffClicked, {}, Handler)
-        .Function("BndEvt__Button_3_K2Node_ComponentBoundEvent_377_OnButtonClickedEvent__DelegateSignature", &T::OnAutomateOnClicked, {},
-                  Handler)
-        .Function("BndEvt__Button_DoJob_K2Node_ComponentBoundEvent_145_OnButtonClickedEvent__DelegateSignature", &T::OnJob2Clicked, {},
-                  Handler)
-        .Function("BndEvt__Job_1_K2Node_ComponentBoundEvent_336_OnButtonClickedEvent__DelegateSignature", &T::OnJob1Clicked, {}, Handler)
-        .Function("BndEvt__Job_3_K2Node_ComponentBoundEvent_361_OnButtonClickedEvent__DelegateSignature", &T::OnJob3Clicked, {}, Handler)
-        .Function("Construct", &T::Construct, {}, EngineEvent)
-        .Function("DriveProgressRing", &T::DriveProgressRing, {}, Callable)
-        .Function("ExecuteUbergraph_TerminalC_UI_3", &T::NotEnoughCreditFragment, {"EntryPoint"}, Fragment)
-        .Function("ExecuteUbergraph_TerminalC_UI_6", &T::DeliveredFragment, {"EntryPoint"}, Fragment)
-        .Function("Get_CitizenPoints_Text_0", &T::GetCitizenPointsText, {}, Getter)
-        .Function("GetCreditAmount", &T::GetCreditAmount, {}, Getter)
-        .Function("HandleMouseCursor", &T::HandleMouseCursor, {}, Callable)
-        .Function("JobButtonToggle", &T::JobButtonToggle, {"JobIndex", "ButtonEnabled"}, Callable)
-        .Function("LinkCitizenSystem", &T::LinkCitizenSystem, {}, Callable)
-        .Function("LinkCreditSystem", &T::LinkCreditSystem, {}, Callable)
-        .Function("LinkFirstPerson", &T::LinkFirstPerson, {}, Callable)
-        .Function("LinkProgressMats", &T::LinkProgressMats, {}, Callable)
-        .Function("MoveToNextArea", &T::MoveToNextArea, {}, Callable)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, Callable)
-        .Function("PerformJob", &T::PerformJob, {}, Callable)
-        .Function("ResetAllProgressToZero", &T::ResetAllProgressToZero, {}, Callable)
-        .Function("SetCreditText", &T::SetCreditText, {"EarnedCredit"}, Callable)
-        .Function("SetSelectedMat", &T::SetSelectedMat, {"Index"}, Callable)
-        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, Callable)
-        .Function("ShowUnlock", &T::ShowUnlock, {}, Callable)
-        .Function("Tick", &T::Tick, {"MyGeometry", "InDeltaTime"}, EngineEvent)
-        .Function("ToggleProgressVisibility", &T::ToggleProgressVisibility, {"Index", "Enabled"}, Callable)
-        .Function("ToggleRingVisibility", &T::ToggleRingVisibility, {"Enabled"}, Callable)
-        .Function("UpdateAutoToggleDisplay", &T::UpdateAutoToggleDisplay, {}, Callable)
-        .Function("UpdateNextJob", &T::UpdateNextJob, {"NextJobIndex"}, Callable)
-        .Function("UpdateProgressPercentage", &T::UpdateProgressPercentage, {"Progress"}, Callable);
-    RegisterDispatcherSignature(b);
+    RegisterEventGraphMembers(b, Variant);
+    RegisterFunctions(b, Variant);
 }
 
 // As A's, with the artillery textures at 2 and 8 and the backgrounds moved to 0, 1, 3 and 4.

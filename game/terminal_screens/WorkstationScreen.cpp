@@ -1,5 +1,8 @@
 #include "game/terminal_screens/WorkstationScreen.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "game/economy/CitizenSystem.h"
 #include "game/economy/CreditSystem.h"
 #include "game/module/Dependencies.h"
@@ -38,6 +41,35 @@ void InitializeClass(DynamicClass& cls, Class* workstation, bool refersToScreenA
     cls.ReferencedConvertedFields.push_back(game::CitizenSystem::StaticClass());
     cls.ReferencedConvertedFields.push_back(workstation);
     if (refersToScreenA) cls.ReferencedConvertedFields.push_back(TerminalA_UI::StaticClass());
+}
+
+namespace {
+// "Image_149" -> ("Image_", 149); a name without a trailing number keeps it whole, with -1.
+std::pair<std::string_view, long> SplitTrailingNumber(std::string_view name) {
+    const size_t underscore = name.rfind('_');
+    if (underscore == std::string_view::npos || underscore + 1 == name.size()) return {name, -1};
+    const std::string_view digits = name.substr(underscore + 1);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return {name, -1};
+    return {name.substr(0, underscore + 1), std::stol(std::string(digits))};
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+}  // namespace
+
+bool OrderedRegistrations::WidgetNameLess(const std::string& a, const std::string& b) {
+    return SplitTrailingNumber(a) < SplitTrailingNumber(b);
+}
+
+bool OrderedRegistrations::FunctionNameLess(const std::string& a, const std::string& b) { return Lower(a) < Lower(b); }
+
+void OrderedRegistrations::Register(bool (*less)(const std::string&, const std::string&)) {
+    std::stable_sort(entries_.begin(), entries_.end(), [less](const Entry& x, const Entry& y) { return less(x.name, y.name); });
+    for (const Entry& e : entries_) e.add(e.name.c_str());
+    entries_.clear();
 }
 
 }  // namespace veska::game::screen

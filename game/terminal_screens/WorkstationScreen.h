@@ -8,6 +8,7 @@
 //
 // Member definitions are in WorkstationScreenImpl.h, included only where a screen is instantiated.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,26 @@ inline constexpr int32_t UnlockWorkstation = 21;
 inline constexpr int32_t FirstStageComplete = 22;
 }  // namespace screen_cue
 
-// How one screen's behaviour differs from the others'.
+// How one screen differs from the others: the registered names that are its own, and the few
+// points where it behaves differently.
 struct ScreenVariant {
-    // The registered event-graph fragments that resume the two delays.
-    const char* NotEnoughCreditFragment;
-    const char* DeliveredFragment;
+    // Widgets.
+    const char* ActivateButton;   // ActivateUI; Button_Activate on B
+    const char* CreditCounter;    // TextBlock_6; CreditDisplay on B and C
+    const char* DeliveredAmount;  // TextBlock_1, TextBlock_36, TextBlock_0
+    const char* PageSwitcher;     // WidgetSwitcher_1; WidgetSwitcher_0 on B and C
+    // Functions and parameters.
+    const char* Job1Handler;
+    const char* Job2Handler;
+    const char* Job3Handler;
+    const char* CitizenPointsGetter;
+    const char* AutoToggleDisplay;
+    const char* NotEnoughCreditFragment;  // resumes the not-enough delay
+    const char* DeliveredFragment;        // resumes the delivered delay
+    const char* JobToggleFlag;
+    const char* SmileyAmount;
+    const char* RingFlag;
+    const char* ProgressValue;
     // What ResetAllProgressToZero writes into every ring.
     float RingResetValue;
     // The last ring step of UpdateNextJob: every ring reset again, or only the new stage's ring at 0.
@@ -68,6 +84,26 @@ Text CounterText(const char* prefix, int32_t value);
 void AppendDependencies(std::vector<DependencyRecord>& out, int16_t workstationEntry, bool refersToScreenA);
 // The class's one-time initialisation: the game classes it refers to.
 void InitializeClass(DynamicClass& cls, Class* workstation, bool refersToScreenA);
+
+// Registrations collected in any order and made in the screens' order: widget members by name, a
+// trailing number after the last underscore compared as a number (Image_9 before Image_149);
+// functions by name, case ignored (Get_CitizenPoints before GetCreditAmount).
+class OrderedRegistrations {
+public:
+    void Add(std::string name, std::function<void(const char*)> add) { entries_.push_back({std::move(name), std::move(add)}); }
+    void RegisterAsWidgets() { Register(&WidgetNameLess); }
+    void RegisterAsFunctions() { Register(&FunctionNameLess); }
+    static bool WidgetNameLess(const std::string& a, const std::string& b);
+    static bool FunctionNameLess(const std::string& a, const std::string& b);
+
+private:
+    void Register(bool (*less)(const std::string&, const std::string&));
+    struct Entry {
+        std::string name;
+        std::function<void(const char*)> add;
+    };
+    std::vector<Entry> entries_;
+};
 }  // namespace screen
 
 template <class Self, class Workstation>
@@ -164,11 +200,13 @@ public:
 protected:
     explicit WorkstationScreen(const ScreenVariant& variant);
 
-    // Registration shared by the three screens: the event-graph temporaries (after the design
-    // members; `smileyParam` and `ringParam` name the events' parameters) and the dispatcher's
-    // signature (after the functions).
-    static void RegisterEventGraphMembers(ClassBuilder<Self>& b, const char* smileyParam, const char* ringParam);
-    static void RegisterDispatcherSignature(ClassBuilder<Self>& b);
+    // Registration shared by the three screens, under the variant's names: the widgets (with the
+    // screen's own `widgets` added, in name order), the event-graph temporaries (after the design
+    // members, which each screen registers in its own order), then the 34 functions in name order
+    // and the dispatcher's signature.
+    static void RegisterWidgets(ClassBuilder<Self>& b, const ScreenVariant& v, screen::OrderedRegistrations widgets);
+    static void RegisterEventGraphMembers(ClassBuilder<Self>& b, const ScreenVariant& v);
+    static void RegisterFunctions(ClassBuilder<Self>& b, const ScreenVariant& v);
 
     // A member of this template, as a member of the registering screen class.
     template <class T>

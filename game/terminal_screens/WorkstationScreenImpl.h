@@ -58,11 +58,38 @@ WorkstationScreen<Self, Workstation>::WorkstationScreen(const ScreenVariant& var
 }
 
 template <class Self, class Workstation>
-void WorkstationScreen<Self, Workstation>::RegisterEventGraphMembers(ClassBuilder<Self>& b, const char* smileyParam, const char* ringParam) {
+void WorkstationScreen<Self, Workstation>::RegisterWidgets(ClassBuilder<Self>& b, const ScreenVariant& v, screen::OrderedRegistrations widgets) {
+    using W = WorkstationScreen;
+    auto add = [&](const char* name, auto member, uint64_t flags) {
+        widgets.Add(name, [&b, member, flags](const char* n) { b.Property(n, Own(member), flags); });
+    };
+    const uint64_t variable = screen_flags::WidgetVariable;
+    const uint64_t bound = screen_flags::BoundWidget;
+    add(v.ActivateButton, &W::ActivateButton, variable);
+    add("AutoLocked", &W::AutoLocked, variable);
+    add("Automate_DisabledButton", &W::Automate_DisabledButton, variable);
+    add("Automate_EnabledButton", &W::Automate_EnabledButton, variable);
+    add("CitizenPoints", &W::CitizenPoints, bound);
+    add(v.CreditCounter, &W::CreditCounter, bound);
+    add(v.DeliveredAmount, &W::DeliveredAmount, bound);
+    add("Job_1", &W::Job_1, variable);
+    add("Job_2", &W::Job_2, variable);
+    add("Job_3", &W::Job_3, variable);
+    add("MouseCursor", &W::MouseCursor, variable);
+    add("NotEnoughCreditOverlay", &W::NotEnoughCreditOverlay, bound);
+    add("ProgressBar_Stage1", &W::ProgressBar_Stage1, variable);
+    add("ProgressBar_Stage2", &W::ProgressBar_Stage2, variable);
+    add("ProgressBar_Stage3", &W::ProgressBar_Stage3, variable);
+    add(v.PageSwitcher, &W::PageSwitcher, variable);
+    widgets.RegisterAsWidgets();
+}
+
+template <class Self, class Workstation>
+void WorkstationScreen<Self, Workstation>::RegisterEventGraphMembers(ClassBuilder<Self>& b, const ScreenVariant& v) {
     using W = WorkstationScreen;
     const uint64_t temp = screen_flags::Temporary;
-    const std::string smiley = std::string("K2Node_CustomEvent_") + smileyParam;
-    const std::string ring = std::string("K2Node_CustomEvent_") + ringParam;
+    const std::string smiley = std::string("K2Node_CustomEvent_") + v.SmileyAmount;
+    const std::string ring = std::string("K2Node_CustomEvent_") + v.RingFlag;
     b.Property("K2Node_Event_MyGeometry", Own(&W::tickGeometry_), temp)
         .Property("K2Node_Event_InDeltaTime", Own(&W::tickDeltaTime_), temp)
         .Property("CallFunc_GetAllActorsOfClass_OutActors", Own(&W::foundActors_), temp)
@@ -75,7 +102,55 @@ void WorkstationScreen<Self, Workstation>::RegisterEventGraphMembers(ClassBuilde
 }
 
 template <class Self, class Workstation>
-void WorkstationScreen<Self, Workstation>::RegisterDispatcherSignature(ClassBuilder<Self>& b) {
+void WorkstationScreen<Self, Workstation>::RegisterFunctions(ClassBuilder<Self>& b, const ScreenVariant& v) {
+    using W = WorkstationScreen;
+    using namespace screen_flags;
+    screen::OrderedRegistrations functions;
+    // Parameter names as given; the registration checks their count against the signature.
+    auto add = [&](const char* name, auto fn, std::vector<const char*> params, uint32_t flags) {
+        functions.Add(name, [&b, fn, params, flags](const char* n) {
+            if (params.empty()) b.Function(n, fn, {}, flags);
+            else if (params.size() == 1) b.Function(n, fn, {params[0]}, flags);
+            else b.Function(n, fn, {params[0], params[1]}, flags);
+        });
+    };
+    add("AddProgressMats", &W::AddProgressMats, {"Mat"}, Callable);
+    add("AutoJob_Unlocked", &W::AutoJob_Unlocked, {}, Callable);
+    add("BndEvt__Activate_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", &W::OnActivateClicked, {}, Handler);
+    add("BndEvt__Automate_DisabledButton_K2Node_ComponentBoundEvent_178_OnButtonClickedEvent__DelegateSignature", &W::OnAutomateOffClicked,
+        {}, Handler);
+    add("BndEvt__Button_3_K2Node_ComponentBoundEvent_377_OnButtonClickedEvent__DelegateSignature", &W::OnAutomateOnClicked, {}, Handler);
+    add(v.Job1Handler, &W::OnJob1Clicked, {}, Handler);
+    add(v.Job2Handler, &W::OnJob2Clicked, {}, Handler);
+    add(v.Job3Handler, &W::OnJob3Clicked, {}, Handler);
+    add("Construct", &W::Construct, {}, EngineEvent);
+    add("DriveProgressRing", &W::DriveProgressRing, {}, Callable);
+    add(v.NotEnoughCreditFragment, &W::NotEnoughCreditFragment, {"EntryPoint"}, Fragment);
+    add(v.DeliveredFragment, &W::DeliveredFragment, {"EntryPoint"}, Fragment);
+    add(v.CitizenPointsGetter, &W::GetCitizenPointsText, {}, Getter);
+    add("GetCreditAmount", &W::GetCreditAmount, {}, Getter);
+    add("HandleMouseCursor", &W::HandleMouseCursor, {}, Callable);
+    add("JobButtonToggle", &W::JobButtonToggle, {"JobIndex", v.JobToggleFlag}, Callable);
+    add("LinkCitizenSystem", &W::LinkCitizenSystem, {}, Callable);
+    add("LinkCreditSystem", &W::LinkCreditSystem, {}, Callable);
+    add("LinkFirstPerson", &W::LinkFirstPerson, {}, Callable);
+    add("LinkProgressMats", &W::LinkProgressMats, {}, Callable);
+    add("MoveToNextArea", &W::MoveToNextArea, {}, Callable);
+    add("NotEnoughCredit", &W::NotEnoughCredit, {}, Callable);
+    add("PerformJob", &W::PerformJob, {}, Callable);
+    add("ResetAllProgressToZero", &W::ResetAllProgressToZero, {}, Callable);
+    add("SetCreditText", &W::SetCreditText, {"EarnedCredit"}, Callable);
+    add("SetSelectedMat", &W::SetSelectedMat, {"Index"}, Callable);
+    add("ShowSmiley", &W::ShowSmiley, {v.SmileyAmount}, Callable);
+    add("ShowUnlock", &W::ShowUnlock, {}, Callable);
+    add("Tick", &W::Tick, {"MyGeometry", "InDeltaTime"}, EngineEvent);
+    add("ToggleProgressVisibility", &W::ToggleProgressVisibility, {"Index", "Enabled"}, Callable);
+    add("ToggleRingVisibility", &W::ToggleRingVisibility, {v.RingFlag}, Callable);
+    add(v.AutoToggleDisplay, &W::UpdateAutoToggleDisplay, {}, Callable);
+    add("UpdateNextJob", &W::UpdateNextJob, {"NextJobIndex"}, Callable);
+    add("UpdateProgressPercentage", &W::UpdateProgressPercentage, {v.ProgressValue}, Callable);
+    functions.RegisterAsFunctions();
+    // Then the dispatcher's signature, without parameters.
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
     b.GetClass().AddFunction(std::make_unique<Function>(Name("TestDispatch__DelegateSignature"), signature, std::vector<FunctionParam>{},
                                                         [](Object*, ParamBlock&) {}));

@@ -103,6 +103,14 @@ void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>&) {}
 VESKA_IMPLEMENT_CLASS(RecordingScreenB, "/Script/VeskaGameTests", "RecordingScreenB", "Engine", 0)
 void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>&) {}
 
+LevelSequenceActor* GameWorldTest::Stage(const std::string& name, float length) {
+    auto* sequence = NewObject<LevelSequence>(world, (name + "Sequence").c_str());
+    sequence->Length = length;
+    auto* actor = Spawn<LevelSequenceActor>(name.c_str());
+    actor->SetSequence(sequence);
+    return actor;
+}
+
 void GameWorldTest::SetUp() {
     ProcessDeferredRegistrations();
     ClearCapturedScriptMessages();

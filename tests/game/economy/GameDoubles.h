@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/SlateTypes.h"
+#include "engine/world/LevelSequence.h"
 #include "engine/world/World.h"
 #include "game/economy/CitizenSystem.h"
 #include "game/economy/CreditSystem.h"
@@ -114,6 +115,8 @@ protected:
         t.Location = location;
         return world->SpawnActor<T>(name, t);
     }
+    // A job stage: a placed sequence actor playing a sequence of the given length.
+    LevelSequenceActor* Stage(const std::string& name, float length);
     World* world = nullptr;
 };
 

@@ -57,14 +57,6 @@ protected:
         events::Clear();
         PlayedCues().clear();
     }
-    // A stage: a placed sequence actor playing a sequence of the given length.
-    LevelSequenceActor* Stage(const std::string& name, float length) {
-        auto* sequence = NewObject<LevelSequence>(world, (name + "Sequence").c_str());
-        sequence->Length = length;
-        auto* actor = Spawn<LevelSequenceActor>(name.c_str());
-        actor->SetSequence(sequence);
-        return actor;
-    }
     // One frame of the play loop: the world, then the widgets' delays.
     void Frame(float seconds = 0.1f) {
         world->Tick(seconds);
