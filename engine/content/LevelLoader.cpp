@@ -88,6 +88,7 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
             case ScriptOp::AddToViewport:
             case ScriptOp::RemoveFromParent:
             case ScriptOp::SetInputMode: target(*s, s->target); break;
+            case ScriptOp::Get: target(*s, s->target.substr(0, s->target.find('.'))); break;
             case ScriptOp::Call: {
                 Object* o = target(*s, s->target);
                 if (!o) break;

@@ -21,7 +21,7 @@ constexpr OpName kOps[] = {
     {"createWidget", ScriptOp::CreateWidget}, {"addToViewport", ScriptOp::AddToViewport}, {"removeFromParent", ScriptOp::RemoveFromParent},
     {"removeAllWidgets", ScriptOp::RemoveAllWidgets}, {"setInputMode", ScriptOp::SetInputMode}, {"showCursor", ScriptOp::ShowCursor},
     {"pause", ScriptOp::Pause}, {"call", ScriptOp::Call}, {"bind", ScriptOp::Bind}, {"wait", ScriptOp::Wait},
-    {"openLevel", ScriptOp::OpenLevel}, {"quit", ScriptOp::Quit},
+    {"openLevel", ScriptOp::OpenLevel}, {"quit", ScriptOp::Quit}, {"get", ScriptOp::Get},
 };
 
 std::string OpNames() {
@@ -97,6 +97,10 @@ ScriptStep ReadStep(const json& step, const std::string& where) {
             s.seconds = step["seconds"].get<float>();
             break;
         case ScriptOp::OpenLevel: s.text = String(step, "level", where); break;
+        case ScriptOp::Get:
+            s.target = String(step, "target", where);
+            s.text = String(step, "member", where);
+            break;
         case ScriptOp::RemoveAllWidgets:
         case ScriptOp::Quit: break;
     }
@@ -230,6 +234,22 @@ Object* LevelScript::Resolve(const ScriptStep& step, const std::string& name, Le
     return o;
 }
 
+Object* LevelScript::ResolveMemberPath(const ScriptStep& step, LevelScriptHost& host) {
+    const size_t dot = step.target.find('.');
+    if (dot == std::string::npos) return Resolve(step, step.target, host);
+    Object* owner = Resolve(step, step.target.substr(0, dot), host);
+    if (!owner) return nullptr;
+    const std::string member = step.target.substr(dot + 1);
+    const Property* p = owner->FindProperty(Name(member));
+    if (!p || !p->Type().getObject) {
+        Error(step, owner->GetClass()->GetName() + " has no object member \"" + member + "\"");
+        return nullptr;
+    }
+    Object* o = p->Type().getObject(p->ValuePtr(owner));
+    if (!o) Error(step, "\"" + step.target + "\" is none");
+    return o;
+}
+
 void LevelScript::Error(const ScriptStep& step, const std::string& message) {
     errors_.push_back(step.where + ": " + message);
     log::Write(log::Level::Error, "LogLevelScript", errors_.back());
@@ -325,6 +345,17 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             events::Record("call", "QuitGame");
             host.QuitGame();
             return;
+        case ScriptOp::Get: {
+            Object* target = ResolveMemberPath(step, host);
+            if (!target) return;
+            const Property* p = target->FindProperty(Name(step.text));
+            if (!p) {
+                Error(step, target->GetClass()->GetName() + " has no member \"" + step.text + "\"");
+                return;
+            }
+            events::Record("result", step.target + "." + step.text + ": " + step.text + "=" + ValueToText(p->Type(), p->ValuePtr(target)));
+            return;
+        }
         case ScriptOp::Wait: return;
     }
 }

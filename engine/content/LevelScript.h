@@ -13,6 +13,9 @@
 //   {"do": "bind", "target": "Terminal1", "dispatcher": "FireActivationVo",
 //    "listener": "Dialog", "function": "PlayActivationVo"}
 //   {"do": "wait", "seconds": 2.0}   {"do": "openLevel", "level": "MainMenu"}   {"do": "quit"}
+//   {"do": "get", "target": "Gate.Door", "member": "RelativeLocation"}
+// A get reads a registered member of an actor, a widget ("$name") or an object-valued member of an
+// actor ("Actor.Member") and records it as call results are: `result: Gate.Door.RelativeLocation: ...`.
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +39,7 @@ enum class ScriptOp : uint8_t {
     Wait,
     OpenLevel,
     Quit,
+    Get,
 };
 
 enum class InputMode : uint8_t { GameOnly, UIOnly, GameAndUI };
@@ -43,7 +47,7 @@ enum class InputMode : uint8_t { GameOnly, UIOnly, GameAndUI };
 struct ScriptStep {
     ScriptOp op = ScriptOp::Call;
     std::string where;     // how messages name the step: `script "beginPlay" step 2`
-    std::string text;      // class path, level name, function, mode name
+    std::string text;      // class path, level name, function, mode name, member
     std::string target;    // target / widget
     std::string as;        // createWidget: the variable
     std::string dispatcher, listener;  // bind
@@ -114,6 +118,8 @@ private:
     void Run(Running& running, LevelScriptHost& host);
     void Execute(const ScriptStep& step, LevelScriptHost& host);
     Object* Resolve(const ScriptStep& step, const std::string& name, LevelScriptHost& host);
+    // A target that may name an object-valued member of an actor: "Actor.Member".
+    Object* ResolveMemberPath(const ScriptStep& step, LevelScriptHost& host);
     void Error(const ScriptStep& step, const std::string& message);
 
     LevelScriptDesc desc_;

@@ -18,6 +18,7 @@ class Class;
 class Enum;
 class ScriptStruct;
 class MulticastDelegate;
+class ScriptDelegate;
 
 enum class TypeKind : uint8_t { Bool, Byte, Enum, Int, Float, String, Text, Name, Object, Class, Struct, Array, Delegate };
 
@@ -116,6 +117,7 @@ std::string NameOf() {
     else if constexpr (ReflectedStruct<T>) return StructTypeName(StaticStructFor<T>());
     else if constexpr (IsVector<T>::value) return "TArray<" + NameOf<typename T::value_type>() + ">";
     else if constexpr (std::is_same_v<T, MulticastDelegate>) return "MulticastDelegate";
+    else if constexpr (std::is_same_v<T, ScriptDelegate>) return "Delegate";
     else static_assert(sizeof(T) == 0, "type is not reflectable");
 }
 

@@ -112,6 +112,7 @@ void CpuCanvas::DrawRect(const DrawList& list, const DrawElement& e) {
                 const LinearColor s = e.texture ? e.texture->Sample(u, v, e.tile) : e.material->Shade(u, v);
                 c = {c.R * s.R, c.G * s.G, c.B * s.B, std::clamp(c.A, 0.f, 1.f) * s.A};
             }
+            if (e.opaque) c.A = 1.f;
             Blend(x, y, c);
         }
     }
@@ -128,11 +129,13 @@ void CpuCanvas::DrawText(const DrawList& list, const DrawElement& e) {
     face->Layout(e.text, e.pixelSize, glyphs);
     glyphs.pop_back();
     const float baseline = e.position.Y + face->Ascender(e.pixelSize);
-    for (const PlacedGlyph& g : glyphs) {
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& g = glyphs[i];
         const FontFace::Bitmap& bm = face->Rasterise(g.glyphIndex, e.pixelSize * scale);
         if (bm.width == 0 || bm.height == 0) continue;
         // The glyph's bitmap as a quad in local units: one bitmap pixel is 1/scale units.
-        const Vector2D origin{e.position.X + g.x + static_cast<float>(bm.left) / scale,
+        const float spacing = e.letterSpacing * static_cast<float>(i);
+        const Vector2D origin{e.position.X + g.x + spacing + static_cast<float>(bm.left) / scale,
                               baseline - static_cast<float>(bm.top) / scale};
         const Vector2D size{static_cast<float>(bm.width) / scale, static_cast<float>(bm.height) / scale};
         const PixelBox box = BoundsOf(list, e, origin, size, width_, height_);

@@ -36,6 +36,7 @@ struct DrawElement {
     const MaterialInterface* material = nullptr;
     Vector2D uvMin{0.f, 0.f}, uvMax{1.f, 1.f};
     bool tile = false;  // uvs outside [0, 1] repeat the texture (else its edge pixels stretch)
+    bool opaque = false;  // the texture's alpha is ignored: the rect covers what lies beneath
     // Rect drawn as a box: the margins (fractions of the texture) kept unscaled at the edges.
     bool nineSlice = false;
     float marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;  // fractions of the texture
@@ -44,6 +45,7 @@ struct DrawElement {
     std::string text;
     std::string typeface;
     float pixelSize = 0.f;  // layout units per em
+    float letterSpacing = 0.f;  // extra advance after each character, in layout units
     // Blur: strength of the blur of what lies beneath.
     float blurStrength = 0.f;
 };

@@ -1,5 +1,6 @@
 #include "engine/world/LevelSequence.h"
 
+#include "engine/core/EventLog.h"
 #include "engine/world/World.h"
 
 namespace veska {
@@ -40,6 +41,9 @@ void MovieSceneSequencePlayer::Play() {
     if (PlayRate < 0.f && Position <= 0.f) Position = length;
     loopsDone_ = 0;
     bIsPlaying = true;
+    // Named by the placed actor that owns the player, as level designers know it.
+    const Object* owner = FindOuterOfClass(LevelSequenceActor::StaticClass());
+    events::Record("sequence", "play " + (owner ? owner : this)->GetName());
     OnPlay.Broadcast();
 }
 

@@ -2,7 +2,8 @@
 // Level sequences: an asset with a length, played by a sequence player that a placed
 // LevelSequenceActor owns. The player advances in the world tick (last, after latent actions) at
 // its play rate; a forward playback stops at the end, a reverse one (negative rate) at 0. Play at
-// the end of a forward playback starts again from the start.
+// the end of a forward playback starts again from the start. Each start of a playback is in the
+// event log ("sequence: play <actor>").
 #include "engine/object/Delegate.h"
 #include "engine/object/Registration.h"
 #include "engine/world/Actor.h"

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/EventLog.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/world/Actor.h"
+#include "engine/object/ValueText.h"
 #include "engine/render/Material.h"
 
 namespace veska {
@@ -118,8 +120,22 @@ void PrimitiveComponent::GetOverlappingActors(std::vector<ObjectRef<Actor>>& Ove
     }
 }
 
-void PrimitiveComponent::AddImpulseAtLocation(Vector, Vector, Name) {}
-void PrimitiveComponent::AddImpulse(Vector, Name, bool) {}
+void PrimitiveComponent::AddImpulseAtLocation(Vector Impulse, Vector Location, Name) { ReceiveImpulse(Impulse, Location, false); }
+
+void PrimitiveComponent::AddImpulse(Vector Impulse, Name, bool bVelChange) { ReceiveImpulse(Impulse, K2_GetComponentLocation(), bVelChange); }
+
+void PrimitiveComponent::ReceiveImpulse(const Vector& impulse, const Vector& location, bool velocityChange) {
+    ReceivedImpulse received{impulse, location, velocityChange, bSimulatePhysics};
+    if (received.applied) {
+        // A body without mass takes the impulse as a velocity change rather than dividing by zero.
+        const bool asVelocity = velocityChange || MassInKg <= 0.f;
+        PhysicsLinearVelocity += asVelocity ? impulse : impulse * (1.f / MassInKg);
+    }
+    ReceivedImpulses.push_back(received);
+    const Actor* owner = GetOwner();
+    events::Record("impulse", (owner ? owner->GetName() + "." : std::string()) + GetName() + " " + ValueToText(TypeOf<Vector>(), &impulse) +
+                                  " at " + ValueToText(TypeOf<Vector>(), &location) + (received.applied ? "" : " (not simulating)"));
+}
 
 MaterialInterface* PrimitiveComponent::GetMaterial(int32_t) const { return nullptr; }
 void PrimitiveComponent::SetMaterial(int32_t, ObjectRef<MaterialInterface>) {}
@@ -159,13 +175,16 @@ void PrimitiveComponent::RegisterReflection(ClassBuilder<PrimitiveComponent>& b)
         .Property("CanCharacterStepUpOn", &PrimitiveComponent::CanCharacterStepUpOn, edit)
         .Property("OnComponentBeginOverlap", &PrimitiveComponent::OnComponentBeginOverlap, assignable)
         .Property("OnComponentEndOverlap", &PrimitiveComponent::OnComponentEndOverlap, assignable)
-        .Property("OnComponentHit", &PrimitiveComponent::OnComponentHit, assignable);
+        .Property("OnComponentHit", &PrimitiveComponent::OnComponentHit, assignable)
+        .Property("MassInKg", &PrimitiveComponent::MassInKg, edit)
+        .Property("PhysicsLinearVelocity", &PrimitiveComponent::PhysicsLinearVelocity, PropertyFlags::BlueprintVisible | PropertyFlags::Transient);
     const uint32_t call = FunctionFlags::Callable;
     b.Function("AddImpulse", &PrimitiveComponent::AddImpulse, {"Impulse", "BoneName", "bVelChange"}, call)
         .Function("AddImpulseAtLocation", &PrimitiveComponent::AddImpulseAtLocation, {"Impulse", "Location", "BoneName"}, call)
         .Function("CreateDynamicMaterialInstance", &PrimitiveComponent::CreateDynamicMaterialInstanceRef, {"ElementIndex", "SourceMaterial", "OptionalName"}, call)
         .Function("GetCollisionProfileName", &PrimitiveComponent::GetCollisionProfileName, {}, call | FunctionFlags::BlueprintPure)
         .Function("GetMaterial", &PrimitiveComponent::K2_GetMaterial, {"ElementIndex"}, call | FunctionFlags::BlueprintPure)
+        .Function("GetPhysicsLinearVelocity", &PrimitiveComponent::GetPhysicsLinearVelocity, {"BoneName"}, call | FunctionFlags::BlueprintPure)
         .Function("GetOverlappingActors", &PrimitiveComponent::GetOverlappingActors, {"OverlappingActors", "ClassFilter"}, call)
         .Function("IsOverlappingActor", &PrimitiveComponent::IsOverlappingActor, {"Other"}, call | FunctionFlags::BlueprintPure)
         .Function("IsOverlappingComponent", &PrimitiveComponent::IsOverlappingComponent, {"OtherComp"}, call | FunctionFlags::BlueprintPure)

@@ -18,6 +18,16 @@ class MaterialInstanceDynamic;
 enum class ECanBeCharacterBase : uint8_t { ECB_No = 0, ECB_Yes = 1, ECB_Owner = 2 };
 Enum* StaticEnumOf(ECanBeCharacterBase);
 
+enum class EWalkableSlopeBehavior : uint8_t { WalkableSlope_Default = 0, WalkableSlope_Increase = 1, WalkableSlope_Decrease = 2, WalkableSlope_Unwalkable = 3 };
+
+// One impulse as a component received it, for tests and the event log.
+struct ReceivedImpulse {
+    Vector impulse;
+    Vector location;  // world location; the centre of the body for AddImpulse
+    bool velocityChange = false;
+    bool applied = false;  // only a simulating body changes its velocity
+};
+
 class PrimitiveComponent : public SceneComponent {
     VESKA_CLASS(PrimitiveComponent, SceneComponent)
 
@@ -66,11 +76,25 @@ public:
     bool IsOverlappingActor(ObjectRef<Actor> Other) const;
     void GetOverlappingActors(std::vector<ObjectRef<Actor>>& OverlappingActors, ClassRef<Actor> ClassFilter) const;
 
-    // ---- Physics (not simulated: only the flags) ----
+    // ---- Body settings kept for content; nothing here walks or welds ----
+    bool bOverrideWalkableSlopeOnInstance = false;
+    EWalkableSlopeBehavior WalkableSlopeBehavior = EWalkableSlopeBehavior::WalkableSlope_Default;
+    float WalkableSlopeHorizonAngle = 0.f;
+    bool bAutoWeld = true;
+
+    // ---- Physics ----
+    // There is no rigid-body solver: an impulse on a simulating body changes its linear velocity by
+    // impulse / mass (or by the impulse itself as a velocity change), and nothing moves the body
+    // by that velocity. Every impulse is kept in ReceivedImpulses and put in the event log
+    // ("impulse: Owner.Component ..."), applied or not.
     bool IsSimulatingPhysics(Name /*BoneName*/) const { return bSimulatePhysics; }
     void SetSimulatePhysics(bool bSimulate) { bSimulatePhysics = bSimulate; }
     void AddImpulseAtLocation(Vector Impulse, Vector Location, Name BoneName);
     void AddImpulse(Vector Impulse, Name BoneName, bool bVelChange);
+    Vector GetPhysicsLinearVelocity(Name /*BoneName*/) const { return PhysicsLinearVelocity; }
+    float MassInKg = 100.f;
+    Vector PhysicsLinearVelocity;
+    std::vector<ReceivedImpulse> ReceivedImpulses;
 
     // ---- Materials ----
     virtual int32_t GetNumMaterials() const { return 0; }
@@ -80,6 +104,9 @@ public:
     MaterialInstanceDynamic* CreateDynamicMaterialInstance(int32_t ElementIndex, ObjectRef<MaterialInterface> SourceMaterial, Name OptionalName);
     ObjectRef<MaterialInstanceDynamic> CreateDynamicMaterialInstanceRef(int32_t ElementIndex, ObjectRef<MaterialInterface> SourceMaterial, Name OptionalName);
     ObjectRef<MaterialInterface> K2_GetMaterial(int32_t ElementIndex);
+
+private:
+    void ReceiveImpulse(const Vector& impulse, const Vector& location, bool velocityChange);
 };
 
 // The named profiles the engine knows.

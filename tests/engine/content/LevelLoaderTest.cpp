@@ -53,6 +53,16 @@ protected:
         if (!ReadLevelFile(std::string(VESKA_TEST_DATA_DIR) + "/levels/" + file, level, error)) return nullptr;
         return LoadLevel(level, nullptr, error);
     }
+    // The fixture level, loaded and begun with the host.
+    std::unique_ptr<LoadedLevel> BeginFixture(RecordingHost& host) {
+        std::string error;
+        auto level = Load("Fixture.json", error);
+        EXPECT_TRUE(level) << error;
+        if (!level) return nullptr;
+        host.world = level->world;
+        BeginLevel(*level, host);
+        return level;
+    }
     size_t IndexOf(const std::string& entry) {
         auto it = std::find(Journal().begin(), Journal().end(), entry);
         EXPECT_NE(it, Journal().end()) << entry;
@@ -91,12 +101,9 @@ TEST_F(LevelLoaderTest, InstanceValuesAndReferencesAreApplied) {
 }
 
 TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
-    std::string error;
-    auto level = Load("Fixture.json", error);
-    ASSERT_TRUE(level) << error;
     RecordingHost host;
-    host.world = level->world;
-    BeginLevel(*level, host);
+    auto level = BeginFixture(host);
+    ASSERT_TRUE(level);
 
     auto* alpha = Cast<LevelBox>(host.FindTarget("Alpha"));
     auto* beta = Cast<LevelBox>(host.FindTarget("Beta"));
@@ -134,6 +141,34 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
     UnloadLevel(*level);
 }
 
+TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
+    RecordingHost host;
+    auto level = BeginFixture(host);
+    ASSERT_TRUE(level);
+    const nlohmann::json steps = nlohmann::json::parse(R"({"beginPlay": [
+        {"do": "get", "target": "Alpha", "member": "Credit"},
+        {"do": "get", "target": "Alpha.Partner", "member": "Credit"},
+        {"do": "get", "target": "Alpha", "member": "Label"},
+        {"do": "createWidget", "class": "/Script/LevelTests.LevelScreen", "as": "panel"},
+        {"do": "get", "target": "$panel", "member": "Visibility"},
+        {"do": "get", "target": "Alpha", "member": "Cash"},
+        {"do": "get", "target": "Alpha.Credit", "member": "Credit"},
+        {"do": "get", "target": "Beta.Picture", "member": "Credit"}
+    ]})");
+    LevelScript script(ReadLevelScript(steps, "Get.json"), "Get.json");
+    script.BeginPlay(host);
+    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Credit: Credit=250"));
+    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Partner.Credit: Credit=-4")) << "a member's object is read through the actor";
+    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Label: Label=\"first\""));
+    EXPECT_TRUE(events::WasRecorded("result", "$panel.Visibility: Visibility=ESlateVisibility::SelfHitTestInvisible"));
+    EXPECT_EQ(script.Errors(), (std::vector<std::string>{
+                                   R"(Get.json: script "beginPlay" step 6: LevelBox has no member "Cash")",
+                                   R"(Get.json: script "beginPlay" step 7: LevelBox has no object member "Credit")",
+                                   R"(Get.json: script "beginPlay" step 8: "Beta.Picture" is none)",
+                               }));
+    UnloadLevel(*level);
+}
+
 TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
     struct Case {
         const char* json;
@@ -168,7 +203,7 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         {R"({"sequences": {"S": "long"}})", R"(content/levels/Bad.json: sequence "S": expected a length in seconds, got "long")"},
         {R"({"actors": [], "player": "Nobody"})", R"(content/levels/Bad.json: "player": no actor "Nobody" in the level)"},
         {R"({"script": {"beginPlay": [{"do": "dance"}]}})",
-         R"(content/levels/Bad.json: script "beginPlay" step 1: unknown operation "dance" (createWidget, addToViewport, removeFromParent, removeAllWidgets, setInputMode, showCursor, pause, call, bind, wait, openLevel, quit))"},
+         R"(content/levels/Bad.json: script "beginPlay" step 1: unknown operation "dance" (createWidget, addToViewport, removeFromParent, removeAllWidgets, setInputMode, showCursor, pause, call, bind, wait, openLevel, quit, get))"},
         {R"({"script": {"beginPlay": [{"do": "call", "target": "Nobody", "function": "Poke"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Nobody" in the level)"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"input": {"Pause": [{"do": "call", "target": "A", "function": "Poke", "args": {"Amount": "x"}}]}}})",
@@ -177,6 +212,9 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
          R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no function "Jump")"},
         {R"({"script": {"beginPlay": [{"do": "createWidget", "class": "/Script/LevelTests.LevelBox", "as": "w"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: "class": LevelBox is not a user widget class)"},
+        {R"({"script": {"beginPlay": [{"do": "get", "target": "Ghost.Door", "member": "Credit"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Ghost" in the level)"},
+        {R"({"script": {"beginPlay": [{"do": "get", "target": "A"}]}})", R"(content/levels/Bad.json: script "beginPlay" step 1: "member" missing)"},
         {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$never"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no widget "$never" made by the script)"},
     };

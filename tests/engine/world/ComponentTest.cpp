@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EventLog.h"
 #include "engine/object/Property.h"
 #include "engine/render/Texture2D.h"
 #include "engine/world/Materials.h"
@@ -143,6 +144,35 @@ TEST_F(ProjectileTest, BallBouncesOffAWallWithTheHitEventAndItsLifeSpanEndsIt) {
     world->Tick(0.1f);
     EXPECT_FALSE(IsValid(handle)) << "InitialLifeSpan 3 s destroys the ball";
     EXPECT_EQ(EventsWith("Ball:end 0").size(), 1u);
+}
+
+TEST_F(WorldTest, ImpulsesChangeTheVelocityOfSimulatingBodiesOnlyAndAreAllRecorded) {
+    auto* crate = Spawn("Crate", {10.f, 0.f, 0.f});
+    auto* body = static_cast<BoxComponent*>(crate->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
+    body->SetupAttachment(crate->GetRootComponent());
+    events::Clear();
+    body->AddImpulseAtLocation({300.f, 0.f, 0.f}, {1.f, 2.f, 3.f}, Name());
+    EXPECT_EQ(body->GetPhysicsLinearVelocity(Name()), Vector()) << "a body that does not simulate keeps still";
+    body->SetSimulatePhysics(true);
+    body->MassInKg = 50.f;
+    body->AddImpulseAtLocation({300.f, 0.f, -100.f}, {1.f, 2.f, 3.f}, Name());
+    EXPECT_TRUE(body->GetPhysicsLinearVelocity(Name()).Equals({6.f, 0.f, -2.f}, 1e-5f)) << "impulse / mass";
+    body->AddImpulse({0.f, 5.f, 0.f}, Name(), true);
+    EXPECT_TRUE(body->GetPhysicsLinearVelocity(Name()).Equals({6.f, 5.f, -2.f}, 1e-5f)) << "a velocity change ignores the mass";
+    body->MassInKg = 0.f;
+    body->AddImpulse({1.f, 0.f, 0.f}, Name(), false);
+    EXPECT_TRUE(body->GetPhysicsLinearVelocity(Name()).Equals({7.f, 5.f, -2.f}, 1e-5f)) << "no mass: taken as a velocity change";
+
+    ASSERT_EQ(body->ReceivedImpulses.size(), 4u);
+    EXPECT_FALSE(body->ReceivedImpulses[0].applied);
+    EXPECT_TRUE(body->ReceivedImpulses[1].applied);
+    EXPECT_EQ(body->ReceivedImpulses[1].location, Vector(1.f, 2.f, 3.f));
+    EXPECT_EQ(body->ReceivedImpulses[2].location, Vector(10.f, 0.f, 0.f)) << "AddImpulse pushes at the body's centre";
+    ASSERT_EQ(events::Recorded().size(), 4u);
+    EXPECT_EQ(events::Recorded()[0].category, "impulse");
+    EXPECT_NE(events::Recorded()[0].text.find("Crate.Body"), std::string::npos) << events::Recorded()[0].text;
+    EXPECT_NE(events::Recorded()[0].text.find("(not simulating)"), std::string::npos);
+    EXPECT_EQ(events::Recorded()[1].text.find("(not simulating)"), std::string::npos);
 }
 
 TEST(MaterialParameterTest, DynamicInstancesOverrideTexturesAndFallBackToTheirParents) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EventLog.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/LevelSequence.h"
 #include "engine/world/MeshComponent.h"
@@ -200,7 +201,11 @@ TEST_F(WorldTest, SequencePlayerAdvancesAtItsRateAndStopsAtTheEnd) {
     ASSERT_NE(player, nullptr);
     EXPECT_FLOAT_EQ(player->GetLength(), 2.f);
     player->SetPlayRate(2.f);
+    events::Clear();
     player->Play();
+    player->Play();
+    EXPECT_EQ(events::Recorded().size(), 1u) << "a start is logged once, not a play while playing";
+    EXPECT_TRUE(events::WasRecorded("sequence", "play StageActor"));
     world->Tick(0.25f);
     EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.5f);
     world->SetGamePaused(true);

@@ -1,6 +1,5 @@
 #pragma once
 // Runs the veska executable with arguments and returns what it printed on stdout.
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -21,7 +20,7 @@ inline std::string RunVeska(const std::string& arguments, int* exitCode = nullpt
     return output;
 }
 
-// The names of one section ("members: N" or "functions: N") of a `--dump-class` output, in order.
+// The names of one section ("members:" or "functions:") of a class dump, in order.
 inline std::vector<std::string> DumpSection(const std::string& dump, const std::string& header) {
     std::vector<std::string> names;
     std::istringstream in(dump);
@@ -33,8 +32,9 @@ inline std::vector<std::string> DumpSection(const std::string& dump, const std::
             continue;
         }
         if (inside && line.rfind("  ", 0) != 0) break;
-        // "  Name : Type [flags]" or "  Name(params) [flags]"; member names may hold spaces.
-        const size_t end = std::min(line.find(" : "), line.find('('));
+        // Member names may hold spaces ("Door Start : Vector"); function names end at their "(".
+        size_t end = line.find(" : ");
+        if (end == std::string::npos) end = line.find('(');
         if (inside) names.push_back(line.substr(2, end - 2));
     }
     return names;
