@@ -9,7 +9,7 @@
 
 namespace {
 int Usage() {
-    std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-asset-table\n"
+    std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
                  "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
                  "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n";
     return 2;
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "--dump-class" && argc == 3) return veska::DumpType(argv[2], std::cout) ? 0 : 1;
+    if (command == "--dump-widget-tree" && argc == 3) return veska::DumpWidgetTree(argv[2], std::cout) ? 0 : 1;
     if (command == "--dump-asset-table") {
         veska::game::DumpAssetTable(std::cout);
         return 0;

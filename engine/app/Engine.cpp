@@ -143,6 +143,7 @@ void Engine::Tick(float deltaSeconds) {
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
     }
     viewport_->Tick(deltaSeconds);
+    paint_.Paint(*viewport_, world);
     EndFrame();
 }
 

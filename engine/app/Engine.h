@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/app/ConsoleVariables.h"
+#include "engine/app/FramePaint.h"
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/EngineConfig.h"
 #include "engine/content/LevelLoader.h"
@@ -38,8 +39,8 @@ public:
     void PreInit(const EngineOptions& options);
     // False with a one-line error when the content or the start level cannot be loaded.
     bool Init(std::string& error);
-    // One frame: level-script input, the world, widgets and their latent actions, then the
-    // requests of the frame (travel, quit).
+    // One frame: level-script input, the world, widgets and their latent actions, the paint (bindings,
+    // layout, draw lists; see FramePaint), then the requests of the frame (travel, quit).
     void Tick(float deltaSeconds);
     bool IsQuitRequested() const { return quit_; }
     // Ends the current level and frees what the run made.
@@ -69,6 +70,8 @@ public:
     AssetRegistry& Assets() { return assets_; }
     const EngineConfig& Config() const { return config_; }
     double TimeSeconds() const { return time_; }
+    // The draw lists of the last frame.
+    const FramePaint& LastPaint() const { return paint_; }
 
     // ---- LevelScriptHost; also what the engine's library calls use ----
     Object* CreateWidget(Class* widgetClass) override;
@@ -93,6 +96,7 @@ private:
     AssetRegistry assets_;
     ConsoleVariables console_;
     std::unique_ptr<GameViewport> viewport_;
+    FramePaint paint_;
     std::unique_ptr<LoadedLevel> level_;
     ObjectRef<GameInstance> gameInstance_;
     ObjectRef<GameUserSettings> settings_;

@@ -1,8 +1,14 @@
 #include "engine/app/Inspect.h"
 
+#include <filesystem>
+
+#include "engine/content/AssetRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/WidgetTreeDump.h"
 #include "engine/object/Class.h"
 #include "engine/object/Enum.h"
 #include "engine/object/Struct.h"
+#include "engine/ui/UserWidget.h"
 
 namespace veska {
 namespace {
@@ -64,6 +70,32 @@ bool DumpType(const std::string& objectPath, std::ostream& out) {
     }
     out << "nothing is registered at " << objectPath << "\n";
     return false;
+}
+
+bool DumpWidgetTree(const std::string& classPath, std::ostream& out) {
+    Class* cls = FindClassByPath(classPath);
+    if (!cls || !cls->IsChildOf(UserWidget::StaticClass())) {
+        out << "no user widget class is registered at " << classPath << "\n";
+        return false;
+    }
+    // Brushes name used assets: the class's used-asset list resolves against the manifest.
+    AssetRegistry assets;
+    if (!assets.Load((std::filesystem::path(ContentDir()) / "assets.json").string())) {
+        out << (assets.Errors().empty() ? "assets.json: cannot be loaded" : assets.Errors().front()) << "\n";
+        return false;
+    }
+    assets.Install();
+    if (const std::string error = WidgetClassLoadError(*cls); !error.empty()) {
+        out << error << "\n";
+        return false;
+    }
+    UserWidget* widget = CreateWidget(FindOrCreatePackage("/Engine/Transient"), cls);
+    if (!widget || !widget->GetRootWidget()) {
+        out << cls->GetName() << " has no widget tree\n";
+        return false;
+    }
+    PrintReadableJson(WidgetTreeToJson(*widget), out);
+    return true;
 }
 
 }  // namespace veska

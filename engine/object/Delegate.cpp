@@ -22,6 +22,13 @@ bool MulticastDelegate::Contains(const Object* object, Name function) const {
                        [&](const Binding& b) { return b.object.Get() == object && b.function == function; });
 }
 
+std::vector<Name> MulticastDelegate::FunctionsBoundTo(const Object* object) const {
+    std::vector<Name> out;
+    for (const Binding& b : bindings_)
+        if (b.object.Get() == object) out.push_back(b.function);
+    return out;
+}
+
 void MulticastDelegate::Broadcast(std::vector<std::any> args) const {
     std::vector<Binding> copy = bindings_;  // a handler may change the bindings
     for (const Binding& b : copy) {

@@ -35,6 +35,8 @@ public:
     bool IsBound() const;
     bool Contains(const Object* object, Name function) const;
     size_t Count() const { return bindings_.size(); }
+    // The functions of `object` bound here, in binding order (inspection).
+    std::vector<Name> FunctionsBoundTo(const Object* object) const;
     // Calls every bound function with the given argument values, in order.
     void Broadcast(std::vector<std::any> args = {}) const;
     friend bool operator==(const MulticastDelegate&, const MulticastDelegate&) { return true; }

@@ -34,7 +34,38 @@ std::map<const Class*, WidgetClassData>& ClassDataTable() {
     static std::map<const Class*, WidgetClassData> table;
     return table;
 }
+// Classes already asked of the source, with the error of the load (empty: loaded or nothing there).
+std::map<const Class*, std::string>& SourceLoads() {
+    static std::map<const Class*, std::string> loads;
+    return loads;
+}
+WidgetClassSource*& Source() {
+    static WidgetClassSource* source = nullptr;
+    return source;
+}
+
+void LoadFromSource(const Class* cls) {
+    if (!Source() || !dynamic_cast<const DynamicClass*>(cls) || ClassDataTable().count(cls) || SourceLoads().count(cls)) return;
+    auto* mutableClass = const_cast<Class*>(cls);
+    mutableClass->GetDefaultObject();  // the class initialisation: used assets, and any template built in C++
+    if (ClassDataTable().count(cls)) return;
+    std::string& error = SourceLoads()[cls];
+    WidgetClassData data;
+    if (!Source()->LoadWidgetClass(*mutableClass, data, error)) {
+        log::Write(log::Level::Error, "LogContent", error);
+        return;
+    }
+    if (data.Tree) ClassDataTable()[cls] = std::move(data);
+}
 }  // namespace
+
+void SetWidgetClassSource(WidgetClassSource* source) { Source() = source; }
+
+std::string WidgetClassLoadError(Class& cls) {
+    LoadFromSource(&cls);
+    auto it = SourceLoads().find(&cls);
+    return it == SourceLoads().end() ? std::string() : it->second;
+}
 
 void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<WidgetAnimation*> animations,
                            std::vector<WidgetPropertyBindingRecord> bindings, std::vector<WidgetEventBindingRecord> eventBindings) {
@@ -48,6 +79,7 @@ void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<Widg
 
 const WidgetClassData* FindWidgetClassData(const Class* cls) {
     for (const Class* c = cls; c; c = c->GetSuperClass()) {
+        LoadFromSource(c);
         auto it = ClassDataTable().find(c);
         if (it != ClassDataTable().end()) return &it->second;
     }
@@ -69,6 +101,7 @@ void UserWidget::Initialize() {
     initialized_ = true;
     const WidgetClassData* data = FindWidgetClassData(GetClass());
     if (!data || !data->Tree || !data->Tree->RootWidget) return;
+    if (data->ColorAndOpacity) ColorAndOpacity = *data->ColorAndOpacity;
     auto* tree = NewObject<veska::WidgetTree>(this, Name("WidgetTree"));
     tree->RootWidget = DuplicateWidgetTree(*data->Tree->RootWidget, tree);
     Tree = tree;
@@ -102,7 +135,19 @@ void UserWidget::Initialize() {
         if (Widget* w = tree->FindWidget(b.WidgetName)) w->AddBinding({ObjectHandle(this), b.PropertyName, b.SourceName, b.Kind});
     }
     // User widgets inside the tree build their own trees.
-    ForEachNestedUserWidget([](UserWidget& nested) { nested.Initialize(); });
+    // A tree that holds its own class, directly or through others, would build forever: the
+    // nested widget that closes the loop stays without a tree.
+    static std::vector<const Class*> building;
+    building.push_back(GetClass());
+    ForEachNestedUserWidget([&](UserWidget& nested) {
+        if (std::find(building.begin(), building.end(), nested.GetClass()) != building.end()) {
+            log::Write(log::Level::Error, "LogContent",
+                       "the widget tree of " + GetClass()->GetName() + " holds " + nested.GetClass()->GetName() + ", which holds it");
+            return;
+        }
+        nested.Initialize();
+    });
+    building.pop_back();
 }
 
 void UserWidget::ForEachNestedUserWidget(const std::function<void(UserWidget&)>& fn) const {

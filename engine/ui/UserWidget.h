@@ -3,6 +3,8 @@
 // once (its class initialisation calls InitializeWidgetClass); every instance gets its own copy of
 // the tree, with each reflected widget member pointed at the tree widget of the same name, the
 // class's event bindings bound and its property bindings installed.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/WidgetAnimation.h"
@@ -26,6 +28,7 @@ struct WidgetEventBindingRecord {
 };
 
 struct WidgetClassData {
+    std::optional<LinearColor> ColorAndOpacity;  // the class's own tint, when its template sets one
     ObjectRef<WidgetTree> Tree;
     std::vector<ObjectRef<WidgetAnimation>> Animations;
     std::vector<WidgetPropertyBindingRecord> Bindings;
@@ -36,8 +39,24 @@ struct WidgetClassData {
 // should have the class as their outer). A second call replaces the first.
 void InitializeWidgetClass(Class* cls, WidgetTree* tree, std::vector<WidgetAnimation*> animations,
                            std::vector<WidgetPropertyBindingRecord> bindings, std::vector<WidgetEventBindingRecord> eventBindings);
-// The template of the class or of its nearest ancestor that has one.
+// The template of the class or of its nearest ancestor that has one. A game class whose class
+// initialisation recorded none gets its template from the installed source, once.
 const WidgetClassData* FindWidgetClassData(const Class* cls);
+
+// Where user-widget classes find their templates when their C++ builds none: the content layer
+// installs its widget-tree files here (this layer reads no files).
+class WidgetClassSource {
+public:
+    virtual ~WidgetClassSource() = default;
+    // Builds the class's template into `data` (outer of the tree and animations: the class). False
+    // with a one-line error naming the file, widget and field. True with an empty `data` when the
+    // class has no template there.
+    virtual bool LoadWidgetClass(Class& cls, WidgetClassData& data, std::string& error) = 0;
+};
+void SetWidgetClassSource(WidgetClassSource* source);
+// The error of the class's template load, empty when it loaded (or had nothing to load). A failed
+// class is logged once and has no tree.
+std::string WidgetClassLoadError(Class& cls);
 
 class UserWidget : public Widget {
     VESKA_CLASS(UserWidget, Widget)

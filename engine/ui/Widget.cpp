@@ -142,11 +142,11 @@ bool Widget::ApplyBoundValue(Name property, const std::any& value) {
 
 Class* PanelWidget::GetSlotClass() const { return PanelSlot::StaticClass(); }
 
-PanelSlot* PanelWidget::AddChild(Widget* content) {
+PanelSlot* PanelWidget::AddChildInSlotNamed(Widget* content, Name slotName) {
     if (!content) return nullptr;
     if (!CanHaveMultipleChildren() && !Slots.empty()) return nullptr;
     content->RemoveFromParent();
-    auto* slot = CastChecked<PanelSlot>(NewObjectOfClass(GetSlotClass(), this));
+    auto* slot = CastChecked<PanelSlot>(NewObjectOfClass(GetSlotClass(), this, slotName));
     slot->Parent = this;
     slot->Content = content;
     content->Slot = slot;

@@ -133,7 +133,9 @@ public:
     std::vector<ObjectRef<PanelSlot>> Slots;
 
     // Appends the child in a new slot of this panel's slot class; the child leaves its old parent.
-    PanelSlot* AddChild(Widget* Content);
+    PanelSlot* AddChild(Widget* Content) { return AddChildInSlotNamed(Content, Name()); }
+    // The same with the slot object's name given (trees built from content name their slots).
+    PanelSlot* AddChildInSlotNamed(Widget* content, Name slotName);
     bool RemoveChild(Widget* Content);
     void ClearChildren();
     void ReserveChildren(size_t count) { Slots.reserve(count); }

@@ -1,5 +1,7 @@
 #include "engine/ui/WidgetTree.h"
 
+#include "engine/ui/UserWidget.h"
+
 namespace veska {
 
 VESKA_IMPLEMENT_CLASS(WidgetTree, "/Script/UMG", "WidgetTree", "Engine", ClassFlags::DefaultToInstanced)
@@ -13,8 +15,10 @@ Widget* WidgetTree::ConstructWidgetOfClass(Class* cls, Name name) {
 }
 
 namespace {
+// A user widget inside the tree belongs to it; the widgets of its own tree do not.
 void Walk(Widget& w, const std::function<void(Widget&)>& fn) {
     fn(w);
+    if (w.IsA(UserWidget::StaticClass())) return;
     w.ForEachChild([&](Widget& child) { Walk(child, fn); });
 }
 }  // namespace

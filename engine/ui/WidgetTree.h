@@ -18,7 +18,8 @@ public:
     Widget* ConstructWidgetOfClass(Class* cls, Name name);
     // The widget of that name anywhere under the root, or nullptr.
     Widget* FindWidget(Name name) const;
-    // Every widget under the root, depth first, parents before children.
+    // Every widget under the root, depth first, parents before children; a user widget in the tree
+    // is one of them, the widgets of its own tree are not.
     void ForEachWidget(const std::function<void(Widget&)>& fn) const;
 };
 

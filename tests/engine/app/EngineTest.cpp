@@ -14,6 +14,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/world/GameInstance.h"
 #include "engine/world/SystemLibrary.h"
+#include "engine/ui/UiTestWidgets.h"
 #include "engine/world/World.h"
 
 namespace veska::test {
@@ -110,6 +111,21 @@ TEST_F(EngineTest, WidgetDelaysRunWhilePaused) {
     for (int frame = 0; frame < 10; ++frame) engine.Tick(1.f / 60.f);
     EXPECT_TRUE(engine.GetWorld()->IsPaused());
     EXPECT_EQ(Journal().back(), "widget resumed 4");
+}
+
+TEST_F(EngineTest, EveryFramePaintsAndReReadsBindingsWithoutAScreenshot) {
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    auto* screen = Cast<TestScreen>(engine.CreateWidget(TestScreen::StaticClass()));
+    ASSERT_NE(screen, nullptr);
+    engine.AddToViewport(screen, 0);
+    engine.SetGamePaused(true);  // the paint goes on while paused
+    for (int frame = 0; frame < 5; ++frame) engine.Tick(1.f / 60.f);
+    EXPECT_EQ(screen->GetterCalls, 5);
+    screen->MessageString = "changed";
+    engine.Tick(1.f / 60.f);
+    EXPECT_EQ(screen->Message->Text.ToString(), "changed");
+    EXPECT_FALSE(engine.LastPaint().Viewport().Elements().empty());
 }
 
 TEST_F(EngineTest, LevelsThatCannotBeLoadedKeepTheCurrentOne) {

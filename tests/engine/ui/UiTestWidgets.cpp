@@ -1,5 +1,6 @@
 #include "UiTestWidgets.h"
 
+#include "engine/content/WidgetTreeFile.h"
 #include "engine/object/Dependency.h"
 #include "engine/object/MathStructs.h"
 
@@ -40,59 +41,8 @@ void TestScreen::OnOkClicked() {
     if (onClick) onClick(*this);
 }
 
-// The tree: a 1000 x 500 canvas; the button at (100, 100) 200 x 50 with the cursor image over it;
-// a switcher of two pages at (400, 0); a bar at (0, 480).
-void TestScreen::InitializeClass(DynamicClass& cls) {
-    auto* tree = NewObject<WidgetTree>(&cls, Name("WidgetTree"));
-    auto* root = tree->ConstructWidget<CanvasPanel>(Name("Root"));
-    tree->RootWidget = root;
-
-    auto* ok = tree->ConstructWidget<Button>(Name("OkButton"));
-    CanvasPanelSlot* okSlot = root->AddChildToCanvas(ok);
-    okSlot->SetPosition({100.f, 100.f});
-    okSlot->SetSize({200.f, 50.f});
-    auto* label = tree->ConstructWidget<TextBlock>(Name("Label"));
-    ok->SetContent(label);
-
-    auto* pages = tree->ConstructWidget<WidgetSwitcher>(Name("Pages"));
-    CanvasPanelSlot* pagesSlot = root->AddChildToCanvas(pages);
-    pagesSlot->SetPosition({400.f, 0.f});
-    pagesSlot->SetSize({600.f, 400.f});
-    auto* page0 = tree->ConstructWidget<CanvasPanel>(Name("Page0"));
-    auto* message = tree->ConstructWidget<TextBlock>(Name("Message"));
-    page0->AddChildToCanvas(message)->SetSize({300.f, 40.f});
-    pages->AddChild(page0);
-    auto* page1 = tree->ConstructWidget<Image>(Name("Page1"));
-    pages->AddChild(page1);
-
-    auto* bar = tree->ConstructWidget<ProgressBar>(Name("Bar"));
-    CanvasPanelSlot* barSlot = root->AddChildToCanvas(bar);
-    barSlot->SetPosition({0.f, 480.f});
-    barSlot->SetSize({200.f, 20.f});
-
-    auto* cursor = tree->ConstructWidget<Image>(Name("Cursor"));
-    cursor->Visibility = ESlateVisibility::HitTestInvisible;
-    cursor->Brush.ImageSize = {36.f, 57.f};
-    CanvasPanelSlot* cursorSlot = root->AddChildToCanvas(cursor);
-    cursorSlot->SetPosition({150.f, 110.f});
-    cursorSlot->SetSize({36.f, 57.f});
-
-    auto* fade = NewObject<WidgetAnimation>(&cls, Name("FadeIn_INST"));
-    fade->EndTime = 1.f;
-    WidgetAnimationSection& s = fade->AddColorTrack(Name("Message"), Name("ColorAndOpacity"), 0.f, 1.f, EMovieSceneCompletionMode::KeepState);
-    s.Channels[ColorChannel::Alpha].AddKey(0.f, 0.f, ERichCurveInterpMode::Linear);
-    s.Channels[ColorChannel::Alpha].AddKey(1.f, 1.f, ERichCurveInterpMode::Linear);
-
-    InitializeWidgetClass(&cls, tree, {fade},
-                          {{Name("Label"), Name("Text"), Name("GetLabelText"), EWidgetBindingKind::Function},
-                           {Name("Message"), Name("Text"), Name("MessageString"), EWidgetBindingKind::Property},
-                           {Name("Cursor"), Name("Visibility"), Name("CursorVisibility"), EWidgetBindingKind::Property},
-                           {Name("Bar"), Name("Percent"), Name("BarPercent"), EWidgetBindingKind::Property},
-                           {Name("Missing"), Name("Text"), Name("MessageString"), EWidgetBindingKind::Property}},
-                          {{Name("OkButton"), Name("OnClicked"), Name("OnOkClicked")},
-                           {Name("OkButton"), Name("OnHovered"), Name("OnOkHovered")},
-                           {Name("NoSuchButton"), Name("OnClicked"), Name("OnOkClicked")}});
-}
+// The tree, bindings and animation are content: tests/data/ui/TestScreen.json.
+void TestScreen::InitializeClass(DynamicClass&) { AddWidgetTreeFolder(VESKA_TEST_DATA_DIR "/ui"); }
 
 VESKA_IMPLEMENT_GAME_CLASS(BlockingScreen, "/Game/Tests/UI/BlockingScreen", "BlockingScreen_C", "Engine", 0)
 void BlockingScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
@@ -105,5 +55,11 @@ void BlockingScreen::InitializeClass(DynamicClass& cls) {
     tree->RootWidget = image;
     InitializeWidgetClass(&cls, tree, {}, {}, {});
 }
+
+VESKA_IMPLEMENT_GAME_CLASS(KindsScreen, "/Game/Tests/UI/KindsScreen", "KindsScreen_C", "Engine", 0)
+void KindsScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
+void KindsScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void KindsScreen::RegisterReflection(ClassBuilder<KindsScreen>&) {}
+void KindsScreen::InitializeClass(DynamicClass&) { AddWidgetTreeFolder(VESKA_TEST_DATA_DIR "/ui"); }
 
 }  // namespace veska::test

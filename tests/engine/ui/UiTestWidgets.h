@@ -50,4 +50,9 @@ class BlockingScreen : public UserWidget {
     VESKA_GAME_CLASS(BlockingScreen, UserWidget)
 };
 
+// A screen without members whose tree (tests/data/ui/KindsScreen.json) uses every widget and slot kind.
+class KindsScreen : public UserWidget {
+    VESKA_GAME_CLASS(KindsScreen, UserWidget)
+};
+
 }  // namespace veska::test

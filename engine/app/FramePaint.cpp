@@ -1,0 +1,29 @@
+#include "engine/app/FramePaint.h"
+
+#include "engine/ui/GameViewport.h"
+#include "engine/world/Actor.h"
+#include "engine/ui/WidgetComponent.h"
+#include "engine/world/World.h"
+
+namespace veska {
+
+void FramePaint::Paint(GameViewport& viewport, World* world) {
+    viewport_.Clear();
+    viewport.Paint(viewport_);
+    screenCount_ = 0;
+    if (!world) return;
+    for (const ObjectRef<Actor>& actor : world->GetActors()) {
+        if (!actor || actor->IsPendingKill()) continue;
+        for (const ObjectRef<ActorComponent>& c : actor->GetComponents()) {
+            auto* component = Cast<WidgetComponent>(c.Get());
+            // A hidden component's screen is not drawn, as it is not ticked.
+            if (!component || !component->GetUserWidgetObject() || !component->IsVisibleInGame()) continue;
+            if (screenCount_ == screens_.size()) screens_.emplace_back();
+            DrawList& list = screens_[screenCount_++];
+            list.Clear();
+            component->PaintWidgetTo(list);
+        }
+    }
+}
+
+}  // namespace veska
