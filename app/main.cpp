@@ -9,7 +9,7 @@
 
 namespace {
 int Usage() {
-    std::cerr << "usage: veska --list-classes | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
+    std::cerr << "usage: veska --list-classes | --list-types | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
                  "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
                  "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n";
     return 2;
@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "--list-classes") {
         veska::ListClasses(std::cout);
+        return 0;
+    }
+    if (command == "--list-types") {
+        veska::ListTypes(std::cout);
         return 0;
     }
     if (command == "--dump-class" && argc == 3) return veska::DumpType(argv[2], std::cout) ? 0 : 1;

@@ -19,8 +19,8 @@ public:
 
 VESKA_IMPLEMENT_CLASS(BenchTarget, "/Script/VeskaBench", "BenchTarget", "Engine", 0)
 void BenchTarget::RegisterReflection(veska::ClassBuilder<BenchTarget>& b) {
-    b.Function("Add", &BenchTarget::Add, {"Amount"}, veska::FunctionFlags::Callable)
-        .Function("Read", &BenchTarget::Read, {"Out"}, veska::FunctionFlags::Callable);
+    b.Function<&BenchTarget::Add>("Add", {"Amount"}, veska::FunctionFlags::Callable)
+        .Function<&BenchTarget::Read>("Read", {"Out"}, veska::FunctionFlags::Callable);
     b.Property("Total", &BenchTarget::Total, veska::PropertyFlags::EditAnywhere);
 }
 

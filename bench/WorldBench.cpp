@@ -26,7 +26,7 @@ public:
 
 VESKA_IMPLEMENT_CLASS(BenchTicker, "/Script/VeskaBench", "BenchTicker", "Engine", 0)
 void BenchTicker::RegisterReflection(veska::ClassBuilder<BenchTicker>& b) {
-    b.Function("ReceiveTick", &BenchTicker::ReceiveTick, {"DeltaSeconds"}, veska::FunctionFlags::EngineEvent);
+    b.Function<&BenchTicker::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, veska::FunctionFlags::EngineEvent);
 }
 
 static void BM_WorldFrame(benchmark::State& state) {

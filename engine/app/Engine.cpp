@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/app/GameUserSettings.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -10,36 +11,24 @@
 #include "engine/ui/GameViewport.h"
 #include "engine/ui/UserWidget.h"
 #include "engine/world/GameInstance.h"
-#include "engine/world/GameplayStatics.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/PlayerController.h"
-#include "engine/world/SystemLibrary.h"
 #include "engine/world/World.h"
 
 namespace veska {
-namespace {
-Engine* g_engine = nullptr;
-}
 
-Engine::Engine() : viewport_(std::make_unique<GameViewport>()) {}
+Engine::Engine() : contentDir_(ContentDir()), viewport_(std::make_unique<GameViewport>()), audio_(std::make_unique<RecordingAudioDevice>()) {}
 
-Engine::~Engine() {
-    Exit();
-    if (g_engine == this) g_engine = nullptr;
-}
-
-Engine* Engine::Get() { return g_engine; }
+Engine::~Engine() { Exit(); }
 
 void Engine::PreInit(const EngineOptions& options) {
     options_ = options;
-    if (!options.contentDir.empty()) SetContentDir(options.contentDir);
-    g_engine = this;
-    GameViewport::SetCurrent(viewport_.get());
+    if (!options.contentDir.empty()) contentDir_ = options.contentDir;
 }
 
 bool Engine::Init(std::string& error) {
     ProcessDeferredRegistrations();
-    const std::filesystem::path content(ContentDir());
+    const std::filesystem::path content(contentDir_);
     if (!assets_.Load((content / "assets.json").string())) {
         error = assets_.Errors().empty() ? "assets.json: cannot be loaded" : assets_.Errors().front();
         return false;
@@ -57,6 +46,7 @@ bool Engine::Init(std::string& error) {
     }
     Package* transient = FindOrCreatePackage("/Engine/Transient");
     gameInstance_ = static_cast<GameInstance*>(NewObjectOfClass(instanceClass, transient, Name("GameInstance")));
+    gameInstance_->SetEngine(this);
     settings_ = NewObject<GameUserSettings>(transient, Name("GameUserSettings"));
     GameUserSettings::SetGameUserSettings(settings_.Get());
 
@@ -64,26 +54,13 @@ bool Engine::Init(std::string& error) {
     console_.RegisterCommand("quit", [this](const std::string&) { QuitGame(); });
     console_.RegisterCommand("exit", [this](const std::string&) { QuitGame(); });
 
-    // The engine library's travel and quit come here. A quit without a player goes through the
-    // first player controller as the console command "quit"; with no controller it does nothing.
-    SetOpenLevelHook([this](World*, const std::string& levelName, bool, const std::string&) { OpenLevel(levelName); });
-    SetQuitGameHook([this](World* world, PlayerController* player) {
-        if (!player && world) player = world->GetFirstPlayerController();
-        if (!player) {
-            log::Info("LogEngine", "QuitGame: no player controller, nothing to quit through");
-            return;
-        }
-        ExecuteConsoleCommand("quit");
-    });
-    // The player controller a library command names only decides who types it; the console is one.
-    SetConsoleCommandHook([this](World*, PlayerController*, const std::string& command) { ExecuteConsoleCommand(command); });
-
     return LoadLevelNow(options_.startLevel.empty() ? config_.startLevel : options_.startLevel, error);
 }
 
 void Engine::InstallInputMap() {
-    // The world's input settings are what bindings and key-driven axes read.
-    InputSettings* settings = InputSettings::Get();
+    // The worlds' input settings are what bindings and key-driven axes read.
+    if (!input_) input_ = NewObject<InputSettings>(FindOrCreatePackage("/Engine/Transient"), Name("InputSettings"));
+    InputSettings* settings = input_.Get();
     settings->ActionMappings.clear();
     settings->AxisMappings.clear();
     for (const InputActionMapping& a : config_.input.actions)
@@ -94,7 +71,7 @@ void Engine::InstallInputMap() {
 
 std::string Engine::LevelFilePath(const std::string& level) const {
     if (level.find('/') != std::string::npos || level.ends_with(".json")) return level;
-    return (std::filesystem::path(ContentDir()) / "levels" / (level + ".json")).string();
+    return (std::filesystem::path(contentDir_) / "levels" / (level + ".json")).string();
 }
 
 bool Engine::LoadLevelNow(const std::string& levelNameOrFile, std::string& error) {
@@ -161,16 +138,11 @@ void Engine::EndFrame() {
 }
 
 void Engine::Exit() {
-    if (g_engine == this) {
-        SetOpenLevelHook(nullptr);
-        SetQuitGameHook(nullptr);
-        SetConsoleCommandHook(nullptr);
-    }
     UnloadCurrent();
+    if (settings_ && GameUserSettings::GetGameUserSettings() == settings_.Get()) GameUserSettings::SetGameUserSettings(nullptr);
     if (gameInstance_) DestroyObject(gameInstance_.Get());
     if (settings_) DestroyObject(settings_.Get());
-    GameUserSettings::SetGameUserSettings(nullptr);
-    if (GameViewport* v = viewport_.get(); v && g_engine == this) GameViewport::SetCurrent(nullptr);
+    if (input_) DestroyObject(input_.Get());
 }
 
 void Engine::InputAction(Name action, bool pressed) {
@@ -241,6 +213,23 @@ void Engine::OpenLevel(const std::string& levelName) {
 }
 
 void Engine::QuitGame() { quit_ = true; }
+
+void Engine::OpenLevel(World*, const std::string& levelName, bool, const std::string&) { OpenLevel(levelName); }
+
+void Engine::QuitGame(World* world, PlayerController* player) {
+    if (!player && world) player = world->GetFirstPlayerController();
+    if (!player) {
+        log::Info("LogEngine", "QuitGame: no player controller, nothing to quit through");
+        return;
+    }
+    ExecuteConsoleCommand("quit");
+}
+
+void Engine::ExecuteConsoleCommand(World*, PlayerController*, const std::string& command) { ExecuteConsoleCommand(command); }
+
+AudioDevice* Engine::GetAudioDevice() { return audio_.get(); }
+
+const InputSettings* Engine::GetInputSettings() const { return input_.Get(); }
 
 Object* Engine::FindTarget(const std::string& name) {
     World* world = GetWorld();

@@ -4,7 +4,9 @@
 // game user settings and console variables, the start level), then one Tick per frame until quit.
 // OpenLevel and QuitGame are requests carried out at the end of the frame, so that a handler may
 // ask for them and go on; an unknown level keeps the current one and logs why. The engine
-// library's console commands (ExecuteConsoleCommand) reach Console().
+// library's console commands (ExecuteConsoleCommand) reach Console(). The engine is its worlds'
+// EngineServices (through the game instance) and owns everything a run changes, so that several
+// engines may run, one after another or side by side, in one process.
 #include <memory>
 #include <string>
 
@@ -13,12 +15,15 @@
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/EngineConfig.h"
 #include "engine/content/LevelLoader.h"
+#include "engine/world/EngineServices.h"
 
 namespace veska {
 
 class GameInstance;
 class GameUserSettings;
 class GameViewport;
+class InputSettings;
+class RecordingAudioDevice;
 class World;
 
 struct EngineOptions {
@@ -26,15 +31,12 @@ struct EngineOptions {
     std::string startLevel;  // a level name or a level file; empty: the configured start level
 };
 
-class Engine final : public LevelScriptHost {
+class Engine final : public LevelScriptHost, public EngineServices {
 public:
     Engine();
     ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-
-    // The running engine, or nullptr (engine library calls reach it here).
-    static Engine* Get();
 
     void PreInit(const EngineOptions& options);
     // False with a one-line error when the content or the start level cannot be loaded.
@@ -67,6 +69,9 @@ public:
     ConsoleVariables& Console() { return console_; }
     bool ExecuteConsoleCommand(const std::string& command);
     GameViewport& Viewport() { return *viewport_; }
+    // Records what its worlds play (headless runs have no output device).
+    RecordingAudioDevice& AudioRecording() { return *audio_; }
+    const std::string& ContentFolder() const { return contentDir_; }
     AssetRegistry& Assets() { return assets_; }
     const EngineConfig& Config() const { return config_; }
     double TimeSeconds() const { return time_; }
@@ -85,6 +90,17 @@ public:
     void QuitGame() override;                              // at the end of the frame
     Object* FindTarget(const std::string& name) override;
 
+    // ---- EngineServices: what its worlds reach through the game instance ----
+    void OpenLevel(World* world, const std::string& levelName, bool absolute, const std::string& options) override;
+    // A quit without a player goes through the first player controller as the console command
+    // "quit"; with no controller it does nothing.
+    void QuitGame(World* world, PlayerController* specificPlayer) override;
+    // The player a library command names only decides who types it; the console is one.
+    void ExecuteConsoleCommand(World* world, PlayerController* player, const std::string& command) override;
+    GameViewport* GetGameViewport() override { return viewport_.get(); }
+    AudioDevice* GetAudioDevice() override;
+    const InputSettings* GetInputSettings() const override;
+
 private:
     void InstallInputMap();
     void ScriptInput(Name action, bool pressed);
@@ -92,10 +108,13 @@ private:
     void UnloadCurrent();
 
     EngineOptions options_;
+    std::string contentDir_;
     EngineConfig config_;
     AssetRegistry assets_;
     ConsoleVariables console_;
     std::unique_ptr<GameViewport> viewport_;
+    std::unique_ptr<RecordingAudioDevice> audio_;
+    ObjectRef<InputSettings> input_;
     FramePaint paint_;
     std::unique_ptr<LoadedLevel> level_;
     ObjectRef<GameInstance> gameInstance_;

@@ -68,20 +68,20 @@ void GameUserSettings::RegisterReflection(ClassBuilder<GameUserSettings>& b) {
     b.Property("ResolutionSizeX", &GameUserSettings::ResolutionSizeX, config)
         .Property("ResolutionSizeY", &GameUserSettings::ResolutionSizeY, config)
         .Property("FullscreenMode", &GameUserSettings::FullscreenMode, config);
-    b.Function("SetScreenResolution", &GameUserSettings::SetScreenResolution, {"Resolution"}, FunctionFlags::Callable)
-        .Function("GetScreenResolution", &GameUserSettings::GetScreenResolution, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetFullscreenMode", &GameUserSettings::SetFullscreenMode, {"InFullscreenMode"}, FunctionFlags::Callable)
-        .Function("GetFullscreenMode", &GameUserSettings::GetFullscreenMode, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetAntiAliasingQuality", &GameUserSettings::SetAntiAliasingQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("SetFoliageQuality", &GameUserSettings::SetFoliageQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("SetPostProcessingQuality", &GameUserSettings::SetPostProcessingQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("SetShadowQuality", &GameUserSettings::SetShadowQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("SetTextureQuality", &GameUserSettings::SetTextureQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("SetVisualEffectQuality", &GameUserSettings::SetVisualEffectQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("SetViewDistanceQuality", &GameUserSettings::SetViewDistanceQuality, {"Value"}, FunctionFlags::Callable)
-        .Function("ApplyResolutionSettings", &GameUserSettings::ApplyResolutionSettings, {"bCheckForCommandLineOverrides"}, FunctionFlags::Callable)
-        .Function("ApplyNonResolutionSettings", &GameUserSettings::ApplyNonResolutionSettings, {}, FunctionFlags::Callable)
-        .Function("ApplySettings", &GameUserSettings::ApplySettings, {"bCheckForCommandLineOverrides"}, FunctionFlags::Callable);
+    b.Function<&GameUserSettings::SetScreenResolution>("SetScreenResolution", {"Resolution"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::GetScreenResolution>("GetScreenResolution", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&GameUserSettings::SetFullscreenMode>("SetFullscreenMode", {"InFullscreenMode"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::GetFullscreenMode>("GetFullscreenMode", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&GameUserSettings::SetAntiAliasingQuality>("SetAntiAliasingQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::SetFoliageQuality>("SetFoliageQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::SetPostProcessingQuality>("SetPostProcessingQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::SetShadowQuality>("SetShadowQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::SetTextureQuality>("SetTextureQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::SetVisualEffectQuality>("SetVisualEffectQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::SetViewDistanceQuality>("SetViewDistanceQuality", {"Value"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::ApplyResolutionSettings>("ApplyResolutionSettings", {"bCheckForCommandLineOverrides"}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::ApplyNonResolutionSettings>("ApplyNonResolutionSettings", {}, FunctionFlags::Callable)
+        .Function<&GameUserSettings::ApplySettings>("ApplySettings", {"bCheckForCommandLineOverrides"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

@@ -48,6 +48,10 @@ void ListClasses(std::ostream& out) {
     for (const ClassInfo* info : RegisteredClasses()) out << info->ObjectPath() << "\n";
 }
 
+void ListTypes(std::ostream& out) {
+    for (const std::string& path : RegisteredObjectPaths()) out << path << "\n";
+}
+
 bool DumpType(const std::string& objectPath, std::ostream& out) {
     if (Class* cls = FindClassByPath(objectPath)) {
         DumpClass(*cls, out);

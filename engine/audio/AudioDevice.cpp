@@ -94,23 +94,4 @@ std::vector<std::string> RecordingAudioDevice::PlayedSounds() const {
     return out;
 }
 
-namespace {
-AudioDevice*& CurrentDevice() {
-    static AudioDevice* device = nullptr;
-    return device;
-}
-}  // namespace
-
-RecordingAudioDevice& GetDefaultRecordingAudioDevice() {
-    static RecordingAudioDevice device;
-    return device;
-}
-
-AudioDevice* GetAudioDevice() {
-    AudioDevice* device = CurrentDevice();
-    return device ? device : &GetDefaultRecordingAudioDevice();
-}
-
-void SetAudioDevice(AudioDevice* device) { CurrentDevice() = device; }
-
 }  // namespace veska

@@ -3,7 +3,7 @@
 // a location). The recording device plays nothing and logs every play, stop, sound change and
 // natural end with the world's game and real time and the sound's path; tests and headless runs
 // read that log. A sound ends after its duration. While the game is paused, only UI sounds (the
-// 2-D ones) advance.
+// 2-D ones) advance. The engine loop owns the device its worlds play through.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -116,11 +116,5 @@ private:
     std::vector<AudioEvent> log_;
     int32_t nextId_ = 1;
 };
-
-// The device in use: a process-wide recording device unless another one was set.
-AudioDevice* GetAudioDevice();
-// Sets the device in use (nullptr: back to the recording device).
-void SetAudioDevice(AudioDevice* device);
-RecordingAudioDevice& GetDefaultRecordingAudioDevice();
 
 }  // namespace veska

@@ -9,7 +9,7 @@ constexpr uint64_t kMember = PropertyFlags::EditAnywhere;
 VESKA_IMPLEMENT_CLASS(SoundBase, "/Script/Engine", "SoundBase", "Engine", ClassFlags::Abstract)
 void SoundBase::RegisterReflection(ClassBuilder<SoundBase>& b) {
     b.Property("Duration", &SoundBase::Duration, kMember);
-    b.Function("GetDuration", &SoundBase::GetDuration, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&SoundBase::GetDuration>("GetDuration", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 VESKA_IMPLEMENT_CLASS(SoundCue, "/Script/Engine", "SoundCue", "Engine", 0)

@@ -183,11 +183,15 @@ bool AssetRegistry::Load(const std::string& manifestFile) {
         }
         Package* package = FindOrCreatePackage(path.substr(0, dot));
         const Name objectName(path.substr(dot + 1));
-        if (FindObjectIn(package, objectName)) {
+        // Stand-ins are shared by the registries of a process: classes resolve their used assets
+        // once, so a later engine must find the objects an earlier one made. A stand-in of that path
+        // and class is taken over (and set anew); any other object there is an error.
+        Object* object = FindObjectIn(package, objectName);
+        if (object && (object->GetClass() != cls || !object->HasFlags(ObjectFlags::Public))) {
             errors_.push_back(where + "an object of that path exists already");
             continue;
         }
-        Object* object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
+        if (!object) object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
         info.object = object;
         ApplyStandIns(info, object);
         if (auto* texture = Cast<Texture2D>(object); texture && info.sizeX > 0) MakePixels(info, *texture);

@@ -24,11 +24,11 @@ private:
     std::string path_;
 };
 
-// The file's name as messages show it: relative to the content folder's parent when inside it
-// ("content/levels/Demo.json"), else as given.
+// The file's name as messages show it: from its innermost enclosing folder named "content" on
+// ("content/levels/Demo.json"), else as given. It names no particular content folder, so that
+// engines with content folders of their own show their files alike.
 std::string DisplayPath(const std::string& path);
-// Where the content folder is: set by the engine at start-up (default: the build's content folder).
-void SetContentDir(const std::string& dir);
+// The build's content folder: where an engine looks unless it is given another one.
 const std::string& ContentDir();
 
 }  // namespace veska

@@ -195,7 +195,7 @@ Class* BuildClass(const ClassInfo& info) {
         uint32_t inherited = cls->super_ ? (cls->super_->classFlags_ & InheritedClassFlags) : 0;
         cls->classFlags_ |= info.classFlags | inherited | ClassFlags::Native;
         if (info.buildMembers) info.buildMembers(*cls);
-        cls->configName_ = info.configName;
+        cls->configName_ = !info.configName.empty() ? info.configName : cls->super_ ? cls->super_->configName_ : "Engine";
         cls->classFlags_ |= ClassFlags::Constructed;
     }
     VESKA_CHECK_TEXT(cls->GetClass() != nullptr, "OuterClass->GetClass()");
@@ -259,5 +259,11 @@ Class* FindClassByPath(const std::string& objectPath) {
 }
 
 std::vector<const ClassInfo*> RegisteredClasses() { return GetRegistry().classes; }
+
+std::vector<std::string> RegisteredObjectPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : GetRegistry().objects) paths.push_back(path);
+    return paths;
+}
 
 }  // namespace veska

@@ -33,7 +33,7 @@ struct ClassInfo {
     std::string packageName;  // "/Game/Blueprints/Terminals/Terminal" or "/Script/Engine"
     std::string name;         // "Terminal_C" or "Actor"
     bool dynamic = false;     // a converted game class (a DynamicClass in a content package)
-    std::string configName = "Engine";
+    std::string configName = "Engine";  // empty: the parent's
     uint32_t classFlags = 0;
     Class* (*parentGetter)() = nullptr;
     Object* (*factory)() = nullptr;  // a new C++ object of exactly this class
@@ -42,6 +42,13 @@ struct ClassInfo {
     DependencyListFn dependencyList = nullptr;
     DependencyListFn usedAssetList = nullptr;
     std::string ObjectPath() const { return packageName + "." + name; }
+};
+
+// Data that a layer above keeps per class (a user widget class's tree template): owned by the
+// class, so that it lives and goes with it; found by its type.
+class ClassExtension {
+public:
+    virtual ~ClassExtension() = default;
 };
 
 class Class : public Object {
@@ -78,6 +85,22 @@ public:
     // Ran its class initialisation (once per class, with its first default object).
     bool ClassInitialised() const { return classInitialised_; }
 
+    // This class's own extension of type T (not its parents'); nullptr when it has none.
+    template <class T>
+    T* FindExtension() const {
+        for (const auto& e : extensions_)
+            if (auto* found = dynamic_cast<T*>(e.get())) return found;
+        return nullptr;
+    }
+    // Replaces this class's extension of the same type.
+    template <class T>
+    T& SetExtension(std::unique_ptr<T> extension) {
+        T& added = *extension;
+        std::erase_if(extensions_, [](const std::unique_ptr<ClassExtension>& e) { return dynamic_cast<T*>(e.get()) != nullptr; });
+        extensions_.push_back(std::move(extension));
+        return added;
+    }
+
 private:
     friend Class* GetOrCreateClass(const ClassInfo& info);
     friend Class* BuildClass(const ClassInfo& info);
@@ -91,6 +114,7 @@ private:
     std::unordered_map<Name, Function*> nativeTable_;
     ObjectRef<Object> defaultObject_;
     bool classInitialised_ = false;
+    std::vector<std::unique_ptr<ClassExtension>> extensions_;
 };
 
 class DynamicClass : public Class {
@@ -139,6 +163,8 @@ void ProcessDeferredRegistrations();
 Class* FindClassByPath(const std::string& objectPath);
 // Every registered class, in registration order.
 std::vector<const ClassInfo*> RegisteredClasses();
+// The object paths of every deferred enum and struct, in registration order.
+std::vector<std::string> RegisteredObjectPaths();
 
 // Helpers to write a ClassInfo for type T.
 template <class T>

@@ -9,6 +9,9 @@ struct ClassInfo;
 struct DependencyRecord;
 template <class C>
 class ClassBuilder;
+namespace detail {
+struct GameClassHooks;
+}
 }  // namespace veska
 
 // In the class body: the getter and the registration hook.
@@ -22,12 +25,13 @@ public:                                                                        \
                                                                                \
 private:
 
-// A converted game class also has its asset lists and a class initialisation.
-#define VESKA_GAME_CLASS(ThisType, ParentType)                                  \
-    VESKA_CLASS(ThisType, ParentType)                                           \
-public:                                                                         \
-    static void GetDependencyList(std::vector<::veska::DependencyRecord>& out); \
-    static void GetUsedAssetList(std::vector<::veska::DependencyRecord>& out);  \
-    static void InitializeClass(::veska::DynamicClass& cls);                    \
-                                                                                \
+// A converted game class. Its optional hooks are static members it declares only when it has them:
+//   static void GetUsedAssetList(std::vector<DependencyRecord>& out);   // assets its code uses, by number
+//   static void GetDependencyList(std::vector<DependencyRecord>& out);  // what loading it must load first
+//   static void InitializeClass(DynamicClass& cls);                    // fills the class's templates once
+// A hook may be private: the registration reads it as a friend.
+#define VESKA_GAME_CLASS(ThisType, ParentType)    \
+    VESKA_CLASS(ThisType, ParentType)             \
+    friend struct ::veska::detail::GameClassHooks; \
+                                                  \
 private:

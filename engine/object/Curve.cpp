@@ -96,7 +96,7 @@ void CurveBase::RegisterReflection(ClassBuilder<CurveBase>&) {}
 VESKA_IMPLEMENT_CLASS(CurveFloat, "/Script/Engine", "CurveFloat", "Engine", 0)
 void CurveFloat::RegisterReflection(ClassBuilder<CurveFloat>& b) {
     b.Property("FloatCurve", &CurveFloat::Curve, kMember);
-    b.Function("GetFloatValue", &CurveFloat::GetFloatValue, {"InTime"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CurveFloat::GetFloatValue>("GetFloatValue", {"InTime"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 LinearColor CurveLinearColor::GetLinearColorValue(float time) const {
@@ -107,7 +107,7 @@ LinearColor CurveLinearColor::GetLinearColorValue(float time) const {
 VESKA_IMPLEMENT_CLASS(CurveLinearColor, "/Script/Engine", "CurveLinearColor", "Engine", 0)
 void CurveLinearColor::RegisterReflection(ClassBuilder<CurveLinearColor>& b) {
     b.Property("FloatCurves", &CurveLinearColor::FloatCurves, kMember);
-    b.Function("GetLinearColorValue", &CurveLinearColor::GetLinearColorValue, {"InTime"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CurveLinearColor::GetLinearColorValue>("GetLinearColorValue", {"InTime"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

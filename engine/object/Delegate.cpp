@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/object/CallByName.h"
+
 namespace veska {
 
 void MulticastDelegate::AddDynamic(Object* object, Name function) {
@@ -35,7 +37,10 @@ void MulticastDelegate::Broadcast(std::vector<std::any> args) const {
         Object* object = b.object.Get();
         if (!object) continue;
         Function* function = object->FindFunction(b.function);
-        if (!function) continue;
+        if (!function) {
+            call_detail::ReportMissingFunction(*object, b.function);  // bound to a name the class does not have
+            continue;
+        }
         ParamBlock params(*function);
         for (size_t i = 0; i < args.size() && i < params.Count(); ++i) params.At(i) = args[i];
         object->ProcessEvent(function, params);

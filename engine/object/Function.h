@@ -5,7 +5,6 @@
 // an out-parameter the callee leaves unwritten keeps the caller's value.
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -60,12 +59,12 @@ private:
     std::vector<std::any> values_;
 };
 
-using NativeInvoker = std::function<void(Object*, ParamBlock&)>;
+using NativeInvoker = void (*)(Object*, ParamBlock&);
 
 class Function {
 public:
     Function(Name name, uint32_t flags, std::vector<FunctionParam> params, NativeInvoker invoker)
-        : name_(name), flags_(flags), params_(std::move(params)), invoker_(std::move(invoker)) {}
+        : name_(name), flags_(flags), params_(std::move(params)), invoker_(invoker) {}
 
     Name GetFName() const { return name_; }
     const std::string& GetName() const { return name_.str(); }
@@ -116,16 +115,41 @@ std::vector<FunctionParam> MakeParams(std::initializer_list<const char*> names) 
     return params;
 }
 
-template <class C, class R, class... A, class F>
-NativeInvoker MakeInvoker(F fn) {
-    return [fn](Object* object, ParamBlock& block) {
+template <class F>
+struct MemberFunctionTraits;
+template <class C, class R, class... A>
+struct MemberFunctionTraits<R (C::*)(A...)> {
+    using Owner = C;
+    static constexpr bool IsConst = false;
+    static std::vector<FunctionParam> MakeParams(std::initializer_list<const char*> names) { return detail::MakeParams<R, A...>(names); }
+    template <auto Fn>
+    static void Invoke(Object* object, ParamBlock& block) {
         C* self = static_cast<C*>(object);
         VESKA_CHECK_TEXT(block.Count() >= sizeof...(A), "parameter block does not fit the function");
         [&]<size_t... I>(std::index_sequence<I...>) {
-            if constexpr (std::is_void_v<R>) (self->*fn)(ArgFromSlot<A>(block.At(I))...);
-            else block.At(sizeof...(A)) = (self->*fn)(ArgFromSlot<A>(block.At(I))...);
+            if constexpr (std::is_void_v<R>) (self->*Fn)(ArgFromSlot<A>(block.At(I))...);
+            else block.At(sizeof...(A)) = (self->*Fn)(ArgFromSlot<A>(block.At(I))...);
         }(std::index_sequence_for<A...>{});
-    };
+    }
+};
+template <class C, class R, class... A>
+struct MemberFunctionTraits<R (C::*)(A...) const> : MemberFunctionTraits<R (C::*)(A...)> {
+    static constexpr bool IsConst = true;
+    template <auto Fn>
+    static void Invoke(Object* object, ParamBlock& block) {
+        const C* self = static_cast<const C*>(object);
+        VESKA_CHECK_TEXT(block.Count() >= sizeof...(A), "parameter block does not fit the function");
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            if constexpr (std::is_void_v<R>) (self->*Fn)(ArgFromSlot<A>(block.At(I))...);
+            else block.At(sizeof...(A)) = (self->*Fn)(ArgFromSlot<A>(block.At(I))...);
+        }(std::index_sequence_for<A...>{});
+    }
+};
+
+// The call adapter of one member function: unpacks the block into its arguments, the result into the block.
+template <auto Fn>
+void Invoke(Object* object, ParamBlock& block) {
+    MemberFunctionTraits<decltype(Fn)>::template Invoke<Fn>(object, block);
 }
 
 template <class A>

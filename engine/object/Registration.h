@@ -5,10 +5,10 @@
 //   class CreditSystem : public Actor {
 //       VESKA_GAME_CLASS(CreditSystem, Actor)
 //   ...
-//   VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem", "CreditSystem_C", "Engine", 0)
+//   VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem")
 //   void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
 //       b.Property("AvailableCredit", &CreditSystem::AvailableCredit, PropertyFlags::EditAnywhere);
-//       b.Function("EnoughCredit", &CreditSystem::EnoughCredit, {"RequiredCredits", "EnoughCredit"}, FunctionFlags::Callable);
+//       b.Function<&CreditSystem::EnoughCredit>("EnoughCredit", {"RequiredCredits", "EnoughCredit"}, FunctionFlags::Callable);
 //   }
 #include <initializer_list>
 #include <memory>
@@ -32,21 +32,13 @@ public:
         return *this;
     }
 
-    // A member function; parameter names in declaration order (the return value is "ReturnValue").
-    template <class R, class... A>
-    ClassBuilder& Function(const char* name, R (C::*fn)(A...), std::initializer_list<const char*> params, uint32_t flags) {
-        return Add(name, detail::MakeParams<R, A...>(params), detail::MakeInvoker<C, R, A...>(fn), flags);
-    }
-    template <class R, class... A>
-    ClassBuilder& Function(const char* name, R (C::*fn)(A...) const, std::initializer_list<const char*> params, uint32_t flags) {
-        return Add(name, detail::MakeParams<R, A...>(params), detail::MakeInvoker<C, R, A...>(fn), flags | FunctionFlags::Const);
-    }
-    // A function inherited from a parent class but registered (and so listed) on this class too.
-    template <class P, class R, class... A>
-    ClassBuilder& Function(const char* name, R (P::*fn)(A...), std::initializer_list<const char*> params, uint32_t flags)
-        requires(!std::is_same_v<P, C> && std::is_base_of_v<P, C>)
-    {
-        return Add(name, detail::MakeParams<R, A...>(params), detail::MakeInvoker<P, R, A...>(fn), flags);
+    // A member function of this class or of a C++ base, as a template argument so that its call adapter is
+    // a plain function; parameter names in declaration order (the return value is "ReturnValue").
+    template <auto Fn>
+    ClassBuilder& Function(const char* name, std::initializer_list<const char*> params, uint32_t flags) {
+        using Traits = detail::MemberFunctionTraits<decltype(Fn)>;
+        static_assert(std::is_base_of_v<typename Traits::Owner, C>, "a member function of the class or of a base");
+        return Add(name, Traits::MakeParams(params), &detail::Invoke<Fn>, Traits::IsConst ? flags | FunctionFlags::Const : flags);
     }
 
 private:
@@ -82,6 +74,13 @@ void BuildMembersOf(Class& cls) {
     }                                                                                              \
     [[maybe_unused]] static const bool veskaRegistered_##ThisType = ::veska::RegisterDeferredClass(ThisType::StaticClassInfo());
 
+namespace veska {
+// An optional argument of VESKA_IMPLEMENT_GAME_CLASS: a configuration name other than the parent's.
+struct ConfigName {
+    const char* name;
+};
+}  // namespace veska
+
 namespace veska::detail {
 template <class T>
 ClassInfo EngineClassInfo(const char* package, const char* name, const char* config, uint32_t flags) {
@@ -91,15 +90,52 @@ ClassInfo EngineClassInfo(const char* package, const char* name, const char* con
     info.buildMembers = &BuildMembersOf<T>;
     return info;
 }
-template <class T>
-ClassInfo GameClassInfo(const char* package, const char* name, const char* config, uint32_t flags) {
-    ClassInfo info = MakeClassInfo<T>(package, name, true);
-    info.configName = config;
-    info.classFlags = flags;
+
+// A game class's hooks, or nullptr where the class declares none of its own (a hook found on a parent
+// is the parent's and already runs for the parent).
+struct GameClassHooks {
+    template <class T>
+    static DependencyListFn UsedAssetList() {
+        if constexpr (!requires { &T::GetUsedAssetList; }) return nullptr;
+        else if constexpr (!requires { &T::Super::GetUsedAssetList; }) return &T::GetUsedAssetList;
+        else return Own<DependencyListFn>(&T::GetUsedAssetList, &T::Super::GetUsedAssetList);
+    }
+    template <class T>
+    static DependencyListFn DependencyList() {
+        if constexpr (!requires { &T::GetDependencyList; }) return nullptr;
+        else if constexpr (!requires { &T::Super::GetDependencyList; }) return &T::GetDependencyList;
+        else return Own<DependencyListFn>(&T::GetDependencyList, &T::Super::GetDependencyList);
+    }
+    template <class T>
+    static void (*ClassInit())(DynamicClass&) {
+        if constexpr (!requires { &T::InitializeClass; }) return nullptr;
+        else if constexpr (!requires { &T::Super::InitializeClass; }) return &T::InitializeClass;
+        else return Own<void (*)(DynamicClass&)>(&T::InitializeClass, &T::Super::InitializeClass);
+    }
+
+private:
+    template <class Fn>
+    static Fn Own(Fn mine, Fn parents) { return mine == parents ? nullptr : mine; }
+};
+
+inline void NoDependencies(std::vector<DependencyRecord>&) {}
+
+// "/Game/UI/HUD" registers "HUD_C".
+inline std::string GameClassName(const std::string& package) { return package.substr(package.rfind('/') + 1) + "_C"; }
+
+inline void ApplyClassOption(ClassInfo& info, ConfigName config) { info.configName = config.name; }
+inline void ApplyClassOption(ClassInfo& info, uint32_t flags) { info.classFlags |= flags; }
+
+template <class T, class... Options>
+ClassInfo GameClassInfo(const char* package, Options... options) {
+    ClassInfo info = MakeClassInfo<T>(package, GameClassName(package), true);
+    info.configName.clear();
+    info.classFlags = 0;
+    (ApplyClassOption(info, options), ...);
     info.buildMembers = &BuildMembersOf<T>;
-    info.classInit = &T::InitializeClass;
-    info.dependencyList = &T::GetDependencyList;
-    info.usedAssetList = &T::GetUsedAssetList;
+    info.classInit = GameClassHooks::ClassInit<T>();
+    info.dependencyList = GameClassHooks::DependencyList<T>();
+    info.usedAssetList = GameClassHooks::UsedAssetList<T>();
     return info;
 }
 }  // namespace veska::detail
@@ -108,8 +144,12 @@ ClassInfo GameClassInfo(const char* package, const char* name, const char* confi
 #define VESKA_IMPLEMENT_CLASS(ThisType, Package, RegisteredName, ConfigName, Flags) \
     VESKA_DEFINE_CLASS_COMMON(ThisType, (::veska::detail::EngineClassInfo<ThisType>(Package, RegisteredName, ConfigName, Flags)))
 
-// In a game .cpp: a converted class in its content package, also entered in the converted-class registry.
-#define VESKA_IMPLEMENT_GAME_CLASS(ThisType, Package, RegisteredName, ConfigName, Flags)                        \
-    VESKA_DEFINE_CLASS_COMMON(ThisType, (::veska::detail::GameClassInfo<ThisType>(Package, RegisteredName, ConfigName, Flags))) \
-    [[maybe_unused]] static const bool veskaConverted_##ThisType =                                                \
-        (::veska::RegisterConvertedClass(Package, &ThisType::GetDependencyList), true);
+// In a game .cpp: a converted class in its content package ("/Game/UI/HUD" registers "HUD_C"), also entered
+// in the converted-class registry. It has its parent's configuration name and inherited flags; the optional
+// arguments, in any order, are the flags it adds and a ConfigName{"Game"}.
+#define VESKA_IMPLEMENT_GAME_CLASS(ThisType, Package, ...)                                                          \
+    VESKA_DEFINE_CLASS_COMMON(ThisType, (::veska::detail::GameClassInfo<ThisType>(Package __VA_OPT__(, ) __VA_ARGS__))) \
+    [[maybe_unused]] static const bool veskaConverted_##ThisType = (::veska::RegisterConvertedClass(                    \
+        Package, ThisType::StaticClassInfo().dependencyList ? ThisType::StaticClassInfo().dependencyList                \
+                                                            : &::veska::detail::NoDependencies),                        \
+                                                                    true);

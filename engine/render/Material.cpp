@@ -15,13 +15,13 @@ void Material::RegisterReflection(ClassBuilder<Material>& b) {
 }
 VESKA_IMPLEMENT_CLASS(MaterialInstanceDynamic, "/Script/Engine", "MaterialInstanceDynamic", "Engine", 0)
 void MaterialInstanceDynamic::RegisterReflection(ClassBuilder<MaterialInstanceDynamic>& b) {
-    b.Function("SetScalarParameterValue", &MaterialInstanceDynamic::SetScalarParameterValue, {"ParameterName", "Value"},
+    b.Function<&MaterialInstanceDynamic::SetScalarParameterValue>("SetScalarParameterValue", {"ParameterName", "Value"},
                FunctionFlags::Callable);
-    b.Function("K2_GetScalarParameterValue", &MaterialInstanceDynamic::K2_GetScalarParameterValue, {"ParameterName"},
+    b.Function<&MaterialInstanceDynamic::K2_GetScalarParameterValue>("K2_GetScalarParameterValue", {"ParameterName"},
                FunctionFlags::Callable);
-    b.Function("SetTextureParameterValue", &MaterialInstanceDynamic::SetTextureParameterValue, {"ParameterName", "Value"},
+    b.Function<&MaterialInstanceDynamic::SetTextureParameterValue>("SetTextureParameterValue", {"ParameterName", "Value"},
                FunctionFlags::Callable);
-    b.Function("K2_GetTextureParameterValue", &MaterialInstanceDynamic::K2_GetTextureParameterValue, {"ParameterName"},
+    b.Function<&MaterialInstanceDynamic::K2_GetTextureParameterValue>("K2_GetTextureParameterValue", {"ParameterName"},
                FunctionFlags::Callable);
 }
 

@@ -7,7 +7,7 @@ void BackgroundBlurSlot::RegisterReflection(ClassBuilder<BackgroundBlurSlot>&) {
 VESKA_IMPLEMENT_CLASS(BackgroundBlur, "/Script/UMG", "BackgroundBlur", "Engine", 0)
 void BackgroundBlur::RegisterReflection(ClassBuilder<BackgroundBlur>& b) {
     b.Property("BlurStrength", &BackgroundBlur::BlurStrength, PropertyFlags::EditAnywhere);
-    b.Function("SetBlurStrength", &BackgroundBlur::SetBlurStrength, {"InStrength"}, FunctionFlags::Callable);
+    b.Function<&BackgroundBlur::SetBlurStrength>("SetBlurStrength", {"InStrength"}, FunctionFlags::Callable);
 }
 
 void BackgroundBlur::CopyFrom(const Widget& other) {

@@ -11,7 +11,7 @@ VESKA_IMPLEMENT_CLASS(Border, "/Script/UMG", "Border", "Engine", 0)
 void Border::RegisterReflection(ClassBuilder<Border>& b) {
     b.Property("BrushColor", &Border::BrushColor, PropertyFlags::EditAnywhere);
     b.Property("ContentColorAndOpacity", &Border::ContentColorAndOpacity, PropertyFlags::EditAnywhere);
-    b.Function("SetBrushColor", &Border::SetBrushColor, {"InBrushColor"}, FunctionFlags::Callable);
+    b.Function<&Border::SetBrushColor>("SetBrushColor", {"InBrushColor"}, FunctionFlags::Callable);
 }
 
 void Border::CopyFrom(const Widget& other) {

@@ -7,8 +7,8 @@ namespace veska {
 VESKA_IMPLEMENT_CLASS(BoxSlotBase, "/Script/UMG", "BoxSlotBase", "Engine", ClassFlags::Abstract)
 void BoxSlotBase::RegisterReflection(ClassBuilder<BoxSlotBase>& b) {
     RegisterAlignments(b);
-    b.Function("SetHorizontalAlignment", &BoxSlotBase::SetHorizontalAlignment, {"InHorizontalAlignment"}, FunctionFlags::Callable);
-    b.Function("SetVerticalAlignment", &BoxSlotBase::SetVerticalAlignment, {"InVerticalAlignment"}, FunctionFlags::Callable);
+    b.Function<&BoxSlotBase::SetHorizontalAlignment>("SetHorizontalAlignment", {"InHorizontalAlignment"}, FunctionFlags::Callable);
+    b.Function<&BoxSlotBase::SetVerticalAlignment>("SetVerticalAlignment", {"InVerticalAlignment"}, FunctionFlags::Callable);
 }
 VESKA_IMPLEMENT_CLASS(VerticalBoxSlot, "/Script/UMG", "VerticalBoxSlot", "Engine", 0)
 void VerticalBoxSlot::RegisterReflection(ClassBuilder<VerticalBoxSlot>&) {}

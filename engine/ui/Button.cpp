@@ -18,9 +18,9 @@ void Button::RegisterReflection(ClassBuilder<Button>& b) {
     b.Property("OnReleased", &Button::OnReleased, assignable);
     b.Property("OnHovered", &Button::OnHovered, assignable);
     b.Property("OnUnhovered", &Button::OnUnhovered, assignable);
-    b.Function("IsPressed", &Button::IsPressed, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("SetBackgroundColor", &Button::SetBackgroundColor, {"InBackgroundColor"}, FunctionFlags::Callable);
-    b.Function("SetColorAndOpacity", &Button::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
+    b.Function<&Button::IsPressed>("IsPressed", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&Button::SetBackgroundColor>("SetBackgroundColor", {"InBackgroundColor"}, FunctionFlags::Callable);
+    b.Function<&Button::SetColorAndOpacity>("SetColorAndOpacity", {"InColorAndOpacity"}, FunctionFlags::Callable);
 }
 
 void Button::CopyFrom(const Widget& other) {

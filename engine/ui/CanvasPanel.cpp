@@ -10,15 +10,15 @@ VESKA_IMPLEMENT_CLASS(CanvasPanelSlot, "/Script/UMG", "CanvasPanelSlot", "Engine
 void CanvasPanelSlot::RegisterReflection(ClassBuilder<CanvasPanelSlot>& b) {
     b.Property("bAutoSize", &CanvasPanelSlot::bAutoSize, PropertyFlags::EditAnywhere);
     b.Property("ZOrder", &CanvasPanelSlot::ZOrder, PropertyFlags::EditAnywhere);
-    b.Function("GetAutoSize", &CanvasPanelSlot::GetAutoSize, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("GetPosition", &CanvasPanelSlot::GetPosition, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("GetSize", &CanvasPanelSlot::GetSize, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("GetZOrder", &CanvasPanelSlot::GetZOrder, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("SetAlignment", &CanvasPanelSlot::SetAlignment, {"InAlignment"}, FunctionFlags::Callable);
-    b.Function("SetAutoSize", &CanvasPanelSlot::SetAutoSize, {"InbAutoSize"}, FunctionFlags::Callable);
-    b.Function("SetPosition", &CanvasPanelSlot::SetPosition, {"InPosition"}, FunctionFlags::Callable);
-    b.Function("SetSize", &CanvasPanelSlot::SetSize, {"InSize"}, FunctionFlags::Callable);
-    b.Function("SetZOrder", &CanvasPanelSlot::SetZOrder, {"InZOrder"}, FunctionFlags::Callable);
+    b.Function<&CanvasPanelSlot::GetAutoSize>("GetAutoSize", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CanvasPanelSlot::GetPosition>("GetPosition", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CanvasPanelSlot::GetSize>("GetSize", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CanvasPanelSlot::GetZOrder>("GetZOrder", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CanvasPanelSlot::SetAlignment>("SetAlignment", {"InAlignment"}, FunctionFlags::Callable);
+    b.Function<&CanvasPanelSlot::SetAutoSize>("SetAutoSize", {"InbAutoSize"}, FunctionFlags::Callable);
+    b.Function<&CanvasPanelSlot::SetPosition>("SetPosition", {"InPosition"}, FunctionFlags::Callable);
+    b.Function<&CanvasPanelSlot::SetSize>("SetSize", {"InSize"}, FunctionFlags::Callable);
+    b.Function<&CanvasPanelSlot::SetZOrder>("SetZOrder", {"InZOrder"}, FunctionFlags::Callable);
 }
 
 VESKA_IMPLEMENT_CLASS(CanvasPanel, "/Script/UMG", "CanvasPanel", "Engine", 0)

@@ -4,25 +4,19 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/ui/UserWidget.h"
+#include "engine/world/EngineServices.h"
+#include "engine/world/World.h"
 
 namespace veska {
 
-namespace {
-GameViewport* g_current = nullptr;
-}
-
 GameViewport::GameViewport() = default;
+GameViewport::~GameViewport() = default;
 
-GameViewport::~GameViewport() {
-    if (g_current == this) g_current = nullptr;
+GameViewport* GameViewportOf(const Object* context) {
+    const World* world = context ? context->GetWorld() : nullptr;
+    EngineServices* engine = world ? world->GetEngine() : nullptr;
+    return engine ? engine->GetGameViewport() : nullptr;
 }
-
-GameViewport& GameViewport::Get() {
-    static GameViewport fallback;
-    return g_current ? *g_current : fallback;
-}
-
-void GameViewport::SetCurrent(GameViewport* viewport) { g_current = viewport; }
 
 float GameViewport::DpiScaleForSize(IntPoint size) {
     const int shortSide = std::max(std::min(size.X, size.Y), 0);

@@ -1,7 +1,8 @@
 #pragma once
 // The game viewport: the user widgets on screen, by z-order (later additions on top at equal
 // z-order), the DPI scale from window pixels to layout units, the mouse cursor, the input mode and
-// screen-space pointer input for menus. The engine loop owns one; Get() gives the current one.
+// screen-space pointer input for menus. The engine loop owns one; a widget reaches it through its
+// world (GameViewportOf).
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -9,6 +10,7 @@
 
 namespace veska {
 
+class Object;
 class UserWidget;
 
 enum class EInputMode : uint8_t { GameOnly, UIOnly, GameAndUI };
@@ -19,10 +21,6 @@ public:
     ~GameViewport();
     GameViewport(const GameViewport&) = delete;
     GameViewport& operator=(const GameViewport&) = delete;
-
-    // The current viewport; a default 1920 x 1080 one until the engine loop installs its own.
-    static GameViewport& Get();
-    static void SetCurrent(GameViewport* viewport);
 
     // The engine's DPI curve: 1.0 at 1080 pixels of the window's shorter side, linear in it.
     static float DpiScaleForSize(IntPoint windowSize);
@@ -80,5 +78,9 @@ private:
     Vector2D mouse_;
     PointerRouter pointer_;
 };
+
+// The viewport of the engine running the context's world (world -> game instance -> engine);
+// nullptr outside an engine.
+GameViewport* GameViewportOf(const Object* context);
 
 }  // namespace veska

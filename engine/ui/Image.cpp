@@ -9,8 +9,8 @@ namespace veska {
 VESKA_IMPLEMENT_CLASS(Image, "/Script/UMG", "Image", "Engine", 0)
 void Image::RegisterReflection(ClassBuilder<Image>& b) {
     b.Property("ColorAndOpacity", &Image::ColorAndOpacity, PropertyFlags::EditAnywhere);
-    b.Function("SetColorAndOpacity", &Image::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
-    b.Function("SetOpacity", &Image::SetOpacity, {"InOpacity"}, FunctionFlags::Callable);
+    b.Function<&Image::SetColorAndOpacity>("SetColorAndOpacity", {"InColorAndOpacity"}, FunctionFlags::Callable);
+    b.Function<&Image::SetOpacity>("SetOpacity", {"InOpacity"}, FunctionFlags::Callable);
 }
 
 void Image::SetBrushFromTexture(Texture2D* texture, bool matchSize) {

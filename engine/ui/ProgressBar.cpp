@@ -11,9 +11,9 @@ void ProgressBar::RegisterReflection(ClassBuilder<ProgressBar>& b) {
     b.Property("Percent", &ProgressBar::Percent, PropertyFlags::EditAnywhere);
     b.Property("BarFillType", &ProgressBar::BarFillType, PropertyFlags::EditAnywhere);
     b.Property("FillColorAndOpacity", &ProgressBar::FillColorAndOpacity, PropertyFlags::EditAnywhere);
-    b.Function("GetPercent", &ProgressBar::GetPercent, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("SetFillColorAndOpacity", &ProgressBar::SetFillColorAndOpacity, {"InColor"}, FunctionFlags::Callable);
-    b.Function("SetPercent", &ProgressBar::SetPercent, {"InPercent"}, FunctionFlags::Callable);
+    b.Function<&ProgressBar::GetPercent>("GetPercent", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&ProgressBar::SetFillColorAndOpacity>("SetFillColorAndOpacity", {"InColor"}, FunctionFlags::Callable);
+    b.Function<&ProgressBar::SetPercent>("SetPercent", {"InPercent"}, FunctionFlags::Callable);
 }
 
 void ProgressBar::CopyFrom(const Widget& other) {

@@ -11,8 +11,8 @@ void ScaleBox::RegisterReflection(ClassBuilder<ScaleBox>& b) {
     b.Property("Stretch", &ScaleBox::Stretch, PropertyFlags::EditAnywhere);
     b.Property("StretchDirection", &ScaleBox::StretchDirection, PropertyFlags::EditAnywhere);
     b.Property("UserSpecifiedScale", &ScaleBox::UserSpecifiedScale, PropertyFlags::EditAnywhere);
-    b.Function("SetStretch", &ScaleBox::SetStretch, {"InStretch"}, FunctionFlags::Callable);
-    b.Function("SetUserSpecifiedScale", &ScaleBox::SetUserSpecifiedScale, {"InUserSpecifiedScale"}, FunctionFlags::Callable);
+    b.Function<&ScaleBox::SetStretch>("SetStretch", {"InStretch"}, FunctionFlags::Callable);
+    b.Function<&ScaleBox::SetUserSpecifiedScale>("SetUserSpecifiedScale", {"InUserSpecifiedScale"}, FunctionFlags::Callable);
 }
 
 void ScaleBox::CopyFrom(const Widget& other) {

@@ -15,10 +15,10 @@ void TextBlock::RegisterReflection(ClassBuilder<TextBlock>& b) {
     b.Property("Justification", &TextBlock::Justification, PropertyFlags::EditAnywhere);
     b.Property("AutoWrapText", &TextBlock::AutoWrapText, PropertyFlags::EditAnywhere);
     b.Property("WrapTextAt", &TextBlock::WrapTextAt, PropertyFlags::EditAnywhere);
-    b.Function("GetText", &TextBlock::GetText, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("SetColorAndOpacity", &TextBlock::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
-    b.Function("SetJustification", &TextBlock::SetJustification, {"InJustification"}, FunctionFlags::Callable);
-    b.Function("SetText", &TextBlock::SetText, {"InText"}, FunctionFlags::Callable);
+    b.Function<&TextBlock::GetText>("GetText", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&TextBlock::SetColorAndOpacity>("SetColorAndOpacity", {"InColorAndOpacity"}, FunctionFlags::Callable);
+    b.Function<&TextBlock::SetJustification>("SetJustification", {"InJustification"}, FunctionFlags::Callable);
+    b.Function<&TextBlock::SetText>("SetText", {"InText"}, FunctionFlags::Callable);
 }
 
 TextBlock::TextBlock() : Text(Text::Localized("UMG", "TextBlockDefaultValue", "Text Block")) {}

@@ -1,8 +1,8 @@
 #include "engine/ui/UserWidget.h"
 
 #include <algorithm>
-#include <map>
 
+#include "engine/object/CallByName.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/object/MathStructs.h"
@@ -16,46 +16,43 @@ void UserWidget::RegisterReflection(ClassBuilder<UserWidget>& b) {
     b.Property("bCanEverTick", &UserWidget::bCanEverTick, PropertyFlags::Edit | PropertyFlags::DisableEditOnInstance);
     b.Property("bCanEverPaint", &UserWidget::bCanEverPaint, PropertyFlags::Edit | PropertyFlags::DisableEditOnInstance);
     b.Property("WidgetTree", &UserWidget::Tree, PropertyFlags::InstancedReference | PropertyFlags::Transient);
-    b.Function("AddToViewport", &UserWidget::AddToViewport, {"ZOrder"}, FunctionFlags::Callable);
-    b.Function("GetAnimationCurrentTime", &UserWidget::GetAnimationCurrentTime, {"InAnimation"},
+    b.Function<&UserWidget::AddToViewport>("AddToViewport", {"ZOrder"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::GetAnimationCurrentTime>("GetAnimationCurrentTime", {"InAnimation"},
                FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsAnimationPlaying", &UserWidget::IsAnimationPlaying, {"InAnimation"},
+    b.Function<&UserWidget::IsAnimationPlaying>("IsAnimationPlaying", {"InAnimation"},
                FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsInViewport", &UserWidget::IsInViewport, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("PlayAnimation", &UserWidget::PlayAnimation, {"InAnimation", "StartAtTime", "NumLoopsToPlay", "PlayMode", "PlaybackSpeed"},
+    b.Function<&UserWidget::IsInViewport>("IsInViewport", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&UserWidget::PlayAnimation>("PlayAnimation", {"InAnimation", "StartAtTime", "NumLoopsToPlay", "PlayMode", "PlaybackSpeed"},
                FunctionFlags::Callable);
-    b.Function("RemoveFromViewport", &UserWidget::RemoveFromViewport, {}, FunctionFlags::Callable);
-    b.Function("SetColorAndOpacity", &UserWidget::SetColorAndOpacity, {"InColorAndOpacity"}, FunctionFlags::Callable);
-    b.Function("StopAnimation", &UserWidget::StopAnimation, {"InAnimation"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::RemoveFromViewport>("RemoveFromViewport", {}, FunctionFlags::Callable);
+    b.Function<&UserWidget::SetColorAndOpacity>("SetColorAndOpacity", {"InColorAndOpacity"}, FunctionFlags::Callable);
+    b.Function<&UserWidget::StopAnimation>("StopAnimation", {"InAnimation"}, FunctionFlags::Callable);
 }
 
 namespace {
-std::map<const Class*, WidgetClassData>& ClassDataTable() {
-    static std::map<const Class*, WidgetClassData> table;
-    return table;
-}
-// Classes already asked of the source, with the error of the load (empty: loaded or nothing there).
-std::map<const Class*, std::string>& SourceLoads() {
-    static std::map<const Class*, std::string> loads;
-    return loads;
-}
+// A class already asked of the source, with the error of the load (empty: loaded or nothing there).
+struct WidgetClassLoad final : ClassExtension {
+    std::string error;
+};
+// Installed once at start-up (by the content layer's static initialiser), like a registration.
 WidgetClassSource*& Source() {
     static WidgetClassSource* source = nullptr;
     return source;
 }
 
 void LoadFromSource(const Class* cls) {
-    if (!Source() || !dynamic_cast<const DynamicClass*>(cls) || ClassDataTable().count(cls) || SourceLoads().count(cls)) return;
+    if (!Source() || !dynamic_cast<const DynamicClass*>(cls) || cls->FindExtension<WidgetClassData>() || cls->FindExtension<WidgetClassLoad>())
+        return;
     auto* mutableClass = const_cast<Class*>(cls);
     mutableClass->GetDefaultObject();  // the class initialisation: used assets, and any template built in C++
-    if (ClassDataTable().count(cls)) return;
-    std::string& error = SourceLoads()[cls];
-    WidgetClassData data;
-    if (!Source()->LoadWidgetClass(*mutableClass, data, error)) {
+    if (cls->FindExtension<WidgetClassData>()) return;
+    std::string& error = mutableClass->SetExtension(std::make_unique<WidgetClassLoad>()).error;
+    auto data = std::make_unique<WidgetClassData>();
+    if (!Source()->LoadWidgetClass(*mutableClass, *data, error)) {
         log::Write(log::Level::Error, "LogContent", error);
         return;
     }
-    if (data.Tree) ClassDataTable()[cls] = std::move(data);
+    if (data->Tree) mutableClass->SetExtension(std::move(data));
 }
 }  // namespace
 
@@ -63,25 +60,24 @@ void SetWidgetClassSource(WidgetClassSource* source) { Source() = source; }
 
 std::string WidgetClassLoadError(Class& cls) {
     LoadFromSource(&cls);
-    auto it = SourceLoads().find(&cls);
-    return it == SourceLoads().end() ? std::string() : it->second;
+    const WidgetClassLoad* load = cls.FindExtension<WidgetClassLoad>();
+    return load ? load->error : std::string();
 }
 
 void InitializeWidgetClass(Class* cls, veska::WidgetTree* tree, std::vector<WidgetAnimation*> animations,
                            std::vector<WidgetPropertyBindingRecord> bindings, std::vector<WidgetEventBindingRecord> eventBindings) {
-    WidgetClassData data;
-    data.Tree = tree;
-    for (WidgetAnimation* a : animations) data.Animations.push_back(a);
-    data.Bindings = std::move(bindings);
-    data.EventBindings = std::move(eventBindings);
-    ClassDataTable()[cls] = std::move(data);
+    auto data = std::make_unique<WidgetClassData>();
+    data->Tree = tree;
+    for (WidgetAnimation* a : animations) data->Animations.push_back(a);
+    data->Bindings = std::move(bindings);
+    data->EventBindings = std::move(eventBindings);
+    cls->SetExtension(std::move(data));
 }
 
 const WidgetClassData* FindWidgetClassData(const Class* cls) {
     for (const Class* c = cls; c; c = c->GetSuperClass()) {
         LoadFromSource(c);
-        auto it = ClassDataTable().find(c);
-        if (it != ClassDataTable().end()) return &it->second;
+        if (const WidgetClassData* data = c->FindExtension<WidgetClassData>()) return data;
     }
     return nullptr;
 }
@@ -167,7 +163,12 @@ Widget* UserWidget::GetRootWidget() const { return Tree ? Tree->RootWidget.Get()
 Widget* UserWidget::GetWidgetFromName(Name name) const { return Tree ? Tree->FindWidget(name) : nullptr; }
 
 void UserWidget::AddToViewport(int32_t zOrder) {
-    if (!GameViewport::Get().AddWidget(this, zOrder)) {
+    GameViewport* viewport = GameViewportOf(this);
+    if (!viewport) {
+        log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' cannot be added to the screen: its world runs in no engine.");
+        return;
+    }
+    if (!viewport->AddWidget(this, zOrder)) {
         log::Write(log::Level::Warning, "UI", "The widget '" + GetName() + "' was already added to the screen.");
         return;
     }
@@ -176,7 +177,7 @@ void UserWidget::AddToViewport(int32_t zOrder) {
 }
 
 void UserWidget::RemoveFromParent() {
-    if (GameViewport::Get().RemoveWidget(this)) {
+    if (GameViewport* viewport = GameViewportOf(this); viewport && viewport->RemoveWidget(this)) {
         events::Record("widget", "removed " + GetClass()->GetName());
         ReleaseFromDisplay();
         return;
@@ -184,22 +185,18 @@ void UserWidget::RemoveFromParent() {
     Widget::RemoveFromParent();
 }
 
-bool UserWidget::IsInViewport() const { return GameViewport::Get().Contains(this); }
+bool UserWidget::IsInViewport() const {
+    const GameViewport* viewport = GameViewportOf(this);
+    return viewport && viewport->Contains(this);
+}
 
 void UserWidget::ConstructForDisplay() {
     ForEachNestedUserWidget([](UserWidget& nested) {
         if (!nested.constructed_) nested.ConstructForDisplay();
     });
     constructed_ = true;
-    if (Function* pre = FindFunction(Name("PreConstruct"))) {
-        ParamBlock params(*pre);
-        params.Set(Name("IsDesignTime"), false);
-        ProcessEvent(pre, params);
-    }
-    if (Function* construct = FindFunction(Name("Construct"))) {
-        ParamBlock params(*construct);
-        ProcessEvent(construct, params);
-    }
+    CallEventIfImplemented(this, "PreConstruct", Arg("IsDesignTime", false));
+    CallEventIfImplemented(this, "Construct");
 }
 
 void UserWidget::ReleaseFromDisplay() {
@@ -235,12 +232,7 @@ void UserWidget::TickWidget(const Geometry& geometry, float deltaTime) {
     }
     ForEachNestedUserWidget([&](UserWidget& nested) { nested.TickWidget(nested.GetCachedGeometry(), deltaTime); });
     if (!bCanEverTick) return;
-    Function* tick = FindFunction(Name("Tick"));
-    if (!tick) return;
-    ParamBlock params(*tick);
-    params.Set(Name("MyGeometry"), geometry);
-    params.Set(Name("InDeltaTime"), deltaTime);
-    ProcessEvent(tick, params);
+    CallEventIfImplemented(this, "Tick", Arg("MyGeometry", geometry), Arg("InDeltaTime", deltaTime));
 }
 
 UserWidget::Playback* UserWidget::FindPlayback(const WidgetAnimation* animation) {
@@ -312,11 +304,7 @@ void UserWidget::Finish(Playback& p) {
 }
 
 void UserWidget::CallAnimationEvent(const char* name, WidgetAnimation* animation) {
-    Function* fn = FindFunction(Name(name));
-    if (!fn) return;
-    ParamBlock params(*fn);
-    params.Set(Name("Animation"), ObjectRef<WidgetAnimation>(animation));
-    ProcessEvent(fn, params);
+    CallEventIfImplemented(this, name, Arg("Animation", ObjectRef<WidgetAnimation>(animation)));
 }
 
 void UserWidget::StopAnimation(ObjectRef<WidgetAnimation> animation) {

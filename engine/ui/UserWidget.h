@@ -27,7 +27,8 @@ struct WidgetEventBindingRecord {
     Name FunctionName;
 };
 
-struct WidgetClassData {
+// Kept on the widget class itself.
+struct WidgetClassData final : ClassExtension {
     std::optional<LinearColor> ColorAndOpacity;  // the class's own tint, when its template sets one
     ObjectRef<WidgetTree> Tree;
     std::vector<ObjectRef<WidgetAnimation>> Animations;

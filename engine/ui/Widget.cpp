@@ -25,17 +25,17 @@ void Widget::RegisterReflection(ClassBuilder<Widget>& b) {
     b.Property("bIsEnabled", &Widget::bIsEnabled, PropertyFlags::EditAnywhere);
     b.Property("Visibility", &Widget::Visibility, PropertyFlags::EditAnywhere);
     b.Property("RenderTransformPivot", &Widget::RenderTransformPivot, PropertyFlags::EditAnywhere);
-    b.Function("GetIsEnabled", &Widget::GetIsEnabled, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("GetVisibility", &Widget::GetVisibility, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("IsVisible", &Widget::IsVisible, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("RemoveFromParent", &Widget::RemoveFromParent, {}, FunctionFlags::Callable);
-    b.Function("SetIsEnabled", &Widget::SetIsEnabled, {"bInIsEnabled"}, FunctionFlags::Callable);
-    b.Function("SetRenderAngle", &Widget::SetRenderAngle, {"Angle"}, FunctionFlags::Callable);
-    b.Function("SetRenderScale", &Widget::SetRenderScale, {"Scale"}, FunctionFlags::Callable);
-    b.Function("SetRenderShear", &Widget::SetRenderShear, {"Shear"}, FunctionFlags::Callable);
-    b.Function("SetRenderTransformPivot", &Widget::SetRenderTransformPivot, {"Pivot"}, FunctionFlags::Callable);
-    b.Function("SetRenderTranslation", &Widget::SetRenderTranslation, {"Translation"}, FunctionFlags::Callable);
-    b.Function("SetVisibility", &Widget::SetVisibility, {"InVisibility"}, FunctionFlags::Callable);
+    b.Function<&Widget::GetIsEnabled>("GetIsEnabled", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&Widget::GetVisibility>("GetVisibility", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&Widget::IsVisible>("IsVisible", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&Widget::RemoveFromParent>("RemoveFromParent", {}, FunctionFlags::Callable);
+    b.Function<&Widget::SetIsEnabled>("SetIsEnabled", {"bInIsEnabled"}, FunctionFlags::Callable);
+    b.Function<&Widget::SetRenderAngle>("SetRenderAngle", {"Angle"}, FunctionFlags::Callable);
+    b.Function<&Widget::SetRenderScale>("SetRenderScale", {"Scale"}, FunctionFlags::Callable);
+    b.Function<&Widget::SetRenderShear>("SetRenderShear", {"Shear"}, FunctionFlags::Callable);
+    b.Function<&Widget::SetRenderTransformPivot>("SetRenderTransformPivot", {"Pivot"}, FunctionFlags::Callable);
+    b.Function<&Widget::SetRenderTranslation>("SetRenderTranslation", {"Translation"}, FunctionFlags::Callable);
+    b.Function<&Widget::SetVisibility>("SetVisibility", {"InVisibility"}, FunctionFlags::Callable);
 }
 
 VESKA_IMPLEMENT_CLASS(PanelSlot, "/Script/UMG", "PanelSlot", "Engine", ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced)
@@ -46,8 +46,8 @@ void PanelSlot::RegisterReflection(ClassBuilder<PanelSlot>& b) {
 
 VESKA_IMPLEMENT_CLASS(PanelWidget, "/Script/UMG", "PanelWidget", "Engine", 0)
 void PanelWidget::RegisterReflection(ClassBuilder<PanelWidget>& b) {
-    b.Function("ClearChildren", &PanelWidget::ClearChildren, {}, FunctionFlags::Callable);
-    b.Function("GetChildrenCount", &PanelWidget::GetChildrenCount, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&PanelWidget::ClearChildren>("ClearChildren", {}, FunctionFlags::Callable);
+    b.Function<&PanelWidget::GetChildrenCount>("GetChildrenCount", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 VESKA_IMPLEMENT_CLASS(ContentWidget, "/Script/UMG", "ContentWidget", "Engine", 0)

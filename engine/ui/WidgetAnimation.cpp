@@ -9,8 +9,8 @@ namespace veska {
 
 VESKA_IMPLEMENT_CLASS(WidgetAnimation, "/Script/UMG", "WidgetAnimation", "Engine", 0)
 void WidgetAnimation::RegisterReflection(ClassBuilder<WidgetAnimation>& b) {
-    b.Function("GetEndTime", &WidgetAnimation::GetEndTime, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("GetStartTime", &WidgetAnimation::GetStartTime, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&WidgetAnimation::GetEndTime>("GetEndTime", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&WidgetAnimation::GetStartTime>("GetStartTime", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 Enum* StaticEnumOf(EMovieSceneCompletionMode) {

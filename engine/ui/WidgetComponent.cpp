@@ -102,10 +102,10 @@ void WidgetComponent::RegisterReflection(ClassBuilder<WidgetComponent>& b) {
         .Property("TintColorAndOpacity", &WidgetComponent::TintColorAndOpacity, edit)
         .Property("OpacityFromTexture", &WidgetComponent::OpacityFromTexture, edit)
         .Property("Widget", &WidgetComponent::Widget, PropertyFlags::Transient | PropertyFlags::InstancedReference);
-    b.Function("GetDrawSize", &WidgetComponent::GetDrawSize, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("GetUserWidgetObject", &WidgetComponent::GetUserWidgetObject, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetDrawSize", &WidgetComponent::SetDrawSize, {"Size"}, FunctionFlags::Callable)
-        .Function("SetWidget", &WidgetComponent::SetWidget, {"Widget"}, FunctionFlags::Callable);
+    b.Function<&WidgetComponent::GetDrawSize>("GetDrawSize", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&WidgetComponent::GetUserWidgetObject>("GetUserWidgetObject", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&WidgetComponent::SetDrawSize>("SetDrawSize", {"Size"}, FunctionFlags::Callable)
+        .Function<&WidgetComponent::SetWidget>("SetWidget", {"Widget"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

@@ -95,13 +95,13 @@ void WidgetInteractionComponent::RegisterReflection(ClassBuilder<WidgetInteracti
         .Property("bEnableHitTesting", &WidgetInteractionComponent::bEnableHitTesting, edit)
         .Property("bShowDebug", &WidgetInteractionComponent::bShowDebug, edit)
         .Property("DebugColor", &WidgetInteractionComponent::DebugColor, edit);
-    b.Function("Get2DHitLocation", &WidgetInteractionComponent::Get2DHitLocation, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("GetHoveredWidgetComponent", &WidgetInteractionComponent::GetHoveredWidgetComponent, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("GetLastHitResult", &WidgetInteractionComponent::GetLastHitResult, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("IsOverHitTestVisibleWidget", &WidgetInteractionComponent::IsOverHitTestVisibleWidget, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("PressPointerKey", &WidgetInteractionComponent::PressPointerKey, {"Key"}, FunctionFlags::Callable)
-        .Function("ReleasePointerKey", &WidgetInteractionComponent::ReleasePointerKey, {"Key"}, FunctionFlags::Callable)
-        .Function("SimulatePointerMovement", &WidgetInteractionComponent::SimulatePointerMovement, {}, FunctionFlags::Callable);
+    b.Function<&WidgetInteractionComponent::Get2DHitLocation>("Get2DHitLocation", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&WidgetInteractionComponent::GetHoveredWidgetComponent>("GetHoveredWidgetComponent", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&WidgetInteractionComponent::GetLastHitResult>("GetLastHitResult", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&WidgetInteractionComponent::IsOverHitTestVisibleWidget>("IsOverHitTestVisibleWidget", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&WidgetInteractionComponent::PressPointerKey>("PressPointerKey", {"Key"}, FunctionFlags::Callable)
+        .Function<&WidgetInteractionComponent::ReleasePointerKey>("ReleasePointerKey", {"Key"}, FunctionFlags::Callable)
+        .Function<&WidgetInteractionComponent::SimulatePointerMovement>("SimulatePointerMovement", {}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

@@ -11,9 +11,9 @@ void WidgetSwitcherSlot::RegisterReflection(ClassBuilder<WidgetSwitcherSlot>&) {
 VESKA_IMPLEMENT_CLASS(WidgetSwitcher, "/Script/UMG", "WidgetSwitcher", "Engine", 0)
 void WidgetSwitcher::RegisterReflection(ClassBuilder<WidgetSwitcher>& b) {
     b.Property("ActiveWidgetIndex", &WidgetSwitcher::ActiveWidgetIndex, PropertyFlags::EditAnywhere);
-    b.Function("GetActiveWidgetIndex", &WidgetSwitcher::GetActiveWidgetIndex, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("GetNumWidgets", &WidgetSwitcher::GetNumWidgets, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("SetActiveWidgetIndex", &WidgetSwitcher::SetActiveWidgetIndex, {"Index"}, FunctionFlags::Callable);
+    b.Function<&WidgetSwitcher::GetActiveWidgetIndex>("GetActiveWidgetIndex", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&WidgetSwitcher::GetNumWidgets>("GetNumWidgets", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&WidgetSwitcher::SetActiveWidgetIndex>("SetActiveWidgetIndex", {"Index"}, FunctionFlags::Callable);
 }
 
 void WidgetSwitcher::CopyFrom(const Widget& other) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/CallByName.h"
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
 #include "engine/world/InputComponent.h"
@@ -18,19 +19,10 @@ namespace veska {
 namespace {
 // Calls an engine event when the object's class registers it; the first parameter gets `arg`.
 template <class T>
-void CallEvent(Object* object, Name event, Name param, T arg) {
-    if (Function* fn = object->FindFunction(event)) {
-        ParamBlock params(*fn);
-        params.Set(param, arg);
-        object->ProcessEvent(fn, params);
-    }
+void CallEvent(Object* object, Name event, const char* param, T arg) {
+    CallEventIfImplemented(object, event, Arg(param, std::move(arg)));
 }
-void CallEvent(Object* object, Name event) {
-    if (Function* fn = object->FindFunction(event)) {
-        ParamBlock params(*fn);
-        object->ProcessEvent(fn, params);
-    }
-}
+void CallEvent(Object* object, Name event) { CallEventIfImplemented(object, event); }
 }  // namespace
 
 Actor::Actor() = default;
@@ -218,18 +210,9 @@ void Actor::EndPlay(EEndPlayReason reason) {
 
 void Actor::DispatchHit(PrimitiveComponent* myComp, Actor* other, PrimitiveComponent* otherComp, bool bSelfMoved, const Vector& hitLocation,
                         const Vector& hitNormal, const Vector& normalImpulse, const HitResult& hit) {
-    if (Function* fn = FindFunction("ReceiveHit")) {
-        ParamBlock params(*fn);
-        params.Set("MyComp", ObjectRef<PrimitiveComponent>(myComp));
-        params.Set("Other", ObjectRef<Actor>(other));
-        params.Set("OtherComp", ObjectRef<PrimitiveComponent>(otherComp));
-        params.Set("bSelfMoved", bSelfMoved);
-        params.Set("HitLocation", hitLocation);
-        params.Set("HitNormal", hitNormal);
-        params.Set("NormalImpulse", normalImpulse);
-        params.Set("Hit", hit);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "ReceiveHit", Arg("MyComp", ObjectRef<PrimitiveComponent>(myComp)), Arg("Other", ObjectRef<Actor>(other)),
+                           Arg("OtherComp", ObjectRef<PrimitiveComponent>(otherComp)), Arg("bSelfMoved", bSelfMoved),
+                           Arg("HitLocation", hitLocation), Arg("HitNormal", hitNormal), Arg("NormalImpulse", normalImpulse), Arg("Hit", hit));
     if (myComp)
         myComp->OnComponentHit.Broadcast({ObjectRef<PrimitiveComponent>(myComp), ObjectRef<Actor>(other), ObjectRef<PrimitiveComponent>(otherComp), normalImpulse, hit});
 }
@@ -250,30 +233,30 @@ void Actor::RegisterReflection(ClassBuilder<Actor>& b) {
         .Property("InputComponent", &Actor::InputComponentRef, PropertyFlags::Transient | PropertyFlags::InstancedReference);
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t pure = call | FunctionFlags::BlueprintPure;
-    b.Function("ActorHasTag", &Actor::ActorHasTag, {"Tag"}, pure)
-        .Function("DisableInput", &Actor::DisableInput, {"PlayerController"}, call)
-        .Function("EnableInput", &Actor::EnableInput, {"PlayerController"}, call)
-        .Function("GetActorEnableCollision", &Actor::GetActorEnableCollision, {}, pure)
-        .Function("GetActorForwardVector", &Actor::GetActorForwardVector, {}, pure)
-        .Function("GetActorRightVector", &Actor::GetActorRightVector, {}, pure)
-        .Function("GetActorScale3D", &Actor::GetActorScale3D, {}, pure)
-        .Function("GetActorUpVector", &Actor::GetActorUpVector, {}, pure)
-        .Function("GetComponentByClass", &Actor::GetComponentByClass, {"ComponentClass"}, call)
-        .Function("GetComponentsByClass", &Actor::GetComponentsByClass, {"ComponentClass"}, call)
-        .Function("GetGameTimeSinceCreation", &Actor::GetGameTimeSinceCreation, {}, pure)
-        .Function("GetVelocity", &Actor::GetVelocity, {}, pure)
-        .Function("IsActorTickEnabled", &Actor::IsActorTickEnabled, {}, pure)
-        .Function("K2_DestroyActor", &Actor::K2_DestroyActor, {}, call)
-        .Function("K2_GetActorLocation", &Actor::K2_GetActorLocation, {}, pure)
-        .Function("K2_GetActorRotation", &Actor::K2_GetActorRotation, {}, pure)
-        .Function("K2_GetRootComponent", &Actor::K2_GetRootComponent, {}, pure)
-        .Function("K2_SetActorLocation", &Actor::K2_SetActorLocation, {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, call)
-        .Function("K2_SetActorRotation", &Actor::K2_SetActorRotation, {"NewRotation", "bTeleportPhysics"}, call)
-        .Function("SetActorEnableCollision", &Actor::SetActorEnableCollision, {"bNewActorEnableCollision"}, call)
-        .Function("SetActorHiddenInGame", &Actor::SetActorHiddenInGame, {"bNewHidden"}, call)
-        .Function("SetActorScale3D", &Actor::SetActorScale3D, {"NewScale3D"}, call)
-        .Function("SetActorTickEnabled", &Actor::SetActorTickEnabled, {"bEnabled"}, call)
-        .Function("SetLifeSpan", &Actor::SetLifeSpan, {"InLifespan"}, call);
+    b.Function<&Actor::ActorHasTag>("ActorHasTag", {"Tag"}, pure)
+        .Function<&Actor::DisableInput>("DisableInput", {"PlayerController"}, call)
+        .Function<&Actor::EnableInput>("EnableInput", {"PlayerController"}, call)
+        .Function<&Actor::GetActorEnableCollision>("GetActorEnableCollision", {}, pure)
+        .Function<&Actor::GetActorForwardVector>("GetActorForwardVector", {}, pure)
+        .Function<&Actor::GetActorRightVector>("GetActorRightVector", {}, pure)
+        .Function<&Actor::GetActorScale3D>("GetActorScale3D", {}, pure)
+        .Function<&Actor::GetActorUpVector>("GetActorUpVector", {}, pure)
+        .Function<&Actor::GetComponentByClass>("GetComponentByClass", {"ComponentClass"}, call)
+        .Function<&Actor::GetComponentsByClass>("GetComponentsByClass", {"ComponentClass"}, call)
+        .Function<&Actor::GetGameTimeSinceCreation>("GetGameTimeSinceCreation", {}, pure)
+        .Function<&Actor::GetVelocity>("GetVelocity", {}, pure)
+        .Function<&Actor::IsActorTickEnabled>("IsActorTickEnabled", {}, pure)
+        .Function<&Actor::K2_DestroyActor>("K2_DestroyActor", {}, call)
+        .Function<&Actor::K2_GetActorLocation>("K2_GetActorLocation", {}, pure)
+        .Function<&Actor::K2_GetActorRotation>("K2_GetActorRotation", {}, pure)
+        .Function<&Actor::K2_GetRootComponent>("K2_GetRootComponent", {}, pure)
+        .Function<&Actor::K2_SetActorLocation>("K2_SetActorLocation", {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, call)
+        .Function<&Actor::K2_SetActorRotation>("K2_SetActorRotation", {"NewRotation", "bTeleportPhysics"}, call)
+        .Function<&Actor::SetActorEnableCollision>("SetActorEnableCollision", {"bNewActorEnableCollision"}, call)
+        .Function<&Actor::SetActorHiddenInGame>("SetActorHiddenInGame", {"bNewHidden"}, call)
+        .Function<&Actor::SetActorScale3D>("SetActorScale3D", {"NewScale3D"}, call)
+        .Function<&Actor::SetActorTickEnabled>("SetActorTickEnabled", {"bEnabled"}, call)
+        .Function<&Actor::SetLifeSpan>("SetLifeSpan", {"InLifespan"}, call);
 }
 
 // ---- Pawn ----
@@ -338,15 +321,15 @@ void Pawn::RegisterReflection(ClassBuilder<Pawn>& b) {
         .Property("Controller", &Pawn::Controller, PropertyFlags::Transient);
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t pure = call | FunctionFlags::BlueprintPure;
-    b.Function("AddControllerPitchInput", &Pawn::AddControllerPitchInput, {"Val"}, call)
-        .Function("AddControllerRollInput", &Pawn::AddControllerRollInput, {"Val"}, call)
-        .Function("AddControllerYawInput", &Pawn::AddControllerYawInput, {"Val"}, call)
-        .Function("AddMovementInput", &Pawn::AddMovementInput, {"WorldDirection", "ScaleValue", "bForce"}, call)
-        .Function("GetControlRotation", &Pawn::GetControlRotation, {}, pure)
-        .Function("GetController", &Pawn::K2_GetController, {}, pure)
-        .Function("GetMovementComponent", &Pawn::K2_GetMovementComponent, {}, pure)
-        .Function("GetPendingMovementInputVector", &Pawn::GetPendingMovementInputVector, {}, pure)
-        .Function("IsPlayerControlled", &Pawn::IsPlayerControlled, {}, pure);
+    b.Function<&Pawn::AddControllerPitchInput>("AddControllerPitchInput", {"Val"}, call)
+        .Function<&Pawn::AddControllerRollInput>("AddControllerRollInput", {"Val"}, call)
+        .Function<&Pawn::AddControllerYawInput>("AddControllerYawInput", {"Val"}, call)
+        .Function<&Pawn::AddMovementInput>("AddMovementInput", {"WorldDirection", "ScaleValue", "bForce"}, call)
+        .Function<&Pawn::GetControlRotation>("GetControlRotation", {}, pure)
+        .Function<&Pawn::K2_GetController>("GetController", {}, pure)
+        .Function<&Pawn::K2_GetMovementComponent>("GetMovementComponent", {}, pure)
+        .Function<&Pawn::GetPendingMovementInputVector>("GetPendingMovementInputVector", {}, pure)
+        .Function<&Pawn::IsPlayerControlled>("IsPlayerControlled", {}, pure);
 }
 
 // ---- Character ----
@@ -378,13 +361,13 @@ void Character::RegisterReflection(ClassBuilder<Character>& b) {
     b.Property("CapsuleComponent", &Character::CapsuleComponent, PropertyFlags::Component)
         .Property("CharacterMovement", &Character::CharacterMovement, PropertyFlags::Component)
         .Property("Mesh", &Character::Mesh, PropertyFlags::Component);
-    b.Function("Jump", &Character::Jump, {}, FunctionFlags::Callable).Function("StopJumping", &Character::StopJumping, {}, FunctionFlags::Callable);
+    b.Function<&Character::Jump>("Jump", {}, FunctionFlags::Callable).Function<&Character::StopJumping>("StopJumping", {}, FunctionFlags::Callable);
 }
 
 VESKA_IMPLEMENT_CLASS(HUD, "/Script/Engine", "HUD", "Game", ClassFlags::Config | ClassFlags::Transient | ClassFlags::NotPlaceable)
 void HUD::RegisterReflection(ClassBuilder<HUD>& b) {
     b.Property("PlayerOwner", &HUD::PlayerOwner, PropertyFlags::Transient).Property("bShowHUD", &HUD::bShowHUD, PropertyFlags::EditAnywhere);
-    b.Function("GetOwningPlayerController", &HUD::GetOwningPlayerController, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&HUD::GetOwningPlayerController>("GetOwningPlayerController", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

@@ -48,13 +48,13 @@ void ActorComponent::RegisterReflection(ClassBuilder<ActorComponent>& b) {
         .Property("bTickEnabled", &ActorComponent::bTickEnabled, PropertyFlags::EditAnywhere)
         .Property("ComponentTags", &ActorComponent::ComponentTags, PropertyFlags::EditAnywhere)
         .Property("CreationMethod", &ActorComponent::CreationMethod, 0);
-    b.Function("Activate", &ActorComponent::Activate, {"bReset"}, FunctionFlags::Callable)
-        .Function("Deactivate", &ActorComponent::Deactivate, {}, FunctionFlags::Callable)
-        .Function("SetActive", &ActorComponent::SetActive, {"bNewActive", "bReset"}, FunctionFlags::Callable)
-        .Function("IsActive", &ActorComponent::IsActive, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetComponentTickEnabled", &ActorComponent::SetComponentTickEnabled, {"bEnabled"}, FunctionFlags::Callable)
-        .Function("K2_DestroyComponent", &ActorComponent::K2_DestroyComponent, {"Object"}, FunctionFlags::Callable)
-        .Function("ComponentHasTag", &ActorComponent::ComponentHasTag, {"Tag"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&ActorComponent::Activate>("Activate", {"bReset"}, FunctionFlags::Callable)
+        .Function<&ActorComponent::Deactivate>("Deactivate", {}, FunctionFlags::Callable)
+        .Function<&ActorComponent::SetActive>("SetActive", {"bNewActive", "bReset"}, FunctionFlags::Callable)
+        .Function<&ActorComponent::IsActive>("IsActive", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&ActorComponent::SetComponentTickEnabled>("SetComponentTickEnabled", {"bEnabled"}, FunctionFlags::Callable)
+        .Function<&ActorComponent::K2_DestroyComponent>("K2_DestroyComponent", {"Object"}, FunctionFlags::Callable)
+        .Function<&ActorComponent::ComponentHasTag>("ComponentHasTag", {"Tag"}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

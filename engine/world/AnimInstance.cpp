@@ -1,5 +1,6 @@
 #include "engine/world/AnimInstance.h"
 
+#include "engine/object/CallByName.h"
 #include "engine/world/Actor.h"
 #include "engine/world/MeshComponent.h"
 
@@ -17,19 +18,15 @@ ObjectRef<Pawn> AnimInstance::TryGetPawnOwner() const { return Cast<Pawn>(GetOwn
 
 void AnimInstance::UpdateAnimation(float DeltaSeconds) {
     timeSinceCreation_ += DeltaSeconds;
-    if (Function* fn = FindFunction("BlueprintUpdateAnimation")) {
-        ParamBlock params(*fn);
-        params.Set("DeltaTimeX", DeltaSeconds);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "BlueprintUpdateAnimation", Arg("DeltaTimeX", DeltaSeconds));
     NativeUpdateAnimation(DeltaSeconds);
 }
 
 VESKA_IMPLEMENT_CLASS(AnimInstance, "/Script/Engine", "AnimInstance", "Engine",
                       ClassFlags::Transient | ClassFlags::HasInstancedReference)
 void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>& b) {
-    b.Function("GetOwningActor", &AnimInstance::K2_GetOwningActor, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("TryGetPawnOwner", &AnimInstance::TryGetPawnOwner, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&AnimInstance::K2_GetOwningActor>("GetOwningActor", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&AnimInstance::TryGetPawnOwner>("TryGetPawnOwner", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

@@ -7,6 +7,11 @@ namespace veska {
 
 AudioComponent::AudioComponent() { bAutoActivate = true; }
 
+AudioDevice* AudioComponent::Device() const {
+    const World* world = GetWorld();
+    return world ? world->GetAudioDevice() : nullptr;
+}
+
 void AudioComponent::Play(float StartTime) {
     Stop();
     bIsActive = true;
@@ -21,25 +26,29 @@ void AudioComponent::Play(float StartTime) {
     request.volume = VolumeMultiplier;
     request.pitch = PitchMultiplier;
     request.startTime = StartTime;
-    playbackId_ = GetAudioDevice()->Play(request);
+    AudioDevice* device = Device();
+    playbackId_ = device ? device->Play(request) : 0;
 }
 
 void AudioComponent::Stop() {
     if (playbackId_ != 0) {
         const int32_t id = playbackId_;
         playbackId_ = 0;
-        GetAudioDevice()->Stop(id);
+        if (AudioDevice* device = Device()) device->Stop(id);
     }
 }
 
-bool AudioComponent::IsPlaying() const { return playbackId_ != 0 && GetAudioDevice()->IsPlaying(playbackId_); }
+bool AudioComponent::IsPlaying() const {
+    const AudioDevice* device = Device();
+    return playbackId_ != 0 && device && device->IsPlaying(playbackId_);
+}
 
 void AudioComponent::SetSound(ObjectRef<SoundBase> NewSound) {
     const bool wasPlaying = IsPlaying();
     Stop();
     const SoundBase* old = Sound.Get();
     Sound = NewSound;
-    GetAudioDevice()->SoundChanged(*this, old, NewSound.Get());
+    if (AudioDevice* device = Device()) device->SoundChanged(*this, old, NewSound.Get());
     if (wasPlaying) Play(0.f);
 }
 
@@ -91,12 +100,12 @@ void AudioComponent::RegisterReflection(ClassBuilder<AudioComponent>& b) {
         .Property("Priority", &AudioComponent::Priority, edit)
         .Property("OnAudioFinished", &AudioComponent::OnAudioFinished, PropertyFlags::BlueprintAssignable | PropertyFlags::BlueprintVisible | PropertyFlags::NativePublic);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("IsPlaying", &AudioComponent::IsPlaying, {}, call | FunctionFlags::BlueprintPure)
-        .Function("Play", &AudioComponent::Play, {"StartTime"}, call)
-        .Function("SetPitchMultiplier", &AudioComponent::SetPitchMultiplier, {"NewPitchMultiplier"}, call)
-        .Function("SetSound", &AudioComponent::SetSound, {"NewSound"}, call)
-        .Function("SetVolumeMultiplier", &AudioComponent::SetVolumeMultiplier, {"NewVolumeMultiplier"}, call)
-        .Function("Stop", &AudioComponent::Stop, {}, call);
+    b.Function<&AudioComponent::IsPlaying>("IsPlaying", {}, call | FunctionFlags::BlueprintPure)
+        .Function<&AudioComponent::Play>("Play", {"StartTime"}, call)
+        .Function<&AudioComponent::SetPitchMultiplier>("SetPitchMultiplier", {"NewPitchMultiplier"}, call)
+        .Function<&AudioComponent::SetSound>("SetSound", {"NewSound"}, call)
+        .Function<&AudioComponent::SetVolumeMultiplier>("SetVolumeMultiplier", {"NewVolumeMultiplier"}, call)
+        .Function<&AudioComponent::Stop>("Stop", {}, call);
 }
 
 }  // namespace veska

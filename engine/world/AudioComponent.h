@@ -47,6 +47,8 @@ public:
     Vector GetEmitterLocation() const override { return K2_GetComponentLocation(); }
 
 private:
+    // The device of the engine running this component's world; nullptr outside one.
+    AudioDevice* Device() const;
     int32_t playbackId_ = 0;
 };
 

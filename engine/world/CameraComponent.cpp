@@ -20,7 +20,7 @@ void CameraComponent::RegisterReflection(ClassBuilder<CameraComponent>& b) {
         .Property("AspectRatio", &CameraComponent::AspectRatio, PropertyFlags::EditAnywhere)
         .Property("bConstrainAspectRatio", &CameraComponent::bConstrainAspectRatio, PropertyFlags::EditAnywhere)
         .Property("bUsePawnControlRotation", &CameraComponent::bUsePawnControlRotation, PropertyFlags::EditAnywhere);
-    b.Function("SetFieldOfView", &CameraComponent::SetFieldOfView, {"InFieldOfView"}, FunctionFlags::Callable);
+    b.Function<&CameraComponent::SetFieldOfView>("SetFieldOfView", {"InFieldOfView"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

@@ -101,15 +101,13 @@ void Canvas::RegisterReflection(ClassBuilder<Canvas>& b) {
     b.Property("ClipX", &Canvas::ClipX, PropertyFlags::BlueprintVisible)
         .Property("ClipY", &Canvas::ClipY, PropertyFlags::BlueprintVisible);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("K2_DrawText", &Canvas::K2_DrawText,
-               {"RenderFont", "RenderText", "ScreenPosition", "RenderColor", "Kerning", "ShadowColor", "ShadowOffset", "bCentreX", "bCentreY",
+    b.Function<&Canvas::K2_DrawText>("K2_DrawText", {"RenderFont", "RenderText", "ScreenPosition", "RenderColor", "Kerning", "ShadowColor", "ShadowOffset", "bCentreX", "bCentreY",
                 "bOutlined", "OutlineColor"},
                call)
-        .Function("K2_DrawTexture", &Canvas::K2_DrawTexture,
-                  {"RenderTexture", "ScreenPosition", "ScreenSize", "CoordinatePosition", "CoordinateSize", "RenderColor", "BlendMode", "Rotation",
+        .Function<&Canvas::K2_DrawTexture>("K2_DrawTexture", {"RenderTexture", "ScreenPosition", "ScreenSize", "CoordinatePosition", "CoordinateSize", "RenderColor", "BlendMode", "Rotation",
                    "PivotPoint"},
                   call)
-        .Function("K2_TextSize", &Canvas::K2_TextSize, {"RenderFont", "RenderText", "Kerning"}, call);
+        .Function<&Canvas::K2_TextSize>("K2_TextSize", {"RenderFont", "RenderText", "Kerning"}, call);
 }
 
 }  // namespace veska

@@ -49,7 +49,7 @@ VESKA_IMPLEMENT_CLASS(CanvasRenderTarget2D, "/Script/Engine", "CanvasRenderTarge
 void CanvasRenderTarget2D::RegisterReflection(ClassBuilder<CanvasRenderTarget2D>& b) {
     b.Property("OnCanvasRenderTargetUpdate", &CanvasRenderTarget2D::OnCanvasRenderTargetUpdate,
                PropertyFlags::BlueprintAssignable | PropertyFlags::BlueprintVisible | PropertyFlags::NativePublic);
-    b.Function("UpdateResource", &CanvasRenderTarget2D::UpdateResource, {}, FunctionFlags::Callable);
+    b.Function<&CanvasRenderTarget2D::UpdateResource>("UpdateResource", {}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

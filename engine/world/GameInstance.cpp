@@ -1,5 +1,6 @@
 #include "engine/world/GameInstance.h"
 
+#include "engine/object/CallByName.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
@@ -8,17 +9,11 @@
 namespace veska {
 
 void GameInstance::Init() {
-    if (Function* fn = FindFunction("ReceiveInit")) {
-        ParamBlock params(*fn);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "ReceiveInit");
 }
 
 void GameInstance::Shutdown() {
-    if (Function* fn = FindFunction("ReceiveShutdown")) {
-        ParamBlock params(*fn);
-        ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(this, "ReceiveShutdown");
 }
 
 World* GameInstance::GetWorld() const { return currentWorld_.Get(); }

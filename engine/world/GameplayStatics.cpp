@@ -4,6 +4,7 @@
 #include "engine/audio/SoundBase.h"
 #include "engine/core/Log.h"
 #include "engine/world/ActorComponent.h"
+#include "engine/world/EngineServices.h"
 #include "engine/world/GameInstance.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
@@ -66,7 +67,7 @@ void PlayUnowned(const Object* worldContextObject, SoundBase* sound, float volum
     request.volume = volumeMultiplier;
     request.pitch = pitchMultiplier;
     request.startTime = startTime;
-    GetAudioDevice()->Play(request);
+    if (AudioDevice* device = world->GetAudioDevice()) device->Play(request);
 }
 }  // namespace
 
@@ -94,29 +95,15 @@ bool IsGamePaused(const Object* worldContextObject) {
     return world && world->IsPaused();
 }
 
-namespace {
-OpenLevelHook& OpenLevelHookSlot() {
-    static OpenLevelHook hook;
-    return hook;
-}
-QuitGameHook& QuitGameHookSlot() {
-    static QuitGameHook hook;
-    return hook;
-}
-}  // namespace
-
-void SetOpenLevelHook(OpenLevelHook hook) { OpenLevelHookSlot() = std::move(hook); }
-void SetQuitGameHook(QuitGameHook hook) { QuitGameHookSlot() = std::move(hook); }
-
 void OpenLevel(const Object* worldContextObject, const std::string& levelName, bool absolute, const std::string& options) {
     World* world = GetWorldFromContext(worldContextObject);
-    if (OpenLevelHookSlot()) OpenLevelHookSlot()(world, levelName, absolute, options);
+    if (EngineServices* engine = world ? world->GetEngine() : nullptr) engine->OpenLevel(world, levelName, absolute, options);
     else log::Write(log::Level::Warning, "LogLevel", "OpenLevel '" + levelName + "' ignored: no engine loop to travel");
 }
 
 void QuitGame(const Object* worldContextObject, PlayerController* specificPlayer) {
     World* world = GetWorldFromContext(worldContextObject);
-    if (QuitGameHookSlot()) QuitGameHookSlot()(world, specificPlayer);
+    if (EngineServices* engine = world ? world->GetEngine() : nullptr) engine->QuitGame(world, specificPlayer);
     else log::Write(log::Level::Warning, "LogEngine", "QuitGame ignored: no engine loop to quit");
 }
 

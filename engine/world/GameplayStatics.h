@@ -2,7 +2,6 @@
 // The engine's gameplay library, as the game calls it. Every function takes a world context
 // object: any object whose outers lead to a world (an actor, a component, a widget, a world), or
 // the game instance (its current world).
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,12 +55,9 @@ void SpawnSoundAtLocation(const Object* worldContextObject, SoundBase* sound, co
 bool SetGamePaused(const Object* worldContextObject, bool paused);
 bool IsGamePaused(const Object* worldContextObject);
 
-// Level travel and quitting belong to the engine loop, which installs these hooks; without one
-// the call is logged and nothing happens. Both are deferred by the loop to a safe point.
-using OpenLevelHook = std::function<void(World* world, const std::string& levelName, bool absolute, const std::string& options)>;
-using QuitGameHook = std::function<void(World* world, PlayerController* specificPlayer)>;
-void SetOpenLevelHook(OpenLevelHook hook);
-void SetQuitGameHook(QuitGameHook hook);
+// Level travel and quitting belong to the engine loop running the context's world (reached through
+// its game instance); without one the call is logged and nothing happens. Both are deferred by the
+// loop to a safe point.
 void OpenLevel(const Object* worldContextObject, const std::string& levelName, bool absolute = true, const std::string& options = "");
 void QuitGame(const Object* worldContextObject, PlayerController* specificPlayer = nullptr);
 

@@ -84,8 +84,6 @@ Key InputSettings::FirstKeyForAction(Name action) const {
     return {};
 }
 
-InputSettings* InputSettings::Get() { return static_cast<InputSettings*>(StaticClass()->GetDefaultObject()); }
-
 VESKA_IMPLEMENT_CLASS(InputSettings, "/Script/Engine", "InputSettings", "Input", ClassFlags::Config)
 void InputSettings::RegisterReflection(ClassBuilder<InputSettings>& b) {
     b.Property("ActionMappings", &InputSettings::ActionMappings, PropertyFlags::EditAnywhere)

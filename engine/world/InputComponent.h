@@ -84,9 +84,6 @@ public:
     std::vector<Name> ActionsForKey(const Key& key) const;
     // The first key of an action, or none.
     Key FirstKeyForAction(Name action) const;
-
-    // The engine's input map (the class default object).
-    static InputSettings* Get();
 };
 
 }  // namespace veska

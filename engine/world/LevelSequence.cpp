@@ -90,16 +90,16 @@ void MovieSceneSequencePlayer::RegisterReflection(ClassBuilder<MovieSceneSequenc
         .Property("OnFinished", &MovieSceneSequencePlayer::OnFinished, assignable);
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t pure = call | FunctionFlags::BlueprintPure;
-    b.Function("GetLength", &MovieSceneSequencePlayer::GetLength, {}, pure)
-        .Function("GetPlaybackPosition", &MovieSceneSequencePlayer::GetPlaybackPosition, {}, pure)
-        .Function("GetPlayRate", &MovieSceneSequencePlayer::GetPlayRate, {}, pure)
-        .Function("IsPlaying", &MovieSceneSequencePlayer::IsPlaying, {}, pure)
-        .Function("Pause", &MovieSceneSequencePlayer::Pause, {}, call)
-        .Function("Play", &MovieSceneSequencePlayer::Play, {}, call)
-        .Function("PlayReverse", &MovieSceneSequencePlayer::PlayReverse, {}, call)
-        .Function("SetPlaybackPosition", &MovieSceneSequencePlayer::SetPlaybackPosition, {"NewPlaybackPosition"}, call)
-        .Function("SetPlayRate", &MovieSceneSequencePlayer::SetPlayRate, {"PlayRate"}, call)
-        .Function("Stop", &MovieSceneSequencePlayer::Stop, {}, call);
+    b.Function<&MovieSceneSequencePlayer::GetLength>("GetLength", {}, pure)
+        .Function<&MovieSceneSequencePlayer::GetPlaybackPosition>("GetPlaybackPosition", {}, pure)
+        .Function<&MovieSceneSequencePlayer::GetPlayRate>("GetPlayRate", {}, pure)
+        .Function<&MovieSceneSequencePlayer::IsPlaying>("IsPlaying", {}, pure)
+        .Function<&MovieSceneSequencePlayer::Pause>("Pause", {}, call)
+        .Function<&MovieSceneSequencePlayer::Play>("Play", {}, call)
+        .Function<&MovieSceneSequencePlayer::PlayReverse>("PlayReverse", {}, call)
+        .Function<&MovieSceneSequencePlayer::SetPlaybackPosition>("SetPlaybackPosition", {"NewPlaybackPosition"}, call)
+        .Function<&MovieSceneSequencePlayer::SetPlayRate>("SetPlayRate", {"PlayRate"}, call)
+        .Function<&MovieSceneSequencePlayer::Stop>("Stop", {}, call);
 }
 
 VESKA_IMPLEMENT_CLASS(LevelSequencePlayer, "/Script/LevelSequence", "LevelSequencePlayer", "Engine", 0)
@@ -130,8 +130,8 @@ void LevelSequenceActor::RegisterReflection(ClassBuilder<LevelSequenceActor>& b)
         .Property("PlaybackSettings", &LevelSequenceActor::PlaybackSettings, PropertyFlags::EditAnywhere)
         .Property("bAutoPlay", &LevelSequenceActor::bAutoPlay, PropertyFlags::EditAnywhere)
         .Property("SequencePlayer", &LevelSequenceActor::SequencePlayer, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly | PropertyFlags::Transient);
-    b.Function("GetSequencePlayer", &LevelSequenceActor::GetSequencePlayer, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetSequence", &LevelSequenceActor::SetSequence, {"InSequence"}, FunctionFlags::Callable);
+    b.Function<&LevelSequenceActor::GetSequencePlayer>("GetSequencePlayer", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&LevelSequenceActor::SetSequence>("SetSequence", {"InSequence"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

@@ -31,7 +31,7 @@ void MeshComponent::SetMaterial(int32_t ElementIndex, ObjectRef<MaterialInterfac
 VESKA_IMPLEMENT_CLASS(MeshComponent, "/Script/Engine", "MeshComponent", "Engine", ClassFlags::Abstract | ClassFlags::HasInstancedReference)
 void MeshComponent::RegisterReflection(ClassBuilder<MeshComponent>& b) {
     b.Property("OverrideMaterials", &MeshComponent::OverrideMaterials, PropertyFlags::EditAnywhere);
-    b.Function("EmptyOverrideMaterials", &MeshComponent::EmptyOverrideMaterials, {}, FunctionFlags::Callable);
+    b.Function<&MeshComponent::EmptyOverrideMaterials>("EmptyOverrideMaterials", {}, FunctionFlags::Callable);
 }
 
 bool StaticMeshComponent::SetStaticMesh(ObjectRef<veska::StaticMesh> NewMesh) {
@@ -60,7 +60,7 @@ bool StaticMeshComponent::DoesSocketExist(Name socket) const {
 VESKA_IMPLEMENT_CLASS(StaticMeshComponent, "/Script/Engine", "StaticMeshComponent", "Engine", ClassFlags::HasInstancedReference)
 void StaticMeshComponent::RegisterReflection(ClassBuilder<StaticMeshComponent>& b) {
     b.Property("StaticMesh", &StaticMeshComponent::StaticMesh, PropertyFlags::EditAnywhere);
-    b.Function("SetStaticMesh", &StaticMeshComponent::SetStaticMesh, {"NewMesh"}, FunctionFlags::Callable);
+    b.Function<&StaticMeshComponent::SetStaticMesh>("SetStaticMesh", {"NewMesh"}, FunctionFlags::Callable);
 }
 
 Enum* StaticEnumOf(EAnimationMode) {
@@ -119,9 +119,9 @@ void SkeletalMeshComponent::RegisterReflection(ClassBuilder<SkeletalMeshComponen
         .Property("AnimationMode", &SkeletalMeshComponent::AnimationMode, PropertyFlags::EditAnywhere)
         .Property("AnimClass", &SkeletalMeshComponent::AnimClass, PropertyFlags::EditAnywhere)
         .Property("AnimScriptInstance", &SkeletalMeshComponent::AnimScriptInstance, PropertyFlags::Transient);
-    b.Function("GetAnimInstance", &SkeletalMeshComponent::GetAnimInstance, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetAnimInstanceClass", &SkeletalMeshComponent::SetAnimInstanceClass, {"NewClass"}, FunctionFlags::Callable)
-        .Function("SetSkeletalMesh", &SkeletalMeshComponent::SetSkeletalMesh, {"NewMesh", "bReinitPose"}, FunctionFlags::Callable);
+    b.Function<&SkeletalMeshComponent::GetAnimInstance>("GetAnimInstance", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&SkeletalMeshComponent::SetAnimInstanceClass>("SetAnimInstanceClass", {"NewClass"}, FunctionFlags::Callable)
+        .Function<&SkeletalMeshComponent::SetSkeletalMesh>("SetSkeletalMesh", {"NewMesh", "bReinitPose"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

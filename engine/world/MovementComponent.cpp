@@ -35,9 +35,9 @@ VESKA_IMPLEMENT_CLASS(MovementComponent, "/Script/Engine", "MovementComponent", 
 void MovementComponent::RegisterReflection(ClassBuilder<MovementComponent>& b) {
     b.Property("UpdatedComponent", &MovementComponent::UpdatedComponent, PropertyFlags::BlueprintVisible | PropertyFlags::Transient)
         .Property("Velocity", &MovementComponent::Velocity, PropertyFlags::EditAnywhere);
-    b.Function("IsFalling", &MovementComponent::IsFalling, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("GetMaxSpeed", &MovementComponent::GetMaxSpeed, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("StopMovementImmediately", &MovementComponent::StopMovementImmediately, {}, FunctionFlags::Callable);
+    b.Function<&MovementComponent::IsFalling>("IsFalling", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&MovementComponent::GetMaxSpeed>("GetMaxSpeed", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&MovementComponent::StopMovementImmediately>("StopMovementImmediately", {}, FunctionFlags::Callable);
 }
 
 Pawn* PawnMovementComponent::GetPawnOwner() const { return Cast<Pawn>(GetOwner()); }
@@ -52,9 +52,9 @@ Vector PawnMovementComponent::ConsumeInputVector() {
 
 VESKA_IMPLEMENT_CLASS(PawnMovementComponent, "/Script/Engine", "PawnMovementComponent", "Engine", ClassFlags::Abstract | ClassFlags::HasInstancedReference)
 void PawnMovementComponent::RegisterReflection(ClassBuilder<PawnMovementComponent>& b) {
-    b.Function("AddInputVector", &PawnMovementComponent::AddInputVector, {"WorldVector", "bForce"}, FunctionFlags::Callable)
-        .Function("GetPendingInputVector", &PawnMovementComponent::GetPendingInputVector, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("ConsumeInputVector", &PawnMovementComponent::ConsumeInputVector, {}, FunctionFlags::Callable);
+    b.Function<&PawnMovementComponent::AddInputVector>("AddInputVector", {"WorldVector", "bForce"}, FunctionFlags::Callable)
+        .Function<&PawnMovementComponent::GetPendingInputVector>("GetPendingInputVector", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&PawnMovementComponent::ConsumeInputVector>("ConsumeInputVector", {}, FunctionFlags::Callable);
 }
 
 void CharacterMovementComponent::TickComponent(float DeltaTime) {
@@ -76,7 +76,7 @@ void CharacterMovementComponent::RegisterReflection(ClassBuilder<CharacterMoveme
         .Property("bUseAccelerationForPaths", &CharacterMovementComponent::bUseAccelerationForPaths, edit)
         .Property("bOrientRotationToMovement", &CharacterMovementComponent::bOrientRotationToMovement, edit)
         .Property("NavAgentProps", &CharacterMovementComponent::NavAgentProps, edit);
-    b.Function("IsMovingOnGround", &CharacterMovementComponent::IsMovingOnGround, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&CharacterMovementComponent::IsMovingOnGround>("IsMovingOnGround", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 void ProjectileMovementComponent::BeginPlay() {

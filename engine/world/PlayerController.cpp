@@ -40,11 +40,11 @@ void Controller::RegisterReflection(ClassBuilder<Controller>& b) {
         .Property("Character", &Controller::Character, PropertyFlags::Transient)
         .Property("ControlRotation", &Controller::ControlRotation, PropertyFlags::Transient);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("GetControlRotation", &Controller::GetControlRotation, {}, call | FunctionFlags::BlueprintPure)
-        .Function("K2_GetPawn", &Controller::K2_GetPawn, {}, call | FunctionFlags::BlueprintPure)
-        .Function("IsPlayerController", &Controller::IsPlayerController, {}, call | FunctionFlags::BlueprintPure)
-        .Function("SetControlRotation", &Controller::SetControlRotation, {"NewRotation"}, call)
-        .Function("UnPossess", &Controller::UnPossess, {}, call);
+    b.Function<&Controller::GetControlRotation>("GetControlRotation", {}, call | FunctionFlags::BlueprintPure)
+        .Function<&Controller::K2_GetPawn>("K2_GetPawn", {}, call | FunctionFlags::BlueprintPure)
+        .Function<&Controller::IsPlayerController>("IsPlayerController", {}, call | FunctionFlags::BlueprintPure)
+        .Function<&Controller::SetControlRotation>("SetControlRotation", {"NewRotation"}, call)
+        .Function<&Controller::UnPossess>("UnPossess", {}, call);
 }
 
 PlayerController::PlayerController() = default;
@@ -114,11 +114,11 @@ void PlayerController::RegisterReflection(ClassBuilder<PlayerController>& b) {
         .Property("InputRollScale", &PlayerController::InputRollScale, edit)
         .Property("RotationInput", &PlayerController::RotationInput, PropertyFlags::Transient);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("AddPitchInput", &PlayerController::AddPitchInput, {"Val"}, call)
-        .Function("AddRollInput", &PlayerController::AddRollInput, {"Val"}, call)
-        .Function("AddYawInput", &PlayerController::AddYawInput, {"Val"}, call)
-        .Function("IsPaused", &PlayerController::IsPaused, {}, call | FunctionFlags::BlueprintPure)
-        .Function("SetPause", &PlayerController::SetPause, {"bPause"}, call);
+    b.Function<&PlayerController::AddPitchInput>("AddPitchInput", {"Val"}, call)
+        .Function<&PlayerController::AddRollInput>("AddRollInput", {"Val"}, call)
+        .Function<&PlayerController::AddYawInput>("AddYawInput", {"Val"}, call)
+        .Function<&PlayerController::IsPaused>("IsPaused", {}, call | FunctionFlags::BlueprintPure)
+        .Function<&PlayerController::SetPause>("SetPause", {"bPause"}, call);
 }
 
 }  // namespace veska

@@ -212,28 +212,26 @@ void SceneComponent::RegisterReflection(ClassBuilder<SceneComponent>& b) {
         .Property("AttachSocketName", &SceneComponent::AttachSocketName, PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintReadOnly)
         .Property("AttachChildren", &SceneComponent::AttachChildren, PropertyFlags::Transient);
     const uint32_t pure = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
-    b.Function("DetachFromComponent", &SceneComponent::DetachFromComponent, {"Rule"}, FunctionFlags::Callable)
-        .Function("GetForwardVector", &SceneComponent::GetForwardVector, {}, pure)
-        .Function("GetRightVector", &SceneComponent::GetRightVector, {}, pure)
-        .Function("GetUpVector", &SceneComponent::GetUpVector, {}, pure)
-        .Function("K2_AddRelativeLocation", &SceneComponent::K2_AddRelativeLocation, {"DeltaLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("K2_AddWorldOffset", &SceneComponent::K2_AddWorldOffset, {"DeltaLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("K2_AttachToComponent", &SceneComponent::K2_AttachToComponent,
-                  {"Parent", "SocketName", "LocationRule", "RotationRule", "ScaleRule", "bWeldSimulatedBodies"}, FunctionFlags::Callable)
-        .Function("K2_GetComponentLocation", &SceneComponent::K2_GetComponentLocation, {}, pure)
-        .Function("K2_GetComponentRotation", &SceneComponent::K2_GetComponentRotation, {}, pure)
-        .Function("K2_GetComponentScale", &SceneComponent::K2_GetComponentScale, {}, pure)
-        .Function("K2_SetRelativeLocation", &SceneComponent::K2_SetRelativeLocation, {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("K2_SetRelativeLocationAndRotation", &SceneComponent::K2_SetRelativeLocationAndRotation,
-                  {"NewLocation", "NewRotation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("K2_SetRelativeRotation", &SceneComponent::K2_SetRelativeRotation, {"NewRotation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("K2_SetWorldLocation", &SceneComponent::K2_SetWorldLocation, {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("K2_SetWorldRotation", &SceneComponent::K2_SetWorldRotation, {"NewRotation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
-        .Function("SetHiddenInGame", &SceneComponent::SetHiddenInGame, {"NewHidden", "bPropagateToChildren"}, FunctionFlags::Callable)
-        .Function("SetRelativeScale3D", &SceneComponent::SetRelativeScale3D, {"NewScale3D"}, FunctionFlags::Callable)
-        .Function("SetVisibility", &SceneComponent::SetVisibility, {"bNewVisibility", "bPropagateToChildren"}, FunctionFlags::Callable)
-        .Function("SetWorldScale3D", &SceneComponent::SetWorldScale3D, {"NewScale"}, FunctionFlags::Callable)
-        .Function("ToggleVisibility", &SceneComponent::ToggleVisibility, {"bPropagateToChildren"}, FunctionFlags::Callable);
+    b.Function<&SceneComponent::DetachFromComponent>("DetachFromComponent", {"Rule"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::GetForwardVector>("GetForwardVector", {}, pure)
+        .Function<&SceneComponent::GetRightVector>("GetRightVector", {}, pure)
+        .Function<&SceneComponent::GetUpVector>("GetUpVector", {}, pure)
+        .Function<&SceneComponent::K2_AddRelativeLocation>("K2_AddRelativeLocation", {"DeltaLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_AddWorldOffset>("K2_AddWorldOffset", {"DeltaLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_AttachToComponent>("K2_AttachToComponent", {"Parent", "SocketName", "LocationRule", "RotationRule", "ScaleRule", "bWeldSimulatedBodies"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_GetComponentLocation>("K2_GetComponentLocation", {}, pure)
+        .Function<&SceneComponent::K2_GetComponentRotation>("K2_GetComponentRotation", {}, pure)
+        .Function<&SceneComponent::K2_GetComponentScale>("K2_GetComponentScale", {}, pure)
+        .Function<&SceneComponent::K2_SetRelativeLocation>("K2_SetRelativeLocation", {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_SetRelativeLocationAndRotation>("K2_SetRelativeLocationAndRotation", {"NewLocation", "NewRotation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_SetRelativeRotation>("K2_SetRelativeRotation", {"NewRotation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_SetWorldLocation>("K2_SetWorldLocation", {"NewLocation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::K2_SetWorldRotation>("K2_SetWorldRotation", {"NewRotation", "bSweep", "SweepHitResult", "bTeleport"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::SetHiddenInGame>("SetHiddenInGame", {"NewHidden", "bPropagateToChildren"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::SetRelativeScale3D>("SetRelativeScale3D", {"NewScale3D"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::SetVisibility>("SetVisibility", {"bNewVisibility", "bPropagateToChildren"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::SetWorldScale3D>("SetWorldScale3D", {"NewScale"}, FunctionFlags::Callable)
+        .Function<&SceneComponent::ToggleVisibility>("ToggleVisibility", {"bPropagateToChildren"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

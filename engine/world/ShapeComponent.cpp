@@ -29,9 +29,9 @@ CollisionShape BoxComponent::GetCollisionShape() const {
 VESKA_IMPLEMENT_CLASS(BoxComponent, "/Script/Engine", "BoxComponent", "Engine", ClassFlags::HasInstancedReference)
 void BoxComponent::RegisterReflection(ClassBuilder<BoxComponent>& b) {
     b.Property("BoxExtent", &BoxComponent::BoxExtent, PropertyFlags::EditAnywhere);
-    b.Function("GetScaledBoxExtent", &BoxComponent::GetScaledBoxExtent, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("GetUnscaledBoxExtent", &BoxComponent::GetUnscaledBoxExtent, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetBoxExtent", &BoxComponent::SetBoxExtent, {"InBoxExtent", "bUpdateOverlaps"}, FunctionFlags::Callable);
+    b.Function<&BoxComponent::GetScaledBoxExtent>("GetScaledBoxExtent", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&BoxComponent::GetUnscaledBoxExtent>("GetUnscaledBoxExtent", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&BoxComponent::SetBoxExtent>("SetBoxExtent", {"InBoxExtent", "bUpdateOverlaps"}, FunctionFlags::Callable);
 }
 
 namespace {
@@ -45,9 +45,9 @@ CollisionShape SphereComponent::GetCollisionShape() const { return CollisionShap
 VESKA_IMPLEMENT_CLASS(SphereComponent, "/Script/Engine", "SphereComponent", "Engine", ClassFlags::HasInstancedReference)
 void SphereComponent::RegisterReflection(ClassBuilder<SphereComponent>& b) {
     b.Property("SphereRadius", &SphereComponent::SphereRadius, PropertyFlags::EditAnywhere);
-    b.Function("GetScaledSphereRadius", &SphereComponent::GetScaledSphereRadius, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("GetUnscaledSphereRadius", &SphereComponent::GetUnscaledSphereRadius, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("SetSphereRadius", &SphereComponent::SetSphereRadius, {"InSphereRadius", "bUpdateOverlaps"}, FunctionFlags::Callable);
+    b.Function<&SphereComponent::GetScaledSphereRadius>("GetScaledSphereRadius", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&SphereComponent::GetUnscaledSphereRadius>("GetUnscaledSphereRadius", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&SphereComponent::SetSphereRadius>("SetSphereRadius", {"InSphereRadius", "bUpdateOverlaps"}, FunctionFlags::Callable);
 }
 
 void CapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool) {
@@ -72,11 +72,11 @@ void CapsuleComponent::RegisterReflection(ClassBuilder<CapsuleComponent>& b) {
     b.Property("CapsuleHalfHeight", &CapsuleComponent::CapsuleHalfHeight, PropertyFlags::EditAnywhere)
         .Property("CapsuleRadius", &CapsuleComponent::CapsuleRadius, PropertyFlags::EditAnywhere);
     const uint32_t pure = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
-    b.Function("GetScaledCapsuleHalfHeight", &CapsuleComponent::GetScaledCapsuleHalfHeight, {}, pure)
-        .Function("GetScaledCapsuleRadius", &CapsuleComponent::GetScaledCapsuleRadius, {}, pure)
-        .Function("GetUnscaledCapsuleHalfHeight", &CapsuleComponent::GetUnscaledCapsuleHalfHeight, {}, pure)
-        .Function("GetUnscaledCapsuleRadius", &CapsuleComponent::GetUnscaledCapsuleRadius, {}, pure)
-        .Function("SetCapsuleSize", &CapsuleComponent::SetCapsuleSize, {"InRadius", "InHalfHeight", "bUpdateOverlaps"}, FunctionFlags::Callable);
+    b.Function<&CapsuleComponent::GetScaledCapsuleHalfHeight>("GetScaledCapsuleHalfHeight", {}, pure)
+        .Function<&CapsuleComponent::GetScaledCapsuleRadius>("GetScaledCapsuleRadius", {}, pure)
+        .Function<&CapsuleComponent::GetUnscaledCapsuleHalfHeight>("GetUnscaledCapsuleHalfHeight", {}, pure)
+        .Function<&CapsuleComponent::GetUnscaledCapsuleRadius>("GetUnscaledCapsuleRadius", {}, pure)
+        .Function<&CapsuleComponent::SetCapsuleSize>("SetCapsuleSize", {"InRadius", "InHalfHeight", "bUpdateOverlaps"}, FunctionFlags::Callable);
 }
 
 }  // namespace veska

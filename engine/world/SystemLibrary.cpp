@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/world/Actor.h"
+#include "engine/world/EngineServices.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
@@ -54,22 +55,20 @@ bool K2_IsTimerActive(const Object* object, Name functionName) {
 void PrintString(const Object* worldContextObject, const std::string& inString, bool printToScreen, bool printToLog, LinearColor textColor, float duration) {
     if (printToScreen)
         if (World* world = GetWorldFromContext(worldContextObject)) world->AddScreenMessage(inString, textColor, duration);
-    if (printToLog) log::Write(log::Level::Info, "LogBlueprintUserMessages", "[" + GetObjectName(worldContextObject) + "] " + inString);
+    if (printToLog) {
+        // Appended, not prepended to a temporary: GCC's -O3 -Wrestrict misreads "[" + temp.
+        std::string message = "[";
+        message += GetObjectName(worldContextObject);
+        message += "] ";
+        message += inString;
+        log::Write(log::Level::Info, "LogBlueprintUserMessages", message);
+    }
 }
-
-namespace {
-ConsoleCommandHook& ConsoleHookSlot() {
-    static ConsoleCommandHook hook;
-    return hook;
-}
-}  // namespace
-
-void SetConsoleCommandHook(ConsoleCommandHook hook) { ConsoleHookSlot() = std::move(hook); }
 
 void ExecuteConsoleCommand(const Object* worldContextObject, const std::string& command, PlayerController* specificPlayer) {
     World* world = GetWorldFromContext(worldContextObject);
     PlayerController* player = specificPlayer ? specificPlayer : world ? world->GetFirstPlayerController() : nullptr;
-    if (ConsoleHookSlot()) ConsoleHookSlot()(world, player, command);
+    if (EngineServices* engine = world ? world->GetEngine() : nullptr) engine->ExecuteConsoleCommand(world, player, command);
     else log::Write(log::Level::Warning, "LogConsole", "ExecuteConsoleCommand '" + command + "' ignored: no engine console");
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // The engine's system library: latent delays, debug prints, console commands, validity and names.
-#include <functional>
 #include <string>
 
 #include "engine/world/WorldTypes.h"
@@ -28,12 +27,10 @@ bool K2_IsTimerActive(const Object* object, Name functionName);
 // "LogBlueprintUserMessages: [<context name>] <text>" to the log.
 void PrintString(const Object* worldContextObject, const std::string& inString, bool printToScreen = true, bool printToLog = true,
                  LinearColor textColor = {0.f, 0.66f, 1.f, 1.f}, float duration = 2.f);
-// Console commands ("r.DefaultFeature.MotionBlur 0") belong to the engine loop, which installs the
-// hook; without one the command is logged and dropped. With no specific player the command goes
+// Console commands ("r.DefaultFeature.MotionBlur 0") belong to the engine loop running the context's
+// world; without one the command is logged and dropped. With no specific player the command goes
 // through the first player controller of the context's world; with no controller at all it still
 // reaches the engine's console (player is then null).
-using ConsoleCommandHook = std::function<void(World* world, PlayerController* player, const std::string& command)>;
-void SetConsoleCommandHook(ConsoleCommandHook hook);
 void ExecuteConsoleCommand(const Object* worldContextObject, const std::string& command, PlayerController* specificPlayer = nullptr);
 
 // "" for none.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/object/CallByName.h"
 #include "engine/object/Class.h"
 #include "engine/world/Actor.h"
 
@@ -93,10 +94,7 @@ void TimelineComponent::CallOwner(Name function) {
     if (function.IsNone()) return;
     Actor* owner = GetOwner();
     if (!owner) return;
-    if (Function* fn = owner->FindFunction(function)) {
-        ParamBlock params(*fn);
-        owner->ProcessEvent(fn, params);
-    }
+    CallEventIfImplemented(owner, function);
 }
 
 void TimelineComponent::BeginPlay() {
@@ -138,21 +136,21 @@ void TimelineComponent::RegisterReflection(ClassBuilder<TimelineComponent>& b) {
         .Property("PlayRate", &TimelineComponent::PlayRate, PropertyFlags::EditAnywhere);
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t pure = call | FunctionFlags::BlueprintPure;
-    b.Function("GetPlaybackPosition", &TimelineComponent::GetPlaybackPosition, {}, pure)
-        .Function("GetPlayRate", &TimelineComponent::GetPlayRate, {}, pure)
-        .Function("GetTimelineLength", &TimelineComponent::GetTimelineLength, {}, pure)
-        .Function("IsLooping", &TimelineComponent::IsLooping, {}, pure)
-        .Function("IsPlaying", &TimelineComponent::IsPlaying, {}, pure)
-        .Function("IsReversing", &TimelineComponent::IsReversing, {}, pure)
-        .Function("Play", &TimelineComponent::Play, {}, call)
-        .Function("PlayFromStart", &TimelineComponent::PlayFromStart, {}, call)
-        .Function("Reverse", &TimelineComponent::Reverse, {}, call)
-        .Function("ReverseFromEnd", &TimelineComponent::ReverseFromEnd, {}, call)
-        .Function("SetLooping", &TimelineComponent::SetLooping, {"bNewLooping"}, call)
-        .Function("SetNewTime", &TimelineComponent::SetNewTime, {"NewTime"}, call)
-        .Function("SetPlayRate", &TimelineComponent::SetPlayRate, {"NewRate"}, call)
-        .Function("SetTimelineLength", &TimelineComponent::SetTimelineLength, {"NewLength"}, call)
-        .Function("Stop", &TimelineComponent::Stop, {}, call);
+    b.Function<&TimelineComponent::GetPlaybackPosition>("GetPlaybackPosition", {}, pure)
+        .Function<&TimelineComponent::GetPlayRate>("GetPlayRate", {}, pure)
+        .Function<&TimelineComponent::GetTimelineLength>("GetTimelineLength", {}, pure)
+        .Function<&TimelineComponent::IsLooping>("IsLooping", {}, pure)
+        .Function<&TimelineComponent::IsPlaying>("IsPlaying", {}, pure)
+        .Function<&TimelineComponent::IsReversing>("IsReversing", {}, pure)
+        .Function<&TimelineComponent::Play>("Play", {}, call)
+        .Function<&TimelineComponent::PlayFromStart>("PlayFromStart", {}, call)
+        .Function<&TimelineComponent::Reverse>("Reverse", {}, call)
+        .Function<&TimelineComponent::ReverseFromEnd>("ReverseFromEnd", {}, call)
+        .Function<&TimelineComponent::SetLooping>("SetLooping", {"bNewLooping"}, call)
+        .Function<&TimelineComponent::SetNewTime>("SetNewTime", {"NewTime"}, call)
+        .Function<&TimelineComponent::SetPlayRate>("SetPlayRate", {"NewRate"}, call)
+        .Function<&TimelineComponent::SetTimelineLength>("SetTimelineLength", {"NewLength"}, call)
+        .Function<&TimelineComponent::Stop>("Stop", {}, call);
 }
 
 }  // namespace veska

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
+#include "engine/world/EngineServices.h"
 #include "engine/world/GameInstance.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/LevelSequence.h"
@@ -16,8 +17,11 @@
 namespace veska {
 
 World* World::CreateWorld(const std::string& name) {
-    Package* package = FindOrCreatePackage("/Temp/" + name);
-    return NewObject<World>(package, Name(name), nullptr, ObjectFlags::Transient);
+    // A package of its own even when a world of that name exists (the same level loaded again
+    // beside the current one, or by another engine), since DestroyWorld frees the package.
+    std::string packageName = "/Temp/" + name;
+    for (int n = 1; FindPackage(packageName); ++n) packageName = Printf("/Temp/%s_%d", name.c_str(), n);
+    return NewObject<World>(FindOrCreatePackage(packageName), Name(name), nullptr, ObjectFlags::Transient);
 }
 
 void World::DestroyWorld(World* world) {
@@ -346,6 +350,19 @@ std::vector<Actor*> World::GetAllActorsOfClass(const Class* cls) const {
 
 GameInstance* World::GetGameInstance() const { return gameInstance_.Get(); }
 void World::SetGameInstance(GameInstance* instance) { gameInstance_ = instance; }
+EngineServices* World::GetEngine() const {
+    const GameInstance* instance = gameInstance_.Get();
+    return instance ? instance->GetEngine() : nullptr;
+}
+AudioDevice* World::GetAudioDevice() const {
+    EngineServices* engine = GetEngine();
+    return engine ? engine->GetAudioDevice() : nullptr;
+}
+const InputSettings* World::GetInputSettings() const {
+    if (EngineServices* engine = GetEngine())
+        if (const InputSettings* settings = engine->GetInputSettings()) return settings;
+    return static_cast<const InputSettings*>(InputSettings::StaticClass()->GetDefaultObject());
+}
 
 PlayerController* World::GetFirstPlayerController() const { return playerController_.Get(); }
 
@@ -406,7 +423,7 @@ void World::InjectKey(const Key& key, bool pressed) {
     if (!pressed) std::erase(keysDown_, key);
     if (pressed == wasDown) return;  // no repeat events
     inputQueue_.push_back({InputEvent::Kind::Key, key.KeyName, pressed, key});
-    for (Name action : InputSettings::Get()->ActionsForKey(key)) inputQueue_.push_back({InputEvent::Kind::Action, action, pressed, key});
+    for (Name action : GetInputSettings()->ActionsForKey(key)) inputQueue_.push_back({InputEvent::Kind::Action, action, pressed, key});
 }
 
 bool World::IsKeyDown(const Key& key) const { return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end(); }
@@ -415,7 +432,7 @@ float World::GetAxisValue(Name axis) const {
     float value = 0.f;
     for (const auto& [name, v] : axisValues_)
         if (name == axis) value += v;
-    for (const auto& m : InputSettings::Get()->AxisMappings)
+    for (const auto& m : GetInputSettings()->AxisMappings)
         if (m.AxisName == axis && IsKeyDown(m.Key)) value += m.Scale;
     return value;
 }
@@ -446,7 +463,7 @@ void World::ProcessInput() {
     std::vector<ObjectRef<InputComponent>> stackRefs(stack.begin(), stack.end());
     for (const InputEvent& e : events) {
         const EInputEvent kind = e.pressed ? EInputEvent::Pressed : EInputEvent::Released;
-        const Key key = e.kind == InputEvent::Kind::Key ? e.key : (e.key.KeyName.IsNone() ? InputSettings::Get()->FirstKeyForAction(e.name) : e.key);
+        const Key key = e.kind == InputEvent::Kind::Key ? e.key : (e.key.KeyName.IsNone() ? GetInputSettings()->FirstKeyForAction(e.name) : e.key);
         for (const auto& ref : stackRefs) {
             InputComponent* input = ref.Get();
             if (!input) continue;

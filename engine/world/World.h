@@ -33,7 +33,9 @@
 
 namespace veska {
 
+class EngineServices;
 class GameInstance;
+class InputSettings;
 class PlayerController;
 class MovieSceneSequencePlayer;
 class TimelineComponent;
@@ -61,7 +63,7 @@ class World : public Object, public AudioWorld {
     VESKA_CLASS(World, Object)
 
 public:
-    // A new, empty world in its own package "/Temp/<name>".
+    // A new, empty world in its own package "/Temp/<name>" ("/Temp/<name>_<n>" when that exists).
     static World* CreateWorld(const std::string& name);
     // Ends play for every actor and frees the world with everything it owns.
     static void DestroyWorld(World* world);
@@ -110,6 +112,12 @@ public:
     PlayerController* GetFirstPlayerController() const;
     GameInstance* GetGameInstance() const;
     void SetGameInstance(GameInstance* instance);
+    // The engine loop running this world, through its game instance; nullptr for a world of its own.
+    EngineServices* GetEngine() const;
+    // The engine's audio device (nullptr without an engine: sounds play nowhere).
+    AudioDevice* GetAudioDevice() const;
+    // The engine's input map; without an engine, the input settings' class defaults.
+    const InputSettings* GetInputSettings() const;
     bool LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const;
 
     // ---- Services ----

@@ -15,12 +15,12 @@ CheatActor::CheatActor() {
     SetRootComponent(DefaultSceneRoot.Get());
 }
 
-void CheatActor::InpActEvt_IncrementCP_K2Node_InputActionEvent_2(Key InKey) {
+void CheatActor::OnIncrementCitizenPoints(Key InKey) {
     incrementCPKey_ = InKey;
     if (game::CitizenSystem* citizens = CitizenSystemRef.Get()) citizens->AwardCitizenPoints(CP_ToAdd);
 }
 
-void CheatActor::InpActEvt_IncrementCredits_K2Node_InputActionEvent_3(Key InKey) {
+void CheatActor::OnIncrementCredits(Key InKey) {
     incrementCreditsKey_ = InKey;
     if (game::CreditSystem* credit = CreditManager.Get()) credit->EarnedCredit(CreditToAdd);
 }
@@ -32,8 +32,13 @@ void CheatActor::UserConstructionScript() {
     CitizenSystemRef = GetFirstActorOfClass<game::CitizenSystem>(this);
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(CheatActor, "/Game/Blueprints/CheatActor", "CheatActor_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+namespace {
+// The registered names of the input handlers, which the input binding names too.
+constexpr const char* IncrementCitizenPointsHandler = "InpActEvt_IncrementCP_K2Node_InputActionEvent_2";
+constexpr const char* IncrementCreditsHandler = "InpActEvt_IncrementCredits_K2Node_InputActionEvent_3";
+}  // namespace
+
+VESKA_IMPLEMENT_GAME_CLASS(CheatActor, "/Game/Blueprints/CheatActor")
 
 void CheatActor::RegisterReflection(ClassBuilder<CheatActor>& b) {
     b.Property("DefaultSceneRoot", &CheatActor::DefaultSceneRoot, PropertyFlags::Component)
@@ -44,11 +49,10 @@ void CheatActor::RegisterReflection(ClassBuilder<CheatActor>& b) {
         .Property("K2Node_InputActionEvent_Key_2", &CheatActor::incrementCPKey_, PropertyFlags::Temporary)
         .Property("K2Node_InputActionEvent_Key_3", &CheatActor::incrementCreditsKey_, PropertyFlags::Temporary);
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function("InpActEvt_IncrementCP_K2Node_InputActionEvent_2", &CheatActor::InpActEvt_IncrementCP_K2Node_InputActionEvent_2, {"Key"}, handler)
-        .Function("InpActEvt_IncrementCredits_K2Node_InputActionEvent_3", &CheatActor::InpActEvt_IncrementCredits_K2Node_InputActionEvent_3,
-                  {"Key"}, handler)
-        .Function("ReceiveBeginPlay", &CheatActor::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &CheatActor::UserConstructionScript, {},
+    b.Function<&CheatActor::OnIncrementCitizenPoints>(IncrementCitizenPointsHandler, {"Key"}, handler)
+        .Function<&CheatActor::OnIncrementCredits>(IncrementCreditsHandler, {"Key"}, handler)
+        .Function<&CheatActor::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
+        .Function<&CheatActor::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void CheatActor::GetDependencyList(std::vector<DependencyRecord>& out) {
@@ -62,17 +66,16 @@ void CheatActor::GetDependencyList(std::vector<DependencyRecord>& out) {
                              {64, Dep::Uses, 0},
                              {63, Dep::Uses, 0}});
 }
-void CheatActor::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void CheatActor::InitializeClass(DynamicClass& cls) {
     cls.ReferencedConvertedFields.push_back(game::CitizenSystem::StaticClass());
     cls.ReferencedConvertedFields.push_back(game::CreditSystem::StaticClass());
     auto* binding = NewObject<InputActionDelegateBinding>(&cls, "InputActionDelegateBinding_1");
     BlueprintInputActionDelegateBinding credits;
     credits.InputActionName = Name("IncrementCredits");
-    credits.FunctionNameToBind = Name("InpActEvt_IncrementCredits_K2Node_InputActionEvent_3");
+    credits.FunctionNameToBind = Name(IncrementCreditsHandler);
     BlueprintInputActionDelegateBinding points;
     points.InputActionName = Name("IncrementCP");
-    points.FunctionNameToBind = Name("InpActEvt_IncrementCP_K2Node_InputActionEvent_2");
+    points.FunctionNameToBind = Name(IncrementCitizenPointsHandler);
     binding->InputActionDelegateBindings = {credits, points};
     cls.DynamicBindingObjects.push_back(binding);
 }

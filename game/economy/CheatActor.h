@@ -10,6 +10,8 @@ class CitizenSystem;
 
 class CheatActor : public Actor {
     VESKA_GAME_CLASS(CheatActor, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     CheatActor();
@@ -20,8 +22,8 @@ public:
     int32_t CreditToAdd = 0;
     int32_t CP_ToAdd = 0;
 
-    virtual void InpActEvt_IncrementCP_K2Node_InputActionEvent_2(Key InKey);
-    virtual void InpActEvt_IncrementCredits_K2Node_InputActionEvent_3(Key InKey);
+    virtual void OnIncrementCitizenPoints(Key InKey);
+    virtual void OnIncrementCredits(Key InKey);
     void ReceiveBeginPlay();
     void UserConstructionScript();
 

@@ -1,16 +1,13 @@
 #include "game/economy/CitizenSystem.h"
 
 #include "engine/core/ScriptOps.h"
+#include "engine/object/CallByName.h"
+#include "engine/core/WrappingInt.h"
 #include "game/module/GameTypes.h"
 #include "game/player/WallListener.h"
 #include "game/progress/AchievementManager.h"
 
 namespace veska::game {
-
-namespace {
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-}  // namespace
 
 CitizenSystem::CitizenSystem() {
     DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
@@ -24,12 +21,7 @@ void CitizenSystem::AwardCitizenPoints(int32_t Points) {
     IncreaseCitizenPoints(awardedPoints_, levelledUp_);
     if (!levelledUp_) return;
     IncreaseCitizenLevel(adjustedLevel_);
-    if (Object* manager = AchievementManager.Get()) {
-        if (Function* fn = manager->FindFunction("HandleCitizenLevels")) {
-            ParamBlock block(*fn);
-            manager->ProcessEvent(fn, block);
-        }
-    }
+    CallByName(AchievementManager.Get(), "HandleCitizenLevels");
     NormaliseCitizenPoints();
 }
 
@@ -68,8 +60,7 @@ void CitizenSystem::IncreaseCitizenLevelRequirements() {
     CitizenPointsPerLevel = WrapAdd(CitizenPointsPerLevel, CitizenPointsPerLevelIncrease);
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(CitizenSystem, "/Game/Blueprints/BaseSystems/CitizenSystem", "CitizenSystem_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(CitizenSystem, "/Game/Blueprints/BaseSystems/CitizenSystem")
 
 void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>& b) {
     b.Property("DefaultSceneRoot", &CitizenSystem::DefaultSceneRoot, PropertyFlags::Component)
@@ -85,21 +76,20 @@ void CitizenSystem::RegisterReflection(ClassBuilder<CitizenSystem>& b) {
         .Property("CallFunc_IncreaseCitizenPoints_LevelledUp", &CitizenSystem::levelledUp_, PropertyFlags::Temporary)
         .Property("CallFunc_IncreaseCitizenLevel_AdjustedLevel", &CitizenSystem::adjustedLevel_, PropertyFlags::Temporary);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("TerminalActivated", &CitizenSystem::TerminalActivated, {}, call)
-        .Function("AwardCitizenPoints", &CitizenSystem::AwardCitizenPoints, {"Points"}, call)
-        .Function("IncreaseCitizenLevel", &CitizenSystem::IncreaseCitizenLevel, {"AdjustedLevel"}, call)
-        .Function("DeductCitizenLevel", &CitizenSystem::DeductCitizenLevel, {"Modifier", "AdjustedCitizenLevel"}, call)
-        .Function("IncreaseCitizenPoints", &CitizenSystem::IncreaseCitizenPoints, {"Modifier", "LevelledUp"}, call)
-        .Function("NormaliseCitizenPoints", &CitizenSystem::NormaliseCitizenPoints, {}, call)
-        .Function("GetTotalCitizenPoints", &CitizenSystem::GetTotalCitizenPoints, {"TotalCitizenPoints"}, call)
-        .Function("IncreaseCitizenLevelRequirements", &CitizenSystem::IncreaseCitizenLevelRequirements, {}, call)
-        .Function("UserConstructionScript", &CitizenSystem::UserConstructionScript, {},
+    b.Function<&CitizenSystem::TerminalActivated>("TerminalActivated", {}, call)
+        .Function<&CitizenSystem::AwardCitizenPoints>("AwardCitizenPoints", {"Points"}, call)
+        .Function<&CitizenSystem::IncreaseCitizenLevel>("IncreaseCitizenLevel", {"AdjustedLevel"}, call)
+        .Function<&CitizenSystem::DeductCitizenLevel>("DeductCitizenLevel", {"Modifier", "AdjustedCitizenLevel"}, call)
+        .Function<&CitizenSystem::IncreaseCitizenPoints>("IncreaseCitizenPoints", {"Modifier", "LevelledUp"}, call)
+        .Function<&CitizenSystem::NormaliseCitizenPoints>("NormaliseCitizenPoints", {}, call)
+        .Function<&CitizenSystem::GetTotalCitizenPoints>("GetTotalCitizenPoints", {"TotalCitizenPoints"}, call)
+        .Function<&CitizenSystem::IncreaseCitizenLevelRequirements>("IncreaseCitizenLevelRequirements", {}, call)
+        .Function<&CitizenSystem::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void CitizenSystem::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {22, Dep::Type, 0}, {21, Dep::Uses, 0}, {29, Dep::Type, 0}, {67, Dep::Uses, 0}, {91, Dep::Uses, 0}});
 }
-void CitizenSystem::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void CitizenSystem::InitializeClass(DynamicClass& cls) {
     cls.ReferencedConvertedFields.push_back(game::AchievementManager::StaticClass());
     cls.ReferencedConvertedFields.push_back(game::WallListener::StaticClass());

@@ -10,6 +10,8 @@ class WallListener;
 
 class CitizenSystem : public Actor {
     VESKA_GAME_CLASS(CitizenSystem, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     CitizenSystem();

@@ -4,16 +4,12 @@
 #include <cstdlib>
 
 #include "engine/core/Math.h"
+#include "engine/object/CallByName.h"
+#include "engine/core/WrappingInt.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 
 namespace veska::game {
-
-namespace {
-// 32-bit arithmetic that wraps instead of overflowing, as the script VM's does.
-int32_t WrapAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
-int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
-}  // namespace
 
 CreditSystem::CreditSystem() {
     DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
@@ -29,13 +25,7 @@ void CreditSystem::SpendCredit(int32_t Credit) {
 void CreditSystem::EarnedCredit(int32_t Credit) {
     earnedCredit_ = Credit;
     ModifyCredit(Credit);
-    if (Object* manager = AchievementManager.Get()) {
-        if (Function* fn = manager->FindFunction("HandleCredits")) {
-            ParamBlock block(*fn);
-            block.Set("Credit", AvailableCredit);
-            manager->ProcessEvent(fn, block);
-        }
-    }
+    CallByName(AchievementManager.Get(), "HandleCredits", Arg("Credit", AvailableCredit));
 }
 
 void CreditSystem::ModifyCredit(int32_t Modifier) {
@@ -79,8 +69,7 @@ void CreditSystem::ReceiveTick(float DeltaSeconds) {
     else DisplayedCredit = WrapSub(DisplayedCredit, step);
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem", "CreditSystem_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(CreditSystem, "/Game/Blueprints/BaseSystems/CreditSystem")
 
 void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
     b.Property("DefaultSceneRoot", &CreditSystem::DefaultSceneRoot, PropertyFlags::Component)
@@ -96,22 +85,21 @@ void CreditSystem::RegisterReflection(ClassBuilder<CreditSystem>& b) {
         .Property("CallFunc_GetDifference_Difference", &CreditSystem::tickDifference_, PropertyFlags::Temporary)
         .Property("CallFunc_GenerateDeduction_Credit", &CreditSystem::tickStep_, PropertyFlags::Temporary);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("SpendCredit", &CreditSystem::SpendCredit, {"Credit"}, call)
-        .Function("EarnedCredit", &CreditSystem::EarnedCredit, {"Credit"}, call)
-        .Function("ModifyCredit", &CreditSystem::ModifyCredit, {"Modifier"}, call)
-        .Function("EnoughCredit", &CreditSystem::EnoughCredit, {"RequiredCredits", "EnoughCredit"}, call)
-        .Function("DeductCredit", &CreditSystem::DeductCredit, {"Modifier", "RemainingCredit"}, call)
-        .Function("CanPurchase", &CreditSystem::CanPurchase, {"Cost", "Purchase"}, call)
-        .Function("GetDifference", &CreditSystem::GetDifference, {"Var1", "Var2", "Difference"}, call)
-        .Function("GenerateDeduction", &CreditSystem::GenerateDeduction, {"DIfference", "Delta", "Credit"}, call)
-        .Function("ReceiveTick", &CreditSystem::ReceiveTick, {"DeltaSeconds"}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &CreditSystem::UserConstructionScript, {},
+    b.Function<&CreditSystem::SpendCredit>("SpendCredit", {"Credit"}, call)
+        .Function<&CreditSystem::EarnedCredit>("EarnedCredit", {"Credit"}, call)
+        .Function<&CreditSystem::ModifyCredit>("ModifyCredit", {"Modifier"}, call)
+        .Function<&CreditSystem::EnoughCredit>("EnoughCredit", {"RequiredCredits", "EnoughCredit"}, call)
+        .Function<&CreditSystem::DeductCredit>("DeductCredit", {"Modifier", "RemainingCredit"}, call)
+        .Function<&CreditSystem::CanPurchase>("CanPurchase", {"Cost", "Purchase"}, call)
+        .Function<&CreditSystem::GetDifference>("GetDifference", {"Var1", "Var2", "Difference"}, call)
+        .Function<&CreditSystem::GenerateDeduction>("GenerateDeduction", {"DIfference", "Delta", "Credit"}, call)
+        .Function<&CreditSystem::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, FunctionFlags::EngineEvent)
+        .Function<&CreditSystem::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void CreditSystem::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {21, Dep::Uses, 0}, {22, Dep::Type, 0}, {29, Dep::Type, 0}, {67, Dep::Uses, 0}});
 }
-void CreditSystem::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void CreditSystem::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(game::AchievementManager::StaticClass()); }
 
 }  // namespace veska::game

@@ -8,6 +8,8 @@ class AchievementManager;
 
 class CreditSystem : public Actor {
     VESKA_GAME_CLASS(CreditSystem, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     CreditSystem();

@@ -25,8 +25,7 @@ void TerminalTracker::TerminalCostIncrease() {
     }
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalTracker, "/Game/Blueprints/Terminals/TerminalTracker", "TerminalTracker_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalTracker, "/Game/Blueprints/Terminals/TerminalTracker")
 
 void TerminalTracker::RegisterReflection(ClassBuilder<TerminalTracker>& b) {
     b.Property("DefaultSceneRoot", &TerminalTracker::DefaultSceneRoot, PropertyFlags::Component)
@@ -34,14 +33,13 @@ void TerminalTracker::RegisterReflection(ClassBuilder<TerminalTracker>& b) {
         .Property("UnlockIndex", &TerminalTracker::UnlockIndex, PropertyFlags::EditDefaultsOnly)
         .Property("Terminals", &TerminalTracker::Terminals, PropertyFlags::EditInstanceOnly)
         .Property("AllTerminals", &TerminalTracker::AllTerminals, PropertyFlags::EditDefaultsOnly);
-    b.Function("TerminalCostIncrease", &TerminalTracker::TerminalCostIncrease, {}, FunctionFlags::Callable)
-        .Function("UserConstructionScript", &TerminalTracker::UserConstructionScript, {},
+    b.Function<&TerminalTracker::TerminalCostIncrease>("TerminalCostIncrease", {}, FunctionFlags::Callable)
+        .Function<&TerminalTracker::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void TerminalTracker::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {22, Dep::Type, 0}, {21, Dep::Uses, 0}, {60, Dep::Uses, 0}, {71, Dep::Uses, 0}});
 }
-void TerminalTracker::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void TerminalTracker::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(Terminal::StaticClass()); }
 
 }  // namespace veska::game

@@ -11,6 +11,8 @@ class Terminal;
 
 class TerminalTracker : public Actor {
     VESKA_GAME_CLASS(TerminalTracker, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalTracker();

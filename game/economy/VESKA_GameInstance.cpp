@@ -6,8 +6,7 @@ namespace veska::game {
 
 VESKA_GameInstance::VESKA_GameInstance() = default;
 
-VESKA_IMPLEMENT_GAME_CLASS(VESKA_GameInstance, "/Game/UI/VESKA_GameInstance", "VESKA_GameInstance_C", "Game",
-                           ClassFlags::Transient)
+VESKA_IMPLEMENT_GAME_CLASS(VESKA_GameInstance, "/Game/UI/VESKA_GameInstance")
 
 void VESKA_GameInstance::RegisterReflection(ClassBuilder<VESKA_GameInstance>& b) {
     b.Property("ShowSubtitles", &VESKA_GameInstance::ShowSubtitles, PropertyFlags::EditAnywhere)
@@ -15,7 +14,5 @@ void VESKA_GameInstance::RegisterReflection(ClassBuilder<VESKA_GameInstance>& b)
         .Property("InvertMouse", &VESKA_GameInstance::InvertMouse, PropertyFlags::EditAnywhere);
 }
 void VESKA_GameInstance::GetDependencyList(std::vector<DependencyRecord>& out) { AppendDependencies(out, {{14, Dep::Type, 0}}); }
-void VESKA_GameInstance::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void VESKA_GameInstance::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -7,6 +7,7 @@ namespace veska::game {
 
 class VESKA_GameInstance : public GameInstance {
     VESKA_GAME_CLASS(VESKA_GameInstance, GameInstance)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
 
 public:
     VESKA_GameInstance();

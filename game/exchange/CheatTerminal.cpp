@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(CheatTerminal, "/Game/Blueprints/Terminals/CheatTerminal", "CheatTerminal_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(CheatTerminal, "/Game/Blueprints/Terminals/CheatTerminal")
 
 void CheatTerminal::RegisterReflection(ClassBuilder<CheatTerminal>&) {}
-void CheatTerminal::GetDependencyList(std::vector<DependencyRecord>&) {}
-void CheatTerminal::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void CheatTerminal::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(AlarmClockFace, "/Game/UI/AlarmClockFace", "AlarmClockFace_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(AlarmClockFace, "/Game/UI/AlarmClockFace")
 
 void AlarmClockFace::RegisterReflection(ClassBuilder<AlarmClockFace>&) {}
-void AlarmClockFace::GetDependencyList(std::vector<DependencyRecord>&) {}
-void AlarmClockFace::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void AlarmClockFace::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(Credits_MainMenu, "/Game/UI/Menus/Credits_MainMenu", "Credits_MainMenu_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(Credits_MainMenu, "/Game/UI/Menus/Credits_MainMenu")
 
 void Credits_MainMenu::RegisterReflection(ClassBuilder<Credits_MainMenu>&) {}
-void Credits_MainMenu::GetDependencyList(std::vector<DependencyRecord>&) {}
-void Credits_MainMenu::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void Credits_MainMenu::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

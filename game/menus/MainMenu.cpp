@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(MainMenu, "/Game/UI/Menus/MainMenu", "MainMenu_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(MainMenu, "/Game/UI/Menus/MainMenu")
 
 void MainMenu::RegisterReflection(ClassBuilder<MainMenu>&) {}
-void MainMenu::GetDependencyList(std::vector<DependencyRecord>&) {}
-void MainMenu::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void MainMenu::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

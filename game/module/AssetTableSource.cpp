@@ -3,7 +3,8 @@
 namespace veska::game {
 
 // Rows in index order; dependency lists refer to them by position, so the
-// order must never change.
+// order must never change. One row per line, so that a row number is a line.
+// clang-format off
 const std::array<AssetTableRow, AssetTableSize>& AssetTableRows()
 {
     static constexpr std::array<AssetTableRow, AssetTableSize> Rows{{
@@ -230,5 +231,6 @@ const std::array<AssetTableRow, AssetTableSize>& AssetTableRows()
     }};
     return Rows;
 }
+// clang-format on
 
 } // namespace veska::game

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(VESKAHead, "/Game/Blueprints/VESKA/VESKAHead", "VESKAHead_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(VESKAHead, "/Game/Blueprints/VESKA/VESKAHead")
 
 void VESKAHead::RegisterReflection(ClassBuilder<VESKAHead>&) {}
-void VESKAHead::GetDependencyList(std::vector<DependencyRecord>&) {}
-void VESKAHead::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void VESKAHead::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(VESKA_Head, "/Game/Blueprints/VESKA/VESKA_Head", "VESKA_Head_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(VESKA_Head, "/Game/Blueprints/VESKA/VESKA_Head")
 
 void VESKA_Head::RegisterReflection(ClassBuilder<VESKA_Head>&) {}
-void VESKA_Head::GetDependencyList(std::vector<DependencyRecord>&) {}
-void VESKA_Head::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void VESKA_Head::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -58,8 +58,7 @@ void FirstPersonProjectile::ReceiveHit(ObjectRef<PrimitiveComponent> MyComp, Obj
     K2_DestroyActor();
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(FirstPersonProjectile, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonProjectile", "FirstPersonProjectile_C",
-                           "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(FirstPersonProjectile, "/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonProjectile")
 
 void FirstPersonProjectile::RegisterReflection(ClassBuilder<FirstPersonProjectile>& b) {
     using T = FirstPersonProjectile;
@@ -76,9 +75,9 @@ void FirstPersonProjectile::RegisterReflection(ClassBuilder<FirstPersonProjectil
         .Property("K2Node_Event_HitNormal", &T::hitNormal_, temp)
         .Property("K2Node_Event_NormalImpulse", &T::hitNormalImpulse_, temp)
         .Property("K2Node_Event_Hit", &T::hit_, temp);
-    b.Function("ReceiveHit", &T::ReceiveHit, {"MyComp", "Other", "OtherComp", "bSelfMoved", "HitLocation", "HitNormal", "NormalImpulse", "Hit"},
+    b.Function<&T::ReceiveHit>("ReceiveHit", {"MyComp", "Other", "OtherComp", "bSelfMoved", "HitLocation", "HitNormal", "NormalImpulse", "Hit"},
                FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 
 void FirstPersonProjectile::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {212}); }
@@ -96,7 +95,5 @@ void FirstPersonProjectile::GetDependencyList(std::vector<DependencyRecord>& out
                              {21, Dep::Uses, 0},
                              {29, Dep::Type, 0}});
 }
-
-void FirstPersonProjectile::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

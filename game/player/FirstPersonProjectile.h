@@ -12,6 +12,8 @@ namespace veska::game {
 
 class FirstPersonProjectile : public Actor {
     VESKA_GAME_CLASS(FirstPersonProjectile, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
 
 public:
     FirstPersonProjectile();

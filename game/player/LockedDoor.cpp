@@ -71,7 +71,7 @@ void LockedDoor::Driver__UpdateFunc() {
     if (StaticMeshComponent* door = Door.Get()) door->K2_SetRelativeLocation(location, false, moveHit_, false);
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(LockedDoor, "/Game/Blueprints/LockedDoor", "LockedDoor_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(LockedDoor, "/Game/Blueprints/LockedDoor")
 
 void LockedDoor::RegisterReflection(ClassBuilder<LockedDoor>& b) {
     using T = LockedDoor;
@@ -90,10 +90,10 @@ void LockedDoor::RegisterReflection(ClassBuilder<LockedDoor>& b) {
         .Property("Temp_bool_IsClosed_Variable", &T::gateClosed_, temp)
         .Property("CallFunc_K2_SetRelativeLocation_SweepHitResult", &T::moveHit_, temp);
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function("Driver__FinishedFunc", &T::Driver__FinishedFunc, {}, handler)
-        .Function("Driver__UpdateFunc", &T::Driver__UpdateFunc, {}, handler)
-        .Function("UnlockRequirementFulfilled", &T::UnlockRequirementFulfilled, {}, FunctionFlags::Callable)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&T::Driver__FinishedFunc>("Driver__FinishedFunc", {}, handler)
+        .Function<&T::Driver__UpdateFunc>("Driver__UpdateFunc", {}, handler)
+        .Function<&T::UnlockRequirementFulfilled>("UnlockRequirementFulfilled", {}, FunctionFlags::Callable)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 
 void LockedDoor::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {96, 97}); }

@@ -15,6 +15,9 @@ namespace veska::game {
 
 class LockedDoor : public Actor {
     VESKA_GAME_CLASS(LockedDoor, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     LockedDoor();

@@ -27,13 +27,13 @@ void Skybox1::UserConstructionScript() {
     if (StaticMeshComponent* sphere = Skybox.Get()) sphere->SetMaterial(0, SkyboxMaterial.Get());
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(Skybox1, "/Game/SampleLevel/Blueprints/Skybox1", "Skybox1_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(Skybox1, "/Game/SampleLevel/Blueprints/Skybox1")
 
 void Skybox1::RegisterReflection(ClassBuilder<Skybox1>& b) {
     b.Property("Skybox", &Skybox1::Skybox, PropertyFlags::Component)
         .Property("DefaultSceneRoot", &Skybox1::DefaultSceneRoot, PropertyFlags::Component)
         .Property("SkyboxMaterial", &Skybox1::SkyboxMaterial, PropertyFlags::EditAnywhere);
-    b.Function("UserConstructionScript", &Skybox1::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&Skybox1::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 
 void Skybox1::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {193}); }
@@ -42,7 +42,5 @@ void Skybox1::GetDependencyList(std::vector<DependencyRecord>& out) {
     GetUsedAssetList(out);
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates}, {87, Dep::Uses, Dep::Creates}, {22, Dep::Type, 0}, {194, Dep::Uses, 0}});
 }
-
-void Skybox1::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

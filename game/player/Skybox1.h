@@ -10,6 +10,8 @@ namespace veska::game {
 
 class Skybox1 : public Actor {
     VESKA_GAME_CLASS(Skybox1, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
 
 public:
     Skybox1();

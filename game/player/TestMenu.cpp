@@ -16,15 +16,13 @@ TestMenu::TestMenu() {
     screen->bIsTwoSided = true;
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(TestMenu, "/Game/Blueprints/TestMenu", "TestMenu_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TestMenu, "/Game/Blueprints/TestMenu")
 
 void TestMenu::RegisterReflection(ClassBuilder<TestMenu>& b) {
     b.Property("Terminal", &TestMenu::Terminal, PropertyFlags::Component)
         .Property("DefaultSceneRoot", &TestMenu::DefaultSceneRoot, PropertyFlags::Component);
-    b.Function("UserConstructionScript", &TestMenu::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&TestMenu::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
-
-void TestMenu::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 
 void TestMenu::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates},

@@ -9,6 +9,8 @@ namespace veska::game {
 
 class TestMenu : public Actor {
     VESKA_GAME_CLASS(TestMenu, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TestMenu();

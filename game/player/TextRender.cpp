@@ -46,7 +46,7 @@ void TextRender::CustomEvent_0(ObjectRef<Canvas> Canvas, int32_t Width, int32_t 
     if (instance) instance->SetTextureParameterValue("Texture", NewTexture.Get());
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(TextRender, "/Game/Assets/Materials/TextRender", "TextRender_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TextRender, "/Game/Assets/Materials/TextRender")
 
 void TextRender::RegisterReflection(ClassBuilder<TextRender>& b) {
     using T = TextRender;
@@ -61,9 +61,9 @@ void TextRender::RegisterReflection(ClassBuilder<TextRender>& b) {
         .Property("K2Node_CustomEvent_Canvas", &T::repaintCanvas_, temp)
         .Property("K2Node_CustomEvent_Width", &T::repaintWidth_, temp)
         .Property("K2Node_CustomEvent_Height", &T::repaintHeight_, temp);
-    b.Function("CustomEvent_0", &T::CustomEvent_0, {"Canvas", "Width", "Height"}, FunctionFlags::Callable)
-        .Function("ReceiveBeginPlay", &T::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&T::CustomEvent_0>("CustomEvent_0", {"Canvas", "Width", "Height"}, FunctionFlags::Callable)
+        .Function<&T::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
     // The signature that types the repaint delegate, as the render target's notification has it.
     b.GetClass().AddFunction(std::make_unique<Function>(Name("OnCanvasRenderTargetUpdate__DelegateSignature"),
                                                         FunctionFlags::Public | FunctionFlags::Delegate,
@@ -85,7 +85,5 @@ void TextRender::GetDependencyList(std::vector<DependencyRecord>& out) {
                              {22, Dep::Type, 0},
                              {29, Dep::Type, 0}});
 }
-
-void TextRender::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

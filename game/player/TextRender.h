@@ -16,6 +16,8 @@ namespace veska::game {
 
 class TextRender : public Actor {
     VESKA_GAME_CLASS(TextRender, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
 
 public:
     TextRender();

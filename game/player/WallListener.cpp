@@ -53,7 +53,7 @@ void WallListener::GetLockSequence(int32_t SuggestedIndex, ObjectRef<LevelSequen
 
 void WallListener::UserConstructionScript() { CitizenSystem = GetFirstActorOfClass<game::CitizenSystem>(this); }
 
-VESKA_IMPLEMENT_GAME_CLASS(WallListener, "/Game/Blueprints/WallListener", "WallListener_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(WallListener, "/Game/Blueprints/WallListener")
 
 void WallListener::RegisterReflection(ClassBuilder<WallListener>& b) {
     using T = WallListener;
@@ -73,17 +73,15 @@ void WallListener::RegisterReflection(ClassBuilder<WallListener>& b) {
         .Property("CallFunc_GetLockSequence_SequencePlayer2", &T::lockPlayer2_, temp)
         .Property("K2Node_Event_DeltaSeconds", &T::tickDeltaSeconds_, temp);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("CheckIfUnlockable", &T::CheckIfUnlockable, {"NewLevel", "UnlockPossible"}, call)
-        .Function("CheckUnlock", &T::CheckUnlock, {"CurrentLevel"}, call)
-        .Function("DoorUnlockCheck", &T::DoorUnlockCheck, {"LockIndex", "CanUnlock"}, call)
-        .Function("GetLockSequence", &T::GetLockSequence, {"SuggestedIndex", "SequencePlayer"}, call)
-        .Function("IncrementIndex", &T::IncrementIndex, {"UpdatedIndex"}, call)
-        .Function("PrintUnlock", &T::PrintUnlock, {}, call)
-        .Function("ReceiveTick", &T::ReceiveTick, {"DeltaSeconds"}, FunctionFlags::EngineEvent)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&T::CheckIfUnlockable>("CheckIfUnlockable", {"NewLevel", "UnlockPossible"}, call)
+        .Function<&T::CheckUnlock>("CheckUnlock", {"CurrentLevel"}, call)
+        .Function<&T::DoorUnlockCheck>("DoorUnlockCheck", {"LockIndex", "CanUnlock"}, call)
+        .Function<&T::GetLockSequence>("GetLockSequence", {"SuggestedIndex", "SequencePlayer"}, call)
+        .Function<&T::IncrementIndex>("IncrementIndex", {"UpdatedIndex"}, call)
+        .Function<&T::PrintUnlock>("PrintUnlock", {}, call)
+        .Function<&T::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, FunctionFlags::EngineEvent)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
-
-void WallListener::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 
 void WallListener::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{10, Dep::Uses, Dep::Creates},

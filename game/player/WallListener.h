@@ -15,6 +15,8 @@ class CitizenSystem;
 
 class WallListener : public Actor {
     VESKA_GAME_CLASS(WallListener, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     WallListener();

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(AchievementManager, "/Game/Blueprints/Achievements/AchievementManager", "AchievementManager_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(AchievementManager, "/Game/Blueprints/Achievements/AchievementManager")
 
 void AchievementManager::RegisterReflection(ClassBuilder<AchievementManager>&) {}
-void AchievementManager::GetDependencyList(std::vector<DependencyRecord>&) {}
-void AchievementManager::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void AchievementManager::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(AchievementWidget, "/Game/UI/Achievement", "Achievement_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(AchievementWidget, "/Game/UI/Achievement")
 
 void AchievementWidget::RegisterReflection(ClassBuilder<AchievementWidget>&) {}
-void AchievementWidget::GetDependencyList(std::vector<DependencyRecord>&) {}
-void AchievementWidget::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void AchievementWidget::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

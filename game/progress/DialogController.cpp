@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(DialogController, "/Game/Blueprints/AudioSystem/DialogController", "DialogController_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(DialogController, "/Game/Blueprints/AudioSystem/DialogController")
 
 void DialogController::RegisterReflection(ClassBuilder<DialogController>&) {}
-void DialogController::GetDependencyList(std::vector<DependencyRecord>&) {}
-void DialogController::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void DialogController::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

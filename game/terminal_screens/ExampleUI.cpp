@@ -25,8 +25,7 @@ void ExampleUI::BndEvt__Button1_K2Node_ComponentBoundEvent_100_OnButtonClickedEv
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(ExampleUI, "/Game/UI/Terminal/ExampleUI", "ExampleUI_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(ExampleUI, "/Game/UI/Terminal/ExampleUI")
 
 void ExampleUI::RegisterReflection(ClassBuilder<ExampleUI>& b) {
     using T = ExampleUI;
@@ -43,9 +42,9 @@ void ExampleUI::RegisterReflection(ClassBuilder<ExampleUI>& b) {
         .Property("Terminal", &T::Terminal, PropertyFlags::EditDefaultsOnly)
         .Property("CallFunc_GetAllActorsOfClass_OutActors", &T::foundTerminals_, PropertyFlags::Temporary)
         .Property("CallFunc_Array_Get_Item", &T::firstTerminal_, PropertyFlags::Temporary);
-    b.Function("BndEvt__Button1_K2Node_ComponentBoundEvent_100_OnButtonClickedEvent__DelegateSignature",
-               &T::BndEvt__Button1_K2Node_ComponentBoundEvent_100_OnButtonClickedEvent__DelegateSignature, {}, FunctionFlags::BoundHandler)
-        .Function("Construct", &T::Construct, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCosmetic);
+    b.Function<&T::BndEvt__Button1_K2Node_ComponentBoundEvent_100_OnButtonClickedEvent__DelegateSignature>(
+         "BndEvt__Button1_K2Node_ComponentBoundEvent_100_OnButtonClickedEvent__DelegateSignature", {}, FunctionFlags::BoundHandler)
+        .Function<&T::Construct>("Construct", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCosmetic);
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
     b.GetClass().AddFunction(std::make_unique<Function>(Name("TerminalButtonOne__DelegateSignature"), signature,
                                                         std::vector<FunctionParam>{}, [](Object*, ParamBlock&) {}));
@@ -55,7 +54,6 @@ void ExampleUI::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{53, Dep::Uses, 0}, {127, Dep::Uses, Dep::Creates}, {20, Dep::Uses, 0}, {15, Dep::Uses, 0},
                              {60, Dep::Uses, 0}, {19, Dep::Type, 0},             {29, Dep::Type, 0}, {190, Dep::Uses, 0}});
 }
-void ExampleUI::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void ExampleUI::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(ExampleTerminal::StaticClass()); }
 
 }  // namespace veska::game

@@ -14,6 +14,8 @@ class ExampleTerminal;
 
 class ExampleUI : public UserWidget {
     VESKA_GAME_CLASS(ExampleUI, UserWidget)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     ExampleUI();

@@ -40,8 +40,7 @@ void TerminalA_UI::UpdateAutoToggleDisplay() {
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalA_UI, "/Game/UI/Terminal/TerminalA_UI", "TerminalA_UI_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalA_UI, "/Game/UI/Terminal/TerminalA_UI")
 
 void TerminalA_UI::RegisterReflection(ClassBuilder<TerminalA_UI>& b) {
     using T = TerminalA_UI;

@@ -10,6 +10,9 @@ class TerminalA;
 
 class TerminalA_UI : public WorkstationScreen<TerminalA_UI, TerminalA> {
     VESKA_GAME_CLASS(TerminalA_UI, UserWidget)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalA_UI();

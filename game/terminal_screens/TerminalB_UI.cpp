@@ -37,8 +37,7 @@ TerminalB_UI::TerminalB_UI() : WorkstationScreen(Variant) {}
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalB_UI, "/Game/UI/Terminal/TerminalB_UI", "TerminalB_UI_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalB_UI, "/Game/UI/Terminal/TerminalB_UI")
 
 void TerminalB_UI::RegisterReflection(ClassBuilder<TerminalB_UI>& b) {
     using T = TerminalB_UI;

@@ -9,6 +9,9 @@ class TerminalB;
 
 class TerminalB_UI : public WorkstationScreen<TerminalB_UI, TerminalB> {
     VESKA_GAME_CLASS(TerminalB_UI, UserWidget)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalB_UI();

@@ -36,8 +36,7 @@ TerminalC_UI::TerminalC_UI() : WorkstationScreen(Variant) {}
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalC_UI, "/Game/UI/Terminal/TerminalC_UI", "TerminalC_UI_C", "Engine",
-                           ClassFlags::EditInlineNew | ClassFlags::DefaultToInstanced | ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalC_UI, "/Game/UI/Terminal/TerminalC_UI")
 
 void TerminalC_UI::RegisterReflection(ClassBuilder<TerminalC_UI>& b) {
     using T = TerminalC_UI;

@@ -9,6 +9,9 @@ class TerminalC;
 
 class TerminalC_UI : public WorkstationScreen<TerminalC_UI, TerminalC> {
     VESKA_GAME_CLASS(TerminalC_UI, UserWidget)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalC_UI();

@@ -23,6 +23,16 @@ inline constexpr float FeedbackSeconds = 1.f;
 inline WidgetInteractionComponent* PointerOf(FirstPersonCharacter* player) {
     return player ? GetObjectMember<WidgetInteractionComponent>(player, "WidgetInteraction") : nullptr;
 }
+// Adds one function to the list of those registered in name order; `params` are its parameter
+// names, whose count the registration checks against the signature.
+template <auto Fn, class Self>
+void AddFunction(screen::OrderedRegistrations& list, ClassBuilder<Self>& b, const char* name, std::vector<const char*> params, uint32_t flags) {
+    list.Add(name, [&b, params, flags](const char* n) {
+        if (params.empty()) b.template Function<Fn>(n, {}, flags);
+        else if (params.size() == 1) b.template Function<Fn>(n, {params[0]}, flags);
+        else b.template Function<Fn>(n, {params[0], params[1]}, flags);
+    });
+}
 }  // namespace screen_detail
 
 // The registration of the screens' members and functions, by kind.
@@ -105,50 +115,43 @@ template <class Self, class Workstation>
 void WorkstationScreen<Self, Workstation>::RegisterFunctions(ClassBuilder<Self>& b, const ScreenVariant& v) {
     using W = WorkstationScreen;
     using namespace screen_flags;
+    using screen_detail::AddFunction;
     screen::OrderedRegistrations functions;
-    // Parameter names as given; the registration checks their count against the signature.
-    auto add = [&](const char* name, auto fn, std::vector<const char*> params, uint32_t flags) {
-        functions.Add(name, [&b, fn, params, flags](const char* n) {
-            if (params.empty()) b.Function(n, fn, {}, flags);
-            else if (params.size() == 1) b.Function(n, fn, {params[0]}, flags);
-            else b.Function(n, fn, {params[0], params[1]}, flags);
-        });
-    };
-    add("AddProgressMats", &W::AddProgressMats, {"Mat"}, Callable);
-    add("AutoJob_Unlocked", &W::AutoJob_Unlocked, {}, Callable);
-    add("BndEvt__Activate_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", &W::OnActivateClicked, {}, Handler);
-    add("BndEvt__Automate_DisabledButton_K2Node_ComponentBoundEvent_178_OnButtonClickedEvent__DelegateSignature", &W::OnAutomateOffClicked,
+    AddFunction<&W::AddProgressMats>(functions, b, "AddProgressMats", {"Mat"}, Callable);
+    AddFunction<&W::AutoJob_Unlocked>(functions, b, "AutoJob_Unlocked", {}, Callable);
+    AddFunction<&W::OnActivateClicked>(functions, b, "BndEvt__Activate_K2Node_ComponentBoundEvent_85_OnButtonClickedEvent__DelegateSignature", {}, Handler);
+    AddFunction<&W::OnAutomateOffClicked>(functions, b, "BndEvt__Automate_DisabledButton_K2Node_ComponentBoundEvent_178_OnButtonClickedEvent__DelegateSignature",
         {}, Handler);
-    add("BndEvt__Button_3_K2Node_ComponentBoundEvent_377_OnButtonClickedEvent__DelegateSignature", &W::OnAutomateOnClicked, {}, Handler);
-    add(v.Job1Handler, &W::OnJob1Clicked, {}, Handler);
-    add(v.Job2Handler, &W::OnJob2Clicked, {}, Handler);
-    add(v.Job3Handler, &W::OnJob3Clicked, {}, Handler);
-    add("Construct", &W::Construct, {}, EngineEvent);
-    add("DriveProgressRing", &W::DriveProgressRing, {}, Callable);
-    add(v.NotEnoughCreditFragment, &W::NotEnoughCreditFragment, {"EntryPoint"}, Fragment);
-    add(v.DeliveredFragment, &W::DeliveredFragment, {"EntryPoint"}, Fragment);
-    add(v.CitizenPointsGetter, &W::GetCitizenPointsText, {}, Getter);
-    add("GetCreditAmount", &W::GetCreditAmount, {}, Getter);
-    add("HandleMouseCursor", &W::HandleMouseCursor, {}, Callable);
-    add("JobButtonToggle", &W::JobButtonToggle, {"JobIndex", v.JobToggleFlag}, Callable);
-    add("LinkCitizenSystem", &W::LinkCitizenSystem, {}, Callable);
-    add("LinkCreditSystem", &W::LinkCreditSystem, {}, Callable);
-    add("LinkFirstPerson", &W::LinkFirstPerson, {}, Callable);
-    add("LinkProgressMats", &W::LinkProgressMats, {}, Callable);
-    add("MoveToNextArea", &W::MoveToNextArea, {}, Callable);
-    add("NotEnoughCredit", &W::NotEnoughCredit, {}, Callable);
-    add("PerformJob", &W::PerformJob, {}, Callable);
-    add("ResetAllProgressToZero", &W::ResetAllProgressToZero, {}, Callable);
-    add("SetCreditText", &W::SetCreditText, {"EarnedCredit"}, Callable);
-    add("SetSelectedMat", &W::SetSelectedMat, {"Index"}, Callable);
-    add("ShowSmiley", &W::ShowSmiley, {v.SmileyAmount}, Callable);
-    add("ShowUnlock", &W::ShowUnlock, {}, Callable);
-    add("Tick", &W::Tick, {"MyGeometry", "InDeltaTime"}, EngineEvent);
-    add("ToggleProgressVisibility", &W::ToggleProgressVisibility, {"Index", "Enabled"}, Callable);
-    add("ToggleRingVisibility", &W::ToggleRingVisibility, {v.RingFlag}, Callable);
-    add(v.AutoToggleDisplay, &W::UpdateAutoToggleDisplay, {}, Callable);
-    add("UpdateNextJob", &W::UpdateNextJob, {"NextJobIndex"}, Callable);
-    add("UpdateProgressPercentage", &W::UpdateProgressPercentage, {v.ProgressValue}, Callable);
+    AddFunction<&W::OnAutomateOnClicked>(functions, b, "BndEvt__Button_3_K2Node_ComponentBoundEvent_377_OnButtonClickedEvent__DelegateSignature", {}, Handler);
+    AddFunction<&W::OnJob1Clicked>(functions, b, v.Job1Handler, {}, Handler);
+    AddFunction<&W::OnJob2Clicked>(functions, b, v.Job2Handler, {}, Handler);
+    AddFunction<&W::OnJob3Clicked>(functions, b, v.Job3Handler, {}, Handler);
+    AddFunction<&W::Construct>(functions, b, "Construct", {}, EngineEvent);
+    AddFunction<&W::DriveProgressRing>(functions, b, "DriveProgressRing", {}, Callable);
+    AddFunction<&W::NotEnoughCreditFragment>(functions, b, v.NotEnoughCreditFragment, {"EntryPoint"}, Fragment);
+    AddFunction<&W::DeliveredFragment>(functions, b, v.DeliveredFragment, {"EntryPoint"}, Fragment);
+    AddFunction<&W::GetCitizenPointsText>(functions, b, v.CitizenPointsGetter, {}, Getter);
+    AddFunction<&W::GetCreditAmount>(functions, b, "GetCreditAmount", {}, Getter);
+    AddFunction<&W::HandleMouseCursor>(functions, b, "HandleMouseCursor", {}, Callable);
+    AddFunction<&W::JobButtonToggle>(functions, b, "JobButtonToggle", {"JobIndex", v.JobToggleFlag}, Callable);
+    AddFunction<&W::LinkCitizenSystem>(functions, b, "LinkCitizenSystem", {}, Callable);
+    AddFunction<&W::LinkCreditSystem>(functions, b, "LinkCreditSystem", {}, Callable);
+    AddFunction<&W::LinkFirstPerson>(functions, b, "LinkFirstPerson", {}, Callable);
+    AddFunction<&W::LinkProgressMats>(functions, b, "LinkProgressMats", {}, Callable);
+    AddFunction<&W::MoveToNextArea>(functions, b, "MoveToNextArea", {}, Callable);
+    AddFunction<&W::NotEnoughCredit>(functions, b, "NotEnoughCredit", {}, Callable);
+    AddFunction<&W::PerformJob>(functions, b, "PerformJob", {}, Callable);
+    AddFunction<&W::ResetAllProgressToZero>(functions, b, "ResetAllProgressToZero", {}, Callable);
+    AddFunction<&W::SetCreditText>(functions, b, "SetCreditText", {"EarnedCredit"}, Callable);
+    AddFunction<&W::SetSelectedMat>(functions, b, "SetSelectedMat", {"Index"}, Callable);
+    AddFunction<&W::ShowSmiley>(functions, b, "ShowSmiley", {v.SmileyAmount}, Callable);
+    AddFunction<&W::ShowUnlock>(functions, b, "ShowUnlock", {}, Callable);
+    AddFunction<&W::Tick>(functions, b, "Tick", {"MyGeometry", "InDeltaTime"}, EngineEvent);
+    AddFunction<&W::ToggleProgressVisibility>(functions, b, "ToggleProgressVisibility", {"Index", "Enabled"}, Callable);
+    AddFunction<&W::ToggleRingVisibility>(functions, b, "ToggleRingVisibility", {v.RingFlag}, Callable);
+    AddFunction<&W::UpdateAutoToggleDisplay>(functions, b, v.AutoToggleDisplay, {}, Callable);
+    AddFunction<&W::UpdateNextJob>(functions, b, "UpdateNextJob", {"NextJobIndex"}, Callable);
+    AddFunction<&W::UpdateProgressPercentage>(functions, b, "UpdateProgressPercentage", {v.ProgressValue}, Callable);
     functions.RegisterAsFunctions();
     // Then the dispatcher's signature, without parameters.
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;

@@ -17,14 +17,13 @@ ExampleTerminal::ExampleTerminal() {
 
 void ExampleTerminal::PerformRandomEvent() { PrintString(this, "Hello", true, true, LinearColor{0.f, 0.66f, 1.f, 1.f}, 2.f); }
 
-VESKA_IMPLEMENT_GAME_CLASS(ExampleTerminal, "/Game/UI/Terminal/ExampleTerminal", "ExampleTerminal_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(ExampleTerminal, "/Game/UI/Terminal/ExampleTerminal")
 
 void ExampleTerminal::RegisterReflection(ClassBuilder<ExampleTerminal>& b) {
     b.Property("Widget", &ExampleTerminal::Widget, PropertyFlags::Component)
         .Property("DefaultSceneRoot", &ExampleTerminal::DefaultSceneRoot, PropertyFlags::Component);
-    b.Function("PerformRandomEvent", &ExampleTerminal::PerformRandomEvent, {}, FunctionFlags::Callable)
-        .Function("UserConstructionScript", &ExampleTerminal::UserConstructionScript, {},
+    b.Function<&ExampleTerminal::PerformRandomEvent>("PerformRandomEvent", {}, FunctionFlags::Callable)
+        .Function<&ExampleTerminal::UserConstructionScript>("UserConstructionScript", {},
                   FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 void ExampleTerminal::GetDependencyList(std::vector<DependencyRecord>& out) {
@@ -32,7 +31,6 @@ void ExampleTerminal::GetDependencyList(std::vector<DependencyRecord>& out) {
                              {103, Dep::Uses, 0},           {104, Dep::Uses, 0},            {105, Dep::Uses, 0}, {106, Dep::Uses, 0},
                              {20, Dep::Uses, 0},            {22, Dep::Type, 0},             {29, Dep::Type, 0},  {191, Dep::Uses, 0}});
 }
-void ExampleTerminal::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 void ExampleTerminal::InitializeClass(DynamicClass& cls) { cls.ReferencedConvertedFields.push_back(ExampleUI::StaticClass()); }
 
 }  // namespace veska::game

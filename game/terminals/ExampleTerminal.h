@@ -7,6 +7,8 @@ namespace veska::game {
 
 class ExampleTerminal : public Actor {
     VESKA_GAME_CLASS(ExampleTerminal, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     ExampleTerminal();

@@ -1,36 +1,13 @@
 #pragma once
-// Calls into the neighbouring game objects (screens, upgrade console, achievement manager), made
-// by registered name. A call on an invalid reference is skipped, and so is a call whose target's
-// class has no such function or member: the neighbour is then treated as absent.
+// Writes into the neighbouring game objects (screens) by registered member name; calls go through
+// CallByName. A write to an invalid reference is skipped, and so is one whose target's class has no
+// such member: the neighbour is then treated as absent.
 #include <utility>
 
 #include "engine/object/Class.h"
-#include "engine/object/Function.h"
 #include "engine/object/Property.h"
 
 namespace veska::game {
-
-template <class T>
-struct NamedArg {
-    const char* name;
-    T value;
-};
-template <class T>
-NamedArg<T> Arg(const char* name, T value) {
-    return {name, std::move(value)};
-}
-
-// True when the call was made.
-template <class... T>
-bool CallIfPresent(Object* target, const char* function, NamedArg<T>... args) {
-    if (!target) return false;
-    Function* fn = target->FindFunction(Name(function));
-    if (!fn) return false;
-    ParamBlock block(*fn);
-    (block.Set(Name(args.name), std::move(args.value)), ...);
-    target->ProcessEvent(fn, block);
-    return true;
-}
 
 // Writes a member of the target by registered name; skipped when the target is invalid or has no
 // member of that name and type.

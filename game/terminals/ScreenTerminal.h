@@ -1,7 +1,8 @@
 #pragma once
-// Workstations B and C are one design for two jobs: the same screen hooks, cue playing and
-// registration, differing in their screen class, their layout and the delivery they report. This
-// template holds that design; each of the two classes registers itself and passes its differences in.
+// The workstation variants pass the base workstation's hooks on to their screens the same way; they
+// differ in their screen class, the screen's parameter names, their layout and the delivery they
+// report. This template holds what they share; B and C also share its registration, while A adds
+// dispatchers and registers its own list.
 #include "engine/object/Registration.h"
 #include "engine/ui/WidgetComponent.h"
 #include "engine/world/AudioComponent.h"
@@ -19,11 +20,11 @@ public:
 
     // ---- Hooks of Terminal ----
     void MoveToNextArea() override { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
-    void DisableJobRing() override { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
+    void DisableJobRing() override { variant::ToggleRing(TerminalUI.Get(), screenNames_, false); }
     void NotEnoughCredit() override { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
     void HideCursor() override { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
     void ShowCursor() override { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
-    void EnableJobRing() override { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
+    void EnableJobRing() override { variant::ToggleRing(TerminalUI.Get(), screenNames_, true); }
     void UpdateUnlockCostUI() override { variant::ShowUnlockCost(TerminalUI.Get(), TerminalUnlockCost); }
     void AutoUnlocked() override { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
     void UpdateUI_JobIndex(int32_t CurrentJobIndex) override {
@@ -32,7 +33,7 @@ public:
     }
     void ShowSmiley(int32_t Credits) override {
         smileyCredits_ = Credits;
-        variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), deliveryReport_, smileyCredits_);
+        variant::ShowSmiley(TerminalUI.Get(), screenNames_, AchievementManager.Get(), deliveryReport_, smileyCredits_);
     }
 
     void PostLoadSubobjects() override {
@@ -52,7 +53,8 @@ public:
 
 protected:
     // `deliveryReport` is the achievement manager's function that counts one delivered item.
-    ScreenTerminal(const VariantLayout& layout, const char* deliveryReport) : deliveryReport_(deliveryReport) {
+    ScreenTerminal(const VariantLayout& layout, const char* deliveryReport, const VariantScreenNames& screenNames = {"Enabled", "Credits"})
+        : screenNames_(screenNames), deliveryReport_(deliveryReport) {
         AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
         Audio = audio;
         if (WidgetComponent* widget = ScreenWidget.Get()) widget->WidgetClass = ClassRef<UserWidget>(Screen::StaticClass());
@@ -64,36 +66,48 @@ protected:
     template <class Self>
     static void RegisterScreenTerminal(ClassBuilder<Self>& b) {
         using Base = ScreenTerminal<Screen>;
-        b.Property("Audio", As<Self>(&Base::Audio), PropertyFlags::Component)
-            .Property("TerminalUI", As<Self>(&Base::TerminalUI),
-                      PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
-            .Property("K2Node_CustomEvent_Credits", As<Self>(&Base::smileyCredits_), PropertyFlags::Temporary)
-            .Property("K2Node_CustomEvent_TerminalRef", As<Self>(&Base::savedTerminalRef_), PropertyFlags::Temporary)
-            .Property("K2Node_CustomEvent_CurrentJobIndex", As<Self>(&Base::jobIndex_), PropertyFlags::Temporary);
+        RegisterScreenLink(b);
+        RegisterTemporaries(b);
         const uint32_t call = FunctionFlags::Callable;
-        b.Function("AutoUnlocked", &Base::AutoUnlocked, {}, call)
-            .Function("DisableJobRing", &Base::DisableJobRing, {}, call)
-            .Function("EnableJobRing", &Base::EnableJobRing, {}, call)
-            .Function("HideCursor", &Base::HideCursor, {}, call)
-            .Function("MoveToNextArea", &Base::MoveToNextArea, {}, call)
-            .Function("NotEnoughCredit", &Base::NotEnoughCredit, {}, call)
-            .Function("PlayTerminalSound", &Base::PlayTerminalSound, {"Sound"}, call)
-            .Function("SaveTerminalUI", &Base::SaveTerminalUI, {"TerminalRef"}, call)
-            .Function("ShowCursor", &Base::ShowCursor, {}, call)
-            .Function("ShowSmiley", &Base::ShowSmiley, {"Credits"}, call)
-            .Function("ShowUnlock", &Base::ShowUnlock, {}, call)
-            .Function("UpdateUI_JobIndex", &Base::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
-            .Function("UpdateUnlockCostUI", &Base::UpdateUnlockCostUI, {}, call)
-            .Function("UserConstructionScript", &Terminal::UserConstructionScript, {},
+        b.template Function<&Base::AutoUnlocked>("AutoUnlocked", {}, call)
+            .template Function<&Base::DisableJobRing>("DisableJobRing", {}, call)
+            .template Function<&Base::EnableJobRing>("EnableJobRing", {}, call)
+            .template Function<&Base::HideCursor>("HideCursor", {}, call)
+            .template Function<&Base::MoveToNextArea>("MoveToNextArea", {}, call)
+            .template Function<&Base::NotEnoughCredit>("NotEnoughCredit", {}, call)
+            .template Function<&Base::PlayTerminalSound>("PlayTerminalSound", {"Sound"}, call)
+            .template Function<&Base::SaveTerminalUI>("SaveTerminalUI", {"TerminalRef"}, call)
+            .template Function<&Base::ShowCursor>("ShowCursor", {}, call)
+            .template Function<&Base::ShowSmiley>("ShowSmiley", {"Credits"}, call)
+            .template Function<&Base::ShowUnlock>("ShowUnlock", {}, call)
+            .template Function<&Base::UpdateUI_JobIndex>("UpdateUI_JobIndex", {"CurrentJobIndex"}, call)
+            .template Function<&Base::UpdateUnlockCostUI>("UpdateUnlockCostUI", {}, call)
+            .template Function<&Terminal::UserConstructionScript>("UserConstructionScript", {},
                       FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
     }
 
-private:
-    static constexpr VariantScreenNames ScreenNames{"Enabled", "Credits"};
+    // The audio component and the linked screen.
+    template <class Self>
+    static void RegisterScreenLink(ClassBuilder<Self>& b) {
+        using Base = ScreenTerminal<Screen>;
+        b.Property("Audio", As<Self>(&Base::Audio), PropertyFlags::Component)
+            .Property("TerminalUI", As<Self>(&Base::TerminalUI),
+                      PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference);
+    }
+    // The event-graph temporaries, in registration order.
+    template <class Self>
+    static void RegisterTemporaries(ClassBuilder<Self>& b) {
+        using Base = ScreenTerminal<Screen>;
+        b.Property("K2Node_CustomEvent_Credits", As<Self>(&Base::smileyCredits_), PropertyFlags::Temporary)
+            .Property("K2Node_CustomEvent_TerminalRef", As<Self>(&Base::savedTerminalRef_), PropertyFlags::Temporary)
+            .Property("K2Node_CustomEvent_CurrentJobIndex", As<Self>(&Base::jobIndex_), PropertyFlags::Temporary);
+    }
     // A member of this base, as a member of the registering class.
     template <class Self, class T>
     static T Self::*As(T ScreenTerminal::*member) { return static_cast<T Self::*>(member); }
 
+private:
+    VariantScreenNames screenNames_;
     const char* deliveryReport_;
     // Event-graph temporaries: the last arguments received.
     int32_t smileyCredits_ = 0;

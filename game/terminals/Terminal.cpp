@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/ScriptOps.h"
+#include "engine/object/CallByName.h"
 #include "engine/world/Assets.h"
 #include "engine/world/DelegateBindings.h"
 #include "engine/world/GameplayStatics.h"
@@ -116,18 +117,18 @@ void Terminal::ActivateTerminal(bool& Activated) {
     if (game::CreditSystem* credit = CreditManager.Get()) credit->SpendCredit(TerminalUnlockCost);
     IsTerminalActive = true;
     if (game::TerminalTracker* tracker = TerminalTracker.Get()) tracker->TerminalCostIncrease();
-    CallIfPresent(UpgradeTerminal.Get(), "ActivateTerminal", Arg("Terminal_Activated", TerminalType));
+    CallByName(UpgradeTerminal.Get(), "ActivateTerminal", Arg("Terminal_Activated", TerminalType));
     if (game::CitizenSystem* citizens = CitizenSystem.Get()) citizens->TerminalActivated();
-    CallIfPresent(AchievementManager.Get(), "HandleTerminalUnlocks", Arg("UnlockType", TerminalType));
+    CallByName(AchievementManager.Get(), "HandleTerminalUnlocks", Arg("UnlockType", TerminalType));
     switch (TerminalType) {
-        case JobType::Ration: CallIfPresent(UpgradeTerminal.Get(), "UnlockRations"); break;
-        case JobType::Artillery: CallIfPresent(UpgradeTerminal.Get(), "UnlockArtillery"); break;
+        case JobType::Ration: CallByName(UpgradeTerminal.Get(), "UnlockRations"); break;
+        case JobType::Artillery: CallByName(UpgradeTerminal.Get(), "UnlockArtillery"); break;
         default: break;
     }
     Activated = true;
 }
 
-void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature(
+void Terminal::OnBoxBeginOverlap(
     ObjectRef<PrimitiveComponent> OverlappedComponent, ObjectRef<Actor> OtherActor, ObjectRef<PrimitiveComponent> OtherComp,
     int32_t OtherBodyIndex, bool bFromSweep, const HitResult& SweepResult) {
     beginOverlappedComponent_ = OverlappedComponent;
@@ -140,7 +141,7 @@ void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSig
     if (beginOtherActor_.Get() == GetPlayerCharacter(this, 0)) ShowCursor();
 }
 
-void Terminal::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature(
+void Terminal::OnBoxEndOverlap(
     ObjectRef<PrimitiveComponent> OverlappedComponent, ObjectRef<Actor> OtherActor, ObjectRef<PrimitiveComponent> OtherComp,
     int32_t OtherBodyIndex) {
     endOverlappedComponent_ = OverlappedComponent;
@@ -291,16 +292,16 @@ void Terminal::UpgradePurchased(UpgradeType Upgrade) {
         case UpgradeType::BetterQuality: HandleUpgrade_Quality(LastUpgradeLevel); break;
         default: return;
     }
-    CallIfPresent(AchievementManager.Get(), "HandleTerminalUpgrades", Arg("JobType", TerminalType), Arg("Upgrade", purchasedUpgrade_),
+    CallByName(AchievementManager.Get(), "HandleTerminalUpgrades", Arg("JobType", TerminalType), Arg("Upgrade", purchasedUpgrade_),
                   Arg("Level", LastUpgradeLevel));
     if (AllUpgradesCalled) return;
     CheckAllBranchesUnlocked(purchaseAllBranchesUnlocked_);
     if (!purchaseAllBranchesUnlocked_) return;
     AllUpgradesCalled = true;
     switch (TerminalType) {
-        case JobType::Uniform: CallIfPresent(AchievementManager.Get(), "HandleAllUniformBranchesUnlocked"); break;
-        case JobType::Ration: CallIfPresent(AchievementManager.Get(), "HandleAllRationBranchesUnlocked"); break;
-        case JobType::Artillery: CallIfPresent(AchievementManager.Get(), "HandleAllArtilleryBranchesUnlocked"); break;
+        case JobType::Uniform: CallByName(AchievementManager.Get(), "HandleAllUniformBranchesUnlocked"); break;
+        case JobType::Ration: CallByName(AchievementManager.Get(), "HandleAllRationBranchesUnlocked"); break;
+        case JobType::Artillery: CallByName(AchievementManager.Get(), "HandleAllArtilleryBranchesUnlocked"); break;
         default: break;
     }
 }
@@ -357,7 +358,13 @@ void Terminal::SetCreditMultiplier(float Multiplier) { CreditMultiplier = Multip
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(Terminal, "/Game/Blueprints/Terminals/Terminal", "Terminal_C", "Engine", ClassFlags::HasInstancedReference)
+namespace {
+// The registered names of the box's overlap handlers, which the component binding names too.
+constexpr const char* BoxBeginOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature";
+constexpr const char* BoxEndOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature";
+}  // namespace
+
+VESKA_IMPLEMENT_GAME_CLASS(Terminal, "/Game/Blueprints/Terminals/Terminal")
 
 void Terminal::RegisterReflection(ClassBuilder<Terminal>& b) {
     using T = Terminal;
@@ -424,47 +431,45 @@ void Terminal::RegisterReflection(ClassBuilder<Terminal>& b) {
 
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function("ActivateTerminal", &T::ActivateTerminal, {"Activated"}, call)
-        .Function("AutoUnlocked", &T::AutoUnlocked, {}, call)
-        .Function("BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature",
-                  &T::BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature,
+    b.Function<&T::ActivateTerminal>("ActivateTerminal", {"Activated"}, call)
+        .Function<&T::AutoUnlocked>("AutoUnlocked", {}, call)
+        .Function<&T::OnBoxBeginOverlap>(BoxBeginOverlapHandler,
                   {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, handler)
-        .Function("BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature",
-                  &T::BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature,
+        .Function<&T::OnBoxEndOverlap>(BoxEndOverlapHandler,
                   {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"}, handler)
-        .Function("CheckAllBranchesUnlocked", &T::CheckAllBranchesUnlocked, {"AllBranchesUnlocked"}, call)
-        .Function("DisableJobRing", &T::DisableJobRing, {}, call)
-        .Function("DriveProcessTimer", &T::DriveProcessTimer, {"Delta", "ProcessFinished"}, call)
-        .Function("EnableJobRing", &T::EnableJobRing, {}, call)
-        .Function("GetCurrentSequence", &T::GetCurrentSequence, {"Process"}, call)
-        .Function("GetLevel", &T::GetLevel, {"UpgradePath", "Level"}, call)
-        .Function("GetMultiplier", &T::GetMultiplier, {"Multiplier"}, call)
-        .Function("HandleNextStep", &T::HandleNextStep, {}, call)
-        .Function("HandleUpgrade_Automatic", &T::HandleUpgrade_Automatic, {"Level"}, call)
-        .Function("HandleUpgrade_Cooldowns", &T::HandleUpgrade_Cooldowns, {"Level"}, call)
-        .Function("HandleUpgrade_Quality", &T::HandleUpgrade_Quality, {"Level"}, call)
-        .Function("HideCursor", &T::HideCursor, {}, call)
-        .Function("IsLastStep", &T::IsLastStep, {"LastStep"}, call)
-        .Function("IsProcessCompleted", &T::IsProcessCompleted, {"ProcessCompleted"}, call)
-        .Function("MoveToNextArea", &T::MoveToNextArea, {}, call)
-        .Function("MoveToNextStep", &T::MoveToNextStep, {"WasLastStep"}, call)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, call)
-        .Function("PayCredits", &T::PayCredits, {"CreditsEarnt"}, call)
-        .Function("PerformProcess", &T::PerformProcess, {}, call)
-        .Function("PerformUpgrade", &T::PerformUpgrade, {"UpgradeChoice"}, call)
-        .Function("PlaySequence", &T::PlaySequence, {"SequenceDuration"}, call)
-        .Function("PushProgressFaster", &T::PushProgressFaster, {}, call)
-        .Function("ReceiveTick", &T::ReceiveTick, {"DeltaSeconds"}, FunctionFlags::EngineEvent)
-        .Function("SetCreditMultiplier", &T::SetCreditMultiplier, {"Multiplier"}, call)
-        .Function("ShowCursor", &T::ShowCursor, {}, call)
-        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, call)
-        .Function("SpeedUpgraded", &T::SpeedUpgraded, {"IncreasedMultiplier"}, call)
-        .Function("TerminalInteract", &T::TerminalInteract, {}, call)
-        .Function("ToggleAutomated", &T::ToggleAutomated, {"Automated"}, call)
-        .Function("UpdateUI_JobIndex", &T::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
-        .Function("UpdateUnlockCostUI", &T::UpdateUnlockCostUI, {}, call)
-        .Function("UpgradePurchased", &T::UpgradePurchased, {"Upgrade"}, call)
-        .Function("UserConstructionScript", &T::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+        .Function<&T::CheckAllBranchesUnlocked>("CheckAllBranchesUnlocked", {"AllBranchesUnlocked"}, call)
+        .Function<&T::DisableJobRing>("DisableJobRing", {}, call)
+        .Function<&T::DriveProcessTimer>("DriveProcessTimer", {"Delta", "ProcessFinished"}, call)
+        .Function<&T::EnableJobRing>("EnableJobRing", {}, call)
+        .Function<&T::GetCurrentSequence>("GetCurrentSequence", {"Process"}, call)
+        .Function<&T::GetLevel>("GetLevel", {"UpgradePath", "Level"}, call)
+        .Function<&T::GetMultiplier>("GetMultiplier", {"Multiplier"}, call)
+        .Function<&T::HandleNextStep>("HandleNextStep", {}, call)
+        .Function<&T::HandleUpgrade_Automatic>("HandleUpgrade_Automatic", {"Level"}, call)
+        .Function<&T::HandleUpgrade_Cooldowns>("HandleUpgrade_Cooldowns", {"Level"}, call)
+        .Function<&T::HandleUpgrade_Quality>("HandleUpgrade_Quality", {"Level"}, call)
+        .Function<&T::HideCursor>("HideCursor", {}, call)
+        .Function<&T::IsLastStep>("IsLastStep", {"LastStep"}, call)
+        .Function<&T::IsProcessCompleted>("IsProcessCompleted", {"ProcessCompleted"}, call)
+        .Function<&T::MoveToNextArea>("MoveToNextArea", {}, call)
+        .Function<&T::MoveToNextStep>("MoveToNextStep", {"WasLastStep"}, call)
+        .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, call)
+        .Function<&T::PayCredits>("PayCredits", {"CreditsEarnt"}, call)
+        .Function<&T::PerformProcess>("PerformProcess", {}, call)
+        .Function<&T::PerformUpgrade>("PerformUpgrade", {"UpgradeChoice"}, call)
+        .Function<&T::PlaySequence>("PlaySequence", {"SequenceDuration"}, call)
+        .Function<&T::PushProgressFaster>("PushProgressFaster", {}, call)
+        .Function<&T::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, FunctionFlags::EngineEvent)
+        .Function<&T::SetCreditMultiplier>("SetCreditMultiplier", {"Multiplier"}, call)
+        .Function<&T::ShowCursor>("ShowCursor", {}, call)
+        .Function<&T::ShowSmiley>("ShowSmiley", {"Credits"}, call)
+        .Function<&T::SpeedUpgraded>("SpeedUpgraded", {"IncreasedMultiplier"}, call)
+        .Function<&T::TerminalInteract>("TerminalInteract", {}, call)
+        .Function<&T::ToggleAutomated>("ToggleAutomated", {"Automated"}, call)
+        .Function<&T::UpdateUI_JobIndex>("UpdateUI_JobIndex", {"CurrentJobIndex"}, call)
+        .Function<&T::UpdateUnlockCostUI>("UpdateUnlockCostUI", {}, call)
+        .Function<&T::UpgradePurchased>("UpgradePurchased", {"Upgrade"}, call)
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 
 void Terminal::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {98, 133, 134, 135, 136}); }
@@ -497,11 +502,11 @@ void Terminal::InitializeClass(DynamicClass& cls) {
     BlueprintComponentDelegateBinding end;
     end.ComponentPropertyName = Name("Box");
     end.DelegatePropertyName = Name("OnComponentEndOverlap");
-    end.FunctionNameToBind = Name("BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature");
+    end.FunctionNameToBind = Name(BoxEndOverlapHandler);
     BlueprintComponentDelegateBinding begin;
     begin.ComponentPropertyName = Name("Box");
     begin.DelegatePropertyName = Name("OnComponentBeginOverlap");
-    begin.FunctionNameToBind = Name("BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature");
+    begin.FunctionNameToBind = Name(BoxBeginOverlapHandler);
     binding->ComponentDelegateBindings = {end, begin};
     cls.DynamicBindingObjects.push_back(binding);
 }

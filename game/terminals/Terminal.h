@@ -22,6 +22,9 @@ class TerminalTracker;
 
 class Terminal : public Actor {
     VESKA_GAME_CLASS(Terminal, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     Terminal();
@@ -78,10 +81,10 @@ public:
     virtual void NotEnoughCredit() {}
     virtual void HideCursor() {}
     virtual void ShowCursor() {}
-    virtual void BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature(
+    virtual void OnBoxEndOverlap(
         ObjectRef<PrimitiveComponent> OverlappedComponent, ObjectRef<Actor> OtherActor, ObjectRef<PrimitiveComponent> OtherComp,
         int32_t OtherBodyIndex);
-    virtual void BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature(
+    virtual void OnBoxBeginOverlap(
         ObjectRef<PrimitiveComponent> OverlappedComponent, ObjectRef<Actor> OtherActor, ObjectRef<PrimitiveComponent> OtherComp,
         int32_t OtherBodyIndex, bool bFromSweep, const HitResult& SweepResult);
     virtual void EnableJobRing() {}

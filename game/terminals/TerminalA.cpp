@@ -12,12 +12,9 @@ const VariantScreenNames ScreenNames{"Enable", "CreditAmount"};
 const VariantLayout Layout{{-14.5f, 90.0002f, 0.f}, {0.f, 15.0825f, 11.5059f}, {1.0625f, 1.0525f, 0.99f}};
 }  // namespace
 
-TerminalA::TerminalA() {
-    AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
-    Audio = audio;
-    variant::ApplyLayout(*this, Layout);
+TerminalA::TerminalA() : ScreenTerminal(Layout, "HandleUniformsPressed", ScreenNames) {
     if (BoxComponent* box = Box.Get()) box->RelativeScale3D = {3.f, 2.5f, 0.75f};
-    audio->SetupAttachment(DefaultSceneRoot.Get());
+    AudioComponent* audio = Audio.Get();
     audio->Sound = GetUsedAsset<SoundBase>(TerminalA::StaticClass(), 0);
     audio->bOverrideAttenuation = true;
     audio->AttenuationOverrides.AttenuationShapeExtents = {200.f, 0.f, 0.f};
@@ -25,82 +22,43 @@ TerminalA::TerminalA() {
     audio->bAutoActivate = false;
 }
 
-void TerminalA::PostLoadSubobjects() {
-    Terminal::PostLoadSubobjects();
-    if (AudioComponent* audio = Audio.Get()) audio->CreationMethod = EComponentCreationMethod::Native;
-}
-
-// ---- Hooks passed on to the screen ----
-
-void TerminalA::MoveToNextArea() { variant::CallScreen(TerminalUI.Get(), "MoveToNextArea"); }
-
-void TerminalA::DisableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, false); }
-
-void TerminalA::NotEnoughCredit() { variant::CallScreen(TerminalUI.Get(), "NotEnoughCredit"); }
-
-void TerminalA::HideCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::Hidden); }
-
-void TerminalA::ShowCursor() { variant::SetCursor(TerminalUI.Get(), ESlateVisibility::HitTestInvisible); }
-
-void TerminalA::EnableJobRing() { variant::ToggleRing(TerminalUI.Get(), ScreenNames, true); }
-
-void TerminalA::AutoUnlocked() { variant::CallScreen(TerminalUI.Get(), "AutoJob_Unlocked"); }
-
-void TerminalA::UpdateUI_JobIndex(int32_t CurrentJobIndex) {
-    jobIndex_ = CurrentJobIndex;
-    variant::UpdateNextJob(TerminalUI.Get(), jobIndex_);
-}
-
 void TerminalA::ShowSmiley(int32_t Credits) {
-    smileyCredits_ = Credits;
-    variant::ShowSmiley(TerminalUI.Get(), ScreenNames, AchievementManager.Get(), "HandleUniformsPressed", smileyCredits_);
+    ScreenTerminal::ShowSmiley(Credits);
     FireFirstJobVo.Broadcast();
 }
-
-void TerminalA::ShowUnlock() { variant::CallScreen(TerminalUI.Get(), "ShowUnlock"); }
-
-void TerminalA::SaveTerminalUI(ObjectRef<TerminalA_UI> TerminalRef) {
-    savedTerminalRef_ = TerminalRef;
-    TerminalUI = savedTerminalRef_;
-}
-
-void TerminalA::PlayTerminalSounds(ObjectRef<SoundCue> Sound) { variant::PlayCue(Audio.Get(), Sound); }
 
 void TerminalA::FirstTimeActivation() { FireActivationVo.Broadcast(); }
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalA, "/Game/Blueprints/Terminals/TerminalA", "TerminalA_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalA, "/Game/Blueprints/Terminals/TerminalA")
 
 void TerminalA::RegisterReflection(ClassBuilder<TerminalA>& b) {
     using T = TerminalA;
+    using Base = ScreenTerminal<TerminalA_UI>;
     // Dispatchers: bindable and callable from Blueprints, set only on the class defaults.
     const uint64_t dispatcher = PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::ZeroConstructor |
                                 PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
                                 PropertyFlags::BlueprintCallable | PropertyFlags::NativePublic;
-    b.Property("Audio", &T::Audio, PropertyFlags::Component)
-        .Property("TerminalUI", &T::TerminalUI, PropertyFlags::EditDefaultsOnly | PropertyFlags::ExportObject | PropertyFlags::InstancedReference)
-        .Property("FireActivationVo", &T::FireActivationVo, dispatcher)
-        .Property("FireFirstJobVo", &T::FireFirstJobVo, dispatcher)
-        .Property("K2Node_CustomEvent_Credits", &T::smileyCredits_, PropertyFlags::Temporary)
-        .Property("K2Node_CustomEvent_TerminalRef", &T::savedTerminalRef_, PropertyFlags::Temporary)
-        .Property("K2Node_CustomEvent_CurrentJobIndex", &T::jobIndex_, PropertyFlags::Temporary);
+    RegisterScreenLink(b);
+    b.Property("FireActivationVo", &T::FireActivationVo, dispatcher).Property("FireFirstJobVo", &T::FireFirstJobVo, dispatcher);
+    RegisterTemporaries(b);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function("AutoUnlocked", &T::AutoUnlocked, {}, call)
-        .Function("DisableJobRing", &T::DisableJobRing, {}, call)
-        .Function("EnableJobRing", &T::EnableJobRing, {}, call)
-        .Function("FirstTimeActivation", &T::FirstTimeActivation, {}, call)
-        .Function("HideCursor", &T::HideCursor, {}, call)
-        .Function("MoveToNextArea", &T::MoveToNextArea, {}, call)
-        .Function("NotEnoughCredit", &T::NotEnoughCredit, {}, call)
-        .Function("PlayTerminalSounds", &T::PlayTerminalSounds, {"Sound"}, call)
-        .Function("ReceiveBeginPlay", &T::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent)
-        .Function("SaveTerminalUI", &T::SaveTerminalUI, {"TerminalRef"}, call)
-        .Function("ShowCursor", &T::ShowCursor, {}, call)
-        .Function("ShowSmiley", &T::ShowSmiley, {"Credits"}, call)
-        .Function("ShowUnlock", &T::ShowUnlock, {}, call)
-        .Function("UpdateUI_JobIndex", &T::UpdateUI_JobIndex, {"CurrentJobIndex"}, call)
-        .Function("UserConstructionScript", &Terminal::UserConstructionScript, {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
+    b.Function<&Base::AutoUnlocked>("AutoUnlocked", {}, call)
+        .Function<&Base::DisableJobRing>("DisableJobRing", {}, call)
+        .Function<&Base::EnableJobRing>("EnableJobRing", {}, call)
+        .Function<&T::FirstTimeActivation>("FirstTimeActivation", {}, call)
+        .Function<&Base::HideCursor>("HideCursor", {}, call)
+        .Function<&Base::MoveToNextArea>("MoveToNextArea", {}, call)
+        .Function<&Base::NotEnoughCredit>("NotEnoughCredit", {}, call)
+        .Function<&T::PlayTerminalSounds>("PlayTerminalSounds", {"Sound"}, call)
+        .Function<&T::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
+        .Function<&Base::SaveTerminalUI>("SaveTerminalUI", {"TerminalRef"}, call)
+        .Function<&Base::ShowCursor>("ShowCursor", {}, call)
+        .Function<&T::ShowSmiley>("ShowSmiley", {"Credits"}, call)
+        .Function<&Base::ShowUnlock>("ShowUnlock", {}, call)
+        .Function<&Base::UpdateUI_JobIndex>("UpdateUI_JobIndex", {"CurrentJobIndex"}, call)
+        .Function<&Terminal::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
     // The dispatchers' signatures, without parameters.
     const uint32_t signature = FunctionFlags::Public | FunctionFlags::Delegate | FunctionFlags::MulticastDelegate;
     b.GetClass().AddFunction(std::make_unique<Function>(Name("FireActivationVo__DelegateSignature"), signature, std::vector<FunctionParam>{},

@@ -15,11 +15,9 @@ TerminalB::TerminalB() : ScreenTerminal(Layout, "HandleRationsPrepared") {
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalB, "/Game/Blueprints/Terminals/TerminalB", "TerminalB_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalB, "/Game/Blueprints/Terminals/TerminalB")
 
 void TerminalB::RegisterReflection(ClassBuilder<TerminalB>& b) { RegisterScreenTerminal(b); }
-
-void TerminalB::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 
 void TerminalB::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{71, Dep::Type, 0},  {24, Dep::Uses, Dep::Creates}, {10, Dep::Uses, Dep::Creates}, {100, Dep::Uses, Dep::Creates},

@@ -7,7 +7,9 @@
 namespace veska::game {
 
 class TerminalB : public ScreenTerminal<TerminalB_UI> {
-    VESKA_GAME_CLASS(TerminalB, Terminal)
+    VESKA_GAME_CLASS(TerminalB, ScreenTerminal<TerminalB_UI>)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalB();

@@ -14,11 +14,9 @@ TerminalC::TerminalC() : ScreenTerminal(Layout, "HandleArtilleryManufactured") {
 
 // ---- Registration ----
 
-VESKA_IMPLEMENT_GAME_CLASS(TerminalC, "/Game/Blueprints/Terminals/TerminalC", "TerminalC_C", "Engine", ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(TerminalC, "/Game/Blueprints/Terminals/TerminalC")
 
 void TerminalC::RegisterReflection(ClassBuilder<TerminalC>& b) { RegisterScreenTerminal(b); }
-
-void TerminalC::GetUsedAssetList(std::vector<DependencyRecord>&) {}
 
 void TerminalC::GetDependencyList(std::vector<DependencyRecord>& out) {
     AppendDependencies(out, {{71, Dep::Type, 0},  {24, Dep::Uses, Dep::Creates}, {10, Dep::Uses, Dep::Creates}, {100, Dep::Uses, Dep::Creates},

@@ -7,7 +7,9 @@
 namespace veska::game {
 
 class TerminalC : public ScreenTerminal<TerminalC_UI> {
-    VESKA_GAME_CLASS(TerminalC, Terminal)
+    VESKA_GAME_CLASS(TerminalC, ScreenTerminal<TerminalC_UI>)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     TerminalC();

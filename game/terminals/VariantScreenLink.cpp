@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/object/CallByName.h"
 #include "game/terminals/NeighbourCalls.h"
 #include "game/terminals/Terminal.h"
 
@@ -21,20 +22,20 @@ void ApplyLayout(Terminal& terminal, const VariantLayout& layout) {
     }
 }
 
-void CallScreen(Object* screen, const char* function) { CallIfPresent(screen, function); }
+void CallScreen(Object* screen, const char* function) { CallByName(screen, function); }
 
 void ToggleRing(Object* screen, const VariantScreenNames& names, bool enable) {
-    CallIfPresent(screen, "ToggleRingVisibility", Arg(names.RingParam, enable));
+    CallByName(screen, "ToggleRingVisibility", Arg(names.RingParam, enable));
 }
 
 void SetCursor(Object* screen, ESlateVisibility visibility) { SetMemberIfPresent(screen, "CursorVisibility", visibility); }
 
-void UpdateNextJob(Object* screen, int32_t jobIndex) { CallIfPresent(screen, "UpdateNextJob", Arg("NextJobIndex", jobIndex)); }
+void UpdateNextJob(Object* screen, int32_t jobIndex) { CallByName(screen, "UpdateNextJob", Arg("NextJobIndex", jobIndex)); }
 
 void ShowSmiley(Object* screen, const VariantScreenNames& names, Object* achievementManager, const char* deliveryReport,
                 int32_t credits) {
-    CallIfPresent(screen, "ShowSmiley", Arg(names.SmileyParam, credits));
-    CallIfPresent(achievementManager, deliveryReport);
+    CallByName(screen, "ShowSmiley", Arg(names.SmileyParam, credits));
+    CallByName(achievementManager, deliveryReport);
 }
 
 void ShowUnlockCost(Object* screen, int32_t price) {

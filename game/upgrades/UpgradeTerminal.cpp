@@ -2,12 +2,8 @@
 
 namespace veska::game {
 
-VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal, "/Game/Blueprints/Terminals/UpgradeTerminal", "UpgradeTerminal_C", "Engine",
-                           ClassFlags::HasInstancedReference)
+VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal, "/Game/Blueprints/Terminals/UpgradeTerminal")
 
 void UpgradeTerminal::RegisterReflection(ClassBuilder<UpgradeTerminal>&) {}
-void UpgradeTerminal::GetDependencyList(std::vector<DependencyRecord>&) {}
-void UpgradeTerminal::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void UpgradeTerminal::InitializeClass(DynamicClass&) {}
 
 }  // namespace veska::game

@@ -12,7 +12,12 @@
 #include "engine/app/Engine.h"
 #include "engine/app/GameUserSettings.h"
 #include "engine/core/EventLog.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundBase.h"
+#include "engine/ui/GameViewport.h"
 #include "engine/world/GameInstance.h"
+#include "engine/world/GameplayStatics.h"
+#include "engine/world/InputComponent.h"
 #include "engine/world/SystemLibrary.h"
 #include "engine/ui/UiTestWidgets.h"
 #include "engine/world/World.h"
@@ -75,6 +80,47 @@ TEST_F(EngineTest, TravelAndQuitHappenAtTheEndOfTheFrame) {
     EXPECT_TRUE(engine.IsQuitRequested());
 }
 
+// Each world reaches its own engine (through its game instance): two engines side by side in one
+// process share no travel, quit, console, viewport, sound or input map.
+TEST_F(EngineTest, TwoEnginesInOneProcessKeepTheirServicesApart) {
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
+        "input": {"actions": {"Pause": ["Q"]}}})";
+    Engine other;
+    other.PreInit({dir.string(), ""});
+    std::string error;
+    ASSERT_TRUE(other.Init(error)) << error;
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
+        "input": {"actions": {"Pause": ["P"]}}})";
+    ASSERT_TRUE(engine.Init(error)) << error;
+    World* mine = engine.GetWorld();
+    World* theirs = other.GetWorld();
+    ASSERT_NE(mine->GetGameInstance(), theirs->GetGameInstance());
+
+    OpenLevel(theirs, "Second");
+    ExecuteConsoleCommand(mine, "r.DefaultFeature.MotionBlur 0");
+    PlaySound2D(mine, NewObject<SoundCue>(mine, "Cue"));
+    engine.Tick(1.f / 60.f);
+    other.Tick(1.f / 60.f);
+    EXPECT_EQ(engine.CurrentLevelName(), "Fixture");
+    EXPECT_EQ(other.CurrentLevelName(), "Second");
+    EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 0);
+    EXPECT_EQ(other.Console().GetInt("r.DefaultFeature.MotionBlur"), 1);
+    const std::vector<UserWidget*> onMyScreen = engine.Viewport().Widgets();
+    auto* screen = Cast<UserWidget>(other.CreateWidget(LevelScreen::StaticClass()));
+    screen->AddToViewport(0);
+    EXPECT_EQ(engine.Viewport().Widgets(), onMyScreen);
+    EXPECT_EQ(other.Viewport().Widgets().back(), screen);
+    EXPECT_EQ(engine.AudioRecording().PlayedSounds().size(), 1u);
+    EXPECT_TRUE(other.AudioRecording().PlayedSounds().empty());
+    EXPECT_EQ(mine->GetInputSettings()->ActionsForKey(Key("P")), std::vector<Name>{Name("Pause")});
+    EXPECT_TRUE(mine->GetInputSettings()->ActionsForKey(Key("Q")).empty());
+    EXPECT_EQ(other.GetWorld()->GetInputSettings()->ActionsForKey(Key("Q")), std::vector<Name>{Name("Pause")});
+
+    QuitGame(other.GetWorld());
+    EXPECT_TRUE(other.IsQuitRequested());
+    EXPECT_FALSE(engine.IsQuitRequested());
+}
+
 TEST_F(EngineTest, KeysGoThroughTheInputMapOnce) {
     std::string error;
     ASSERT_TRUE(engine.Init(error)) << error;
@@ -111,6 +157,22 @@ TEST_F(EngineTest, WidgetDelaysRunWhilePaused) {
     for (int frame = 0; frame < 10; ++frame) engine.Tick(1.f / 60.f);
     EXPECT_TRUE(engine.GetWorld()->IsPaused());
     EXPECT_EQ(Journal().back(), "widget resumed 4");
+}
+
+// The fixture's begin-play script waits 0.5 s of world time before it pokes Beta: no time passes while paused.
+TEST_F(EngineTest, ALevelScriptWaitStandsStillWhilePaused) {
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    const auto pokedBeta = [] { return std::count(Journal().begin(), Journal().end(), "poke Beta 1"); };
+    engine.Tick(0.25f);
+    engine.SetGamePaused(true);
+    for (int frame = 0; frame < 60; ++frame) engine.Tick(1.f / 60.f);
+    EXPECT_EQ(pokedBeta(), 0) << "a paused second ended the wait";
+    engine.SetGamePaused(false);
+    engine.Tick(0.2f);
+    EXPECT_EQ(pokedBeta(), 0);
+    engine.Tick(0.1f);
+    EXPECT_EQ(pokedBeta(), 1);
 }
 
 TEST_F(EngineTest, EveryFramePaintsAndReReadsBindingsWithoutAScreenshot) {

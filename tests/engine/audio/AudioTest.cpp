@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/world/AudioComponent.h"
 #include "engine/world/GameplayStatics.h"
+#include "engine/world/TestEngineServices.h"
 #include "engine/world/WorldFixtures.h"
 
 namespace veska::test {
@@ -14,16 +15,13 @@ class AudioTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        SetAudioDevice(&device);
+        services.Attach(world);
         cueA = NewObject<SoundCue>(world, "CueA");
         cueA->Duration = 1.f;
         cueB = NewObject<SoundCue>(world, "CueB");
         cueB->Duration = 2.f;
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        SetAudioDevice(nullptr);
-    }
+    void TearDown() override { WorldTest::TearDown(); }
     // "<Kind> <sound name> @<world time>" for every event.
     Strings Log() const {
         Strings out;
@@ -42,7 +40,8 @@ protected:
         audio->BeginPlay();
         return audio;
     }
-    RecordingAudioDevice device;
+    TestEngineServices services;
+    RecordingAudioDevice& device = services.audio;
     SoundCue* cueA = nullptr;
     SoundCue* cueB = nullptr;
 };

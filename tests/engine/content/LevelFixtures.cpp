@@ -2,6 +2,7 @@
 
 #include "engine/object/Class.h"
 #include "engine/ui/WidgetComponent.h"
+#include "engine/world/GameplayStatics.h"
 #include "engine/world/World.h"
 
 namespace veska::test {
@@ -47,21 +48,26 @@ void LevelBox::RegisterReflection(ClassBuilder<LevelBox>& b) {
     b.Property("Internal", &LevelBox::Internal, PropertyFlags::BlueprintVisible);
     b.Property("Shown", &LevelBox::Shown, PropertyFlags::Edit | PropertyFlags::EditConst | PropertyFlags::BlueprintVisible);
     b.Property("Fired", &LevelBox::Fired, PropertyFlags::BlueprintAssignable);
-    b.Function("UserConstructionScript", &LevelBox::UserConstructionScript, {}, FunctionFlags::EngineEvent);
-    b.Function("ReceiveBeginPlay", &LevelBox::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent);
-    b.Function("Poke", &LevelBox::Poke, {"Amount", "From"}, FunctionFlags::Callable);
-    b.Function("CountPokes", &LevelBox::CountPokes, {"Total", "Any"}, FunctionFlags::Callable);
-    b.Function("Fire", &LevelBox::Fire, {}, FunctionFlags::Callable);
-    b.Function("OnFired", &LevelBox::OnFired, {}, FunctionFlags::BoundHandler);
+    b.Function<&LevelBox::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent);
+    b.Function<&LevelBox::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent);
+    b.Function<&LevelBox::Poke>("Poke", {"Amount", "From"}, FunctionFlags::Callable);
+    b.Function<&LevelBox::CountPokes>("CountPokes", {"Total", "Any"}, FunctionFlags::Callable);
+    b.Function<&LevelBox::Fire>("Fire", {}, FunctionFlags::Callable);
+    b.Function<&LevelBox::OnFired>("OnFired", {}, FunctionFlags::BoundHandler);
 }
 
-void LevelScreen::Construct() { Journal().push_back("widget construct"); }
+void LevelScreen::Construct() {
+    Journal().push_back("widget construct");
+    // What a screen's Construct typically asks for: the pawn the player controls.
+    const Pawn* pawn = GetPlayerPawn(this, 0);
+    Journal().push_back("widget sees " + (pawn ? pawn->GetName() : std::string("no pawn")));
+}
 void LevelScreen::Resume(int32_t EntryPoint) { Journal().push_back("widget resumed " + std::to_string(EntryPoint)); }
 
 VESKA_IMPLEMENT_CLASS(LevelScreen, "/Script/LevelTests", "LevelScreen", "Engine", 0)
 void LevelScreen::RegisterReflection(ClassBuilder<LevelScreen>& b) {
-    b.Function("Construct", &LevelScreen::Construct, {}, FunctionFlags::EngineEvent);
-    b.Function("Resume", &LevelScreen::Resume, {"EntryPoint"}, FunctionFlags::EngineEvent);
+    b.Function<&LevelScreen::Construct>("Construct", {}, FunctionFlags::EngineEvent);
+    b.Function<&LevelScreen::Resume>("Resume", {"EntryPoint"}, FunctionFlags::EngineEvent);
 }
 
 LevelScreenActor::LevelScreenActor() {

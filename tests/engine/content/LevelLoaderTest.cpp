@@ -116,10 +116,11 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
     EXPECT_LT(lastConstruct, widget);
     EXPECT_LT(widget, firstBegin);
     EXPECT_LT(firstBegin, poke);
-    // The player possesses the named pawn.
+    // The player possesses the named pawn before any widget is constructed.
     PlayerController* pc = level->world->GetFirstPlayerController();
     ASSERT_NE(pc, nullptr);
     EXPECT_EQ(pc->GetPawn(), host.FindTarget("Player"));
+    EXPECT_EQ(Journal()[widget + 1], "widget sees Player") << "the component screen's Construct runs after possession";
 
     EXPECT_EQ(host.calls, (std::vector<std::string>{"create LevelScreen", "add LevelScreen 0", "cursor on", "input UIOnly focus"}));
     ASSERT_NE(level->script.Variable("menu"), nullptr);

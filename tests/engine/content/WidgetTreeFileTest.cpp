@@ -18,9 +18,11 @@ using nlohmann::json;
 // Two screens whose trees hold each other.
 class LoopA : public UserWidget {
     VESKA_GAME_CLASS(LoopA, UserWidget)
+    static void InitializeClass(DynamicClass& cls);
 };
 class LoopB : public UserWidget {
     VESKA_GAME_CLASS(LoopB, UserWidget)
+    static void InitializeClass(DynamicClass& cls);
 };
 
 namespace {
@@ -33,28 +35,23 @@ void InitializeLoop(DynamicClass& cls, const char* other) {
 }
 }  // namespace
 
-VESKA_IMPLEMENT_GAME_CLASS(LoopA, "/Game/Tests/UI/LoopA", "LoopA_C", "Engine", 0)
-void LoopA::GetDependencyList(std::vector<DependencyRecord>&) {}
-void LoopA::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(LoopA, "/Game/Tests/UI/LoopA")
 void LoopA::RegisterReflection(ClassBuilder<LoopA>&) {}
 void LoopA::InitializeClass(DynamicClass& cls) { InitializeLoop(cls, "/Game/Tests/UI/LoopB.LoopB_C"); }
-VESKA_IMPLEMENT_GAME_CLASS(LoopB, "/Game/Tests/UI/LoopB", "LoopB_C", "Engine", 0)
-void LoopB::GetDependencyList(std::vector<DependencyRecord>&) {}
-void LoopB::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(LoopB, "/Game/Tests/UI/LoopB")
 void LoopB::RegisterReflection(ClassBuilder<LoopB>&) {}
 void LoopB::InitializeClass(DynamicClass& cls) { InitializeLoop(cls, "/Game/Tests/UI/LoopA.LoopA_C"); }
 
 // A screen with one used asset that is in no manifest.
 class MissingAssetScreen : public UserWidget {
     VESKA_GAME_CLASS(MissingAssetScreen, UserWidget)
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
 };
-VESKA_IMPLEMENT_GAME_CLASS(MissingAssetScreen, "/Game/Tests/UI/MissingAssetScreen", "MissingAssetScreen_C", "Engine", 0)
-void MissingAssetScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(MissingAssetScreen, "/Game/Tests/UI/MissingAssetScreen")
 void MissingAssetScreen::GetUsedAssetList(std::vector<DependencyRecord>& out) {
     out.push_back({{Name("/Game/Tests/T_Missing"), Name("T_Missing"), Name("/Script/Engine"), Name("Texture2D")}, 0, 0, -1});
 }
 void MissingAssetScreen::RegisterReflection(ClassBuilder<MissingAssetScreen>&) {}
-void MissingAssetScreen::InitializeClass(DynamicClass&) {}
 
 namespace {
 

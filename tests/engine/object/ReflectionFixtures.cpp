@@ -29,12 +29,12 @@ void Counter::MaybeReport(int32_t& Reported) {
     if (Count != 0) Reported = Count;
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(Counter, "/Game/Tests/Counter", "Counter_C", "Engine", 0)
+VESKA_IMPLEMENT_GAME_CLASS(Counter, "/Game/Tests/Counter")
 void Counter::RegisterReflection(ClassBuilder<Counter>& b) {
-    b.Function("Add", &Counter::Add, {"Amount"}, FunctionFlags::Callable)
-        .Function("Describe", &Counter::Describe, {"Scale", "Positive", "Scaled"}, FunctionFlags::Callable)
-        .Function("Label", &Counter::Label, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
-        .Function("MaybeReport", &Counter::MaybeReport, {"Reported"}, FunctionFlags::Callable);
+    b.Function<&Counter::Add>("Add", {"Amount"}, FunctionFlags::Callable)
+        .Function<&Counter::Describe>("Describe", {"Scale", "Positive", "Scaled"}, FunctionFlags::Callable)
+        .Function<&Counter::Label>("Label", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure)
+        .Function<&Counter::MaybeReport>("MaybeReport", {"Reported"}, FunctionFlags::Callable);
     b.Property("Count", &Counter::Count, PropertyFlags::EditAnywhere)
         .Property("Rate", &Counter::Rate, PropertyFlags::EditDefaultsOnly)
         .Property("Other", &Counter::Other, PropertyFlags::EditInstanceOnly)
@@ -43,21 +43,25 @@ void Counter::RegisterReflection(ClassBuilder<Counter>& b) {
         .Property("Stored", &Counter::Stored, PropertyFlags::EditAnywhere)
         .Property("HUD Reference", &Counter::ShadowCount, PropertyFlags::EditAnywhere);
 }
-void Counter::GetUsedAssetList(std::vector<DependencyRecord>& out) {
+void Counter::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+void Counter::GetDependencyList(std::vector<DependencyRecord>&) {}
+void Counter::InitializeClass(DynamicClass&) { ++initialisations; }
+
+VESKA_IMPLEMENT_GAME_CLASS(DoubleCounter, "/Game/Tests/DoubleCounter", ConfigName{"Game"}, ClassFlags::Transient)
+void DoubleCounter::RegisterReflection(ClassBuilder<DoubleCounter>& b) {
+    b.Function<&DoubleCounter::Add>("Add", {"Amount"}, FunctionFlags::Callable);
+}
+void DoubleCounter::InitializeClass(DynamicClass&) { ++initialisations; }
+
+VESKA_IMPLEMENT_GAME_CLASS(AssetUser, "/Game/Tests/AssetUser", "AssetUser_C", "Engine", 0)
+void AssetUser::RegisterReflection(ClassBuilder<AssetUser>&) {}
+void AssetUser::GetUsedAssetList(std::vector<DependencyRecord>& out) {
     out.push_back({{"/Game/Tests/Assets/Present", "Present", "/Script/VeskaTests", "TestAsset"}, 2, 0, 0});
     out.push_back({{"/Game/Tests/Assets/Missing", "Missing", "/Script/VeskaTests", "TestAsset"}, 2, 0, 1});
     out.push_back({{"/Game/Tests/Assets/Wrong", "Wrong", "/Script/VeskaTests", "OtherAsset"}, 2, 0, 2});
 }
-void Counter::GetDependencyList(std::vector<DependencyRecord>& out) { GetUsedAssetList(out); }
-void Counter::InitializeClass(DynamicClass&) { ++initialisations; }
-
-VESKA_IMPLEMENT_GAME_CLASS(DoubleCounter, "/Game/Tests/DoubleCounter", "DoubleCounter_C", "Engine", 0)
-void DoubleCounter::RegisterReflection(ClassBuilder<DoubleCounter>& b) {
-    b.Function("Add", &DoubleCounter::Add, {"Amount"}, FunctionFlags::Callable);
-}
-void DoubleCounter::GetUsedAssetList(std::vector<DependencyRecord>&) {}
-void DoubleCounter::GetDependencyList(std::vector<DependencyRecord>&) {}
-void DoubleCounter::InitializeClass(DynamicClass&) { ++initialisations; }
+void AssetUser::GetDependencyList(std::vector<DependencyRecord>& out) { GetUsedAssetList(out); }
+void AssetUser::InitializeClass(DynamicClass&) {}
 
 VESKA_IMPLEMENT_CLASS(TestAsset, "/Script/VeskaTests", "TestAsset", "Engine", 0)
 void TestAsset::RegisterReflection(ClassBuilder<TestAsset>&) {}

@@ -18,6 +18,9 @@ struct Pair {
 
 class Counter : public Object {
     VESKA_GAME_CLASS(Counter, Object)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     int32_t Count = 0;
@@ -37,14 +40,22 @@ public:
     static int initialisations;
 };
 
+// Declares a class initialisation but no asset lists, and registers its own configuration and a flag.
 class DoubleCounter : public Counter {
     VESKA_GAME_CLASS(DoubleCounter, Counter)
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     void Add(int32_t Amount) override { Count += 2 * Amount; }
     std::string Label() const override { return "double"; }
 
     static int initialisations;
+};
+
+// Uses three assets (present, missing, of the wrong class). Used assets resolve when the class is
+// initialised, once per process: only the used-asset test touches this class, after making them.
+class AssetUser : public Object {
+    VESKA_GAME_CLASS(AssetUser, Object)
 };
 
 // A plain asset class, for used-asset tests.

@@ -106,7 +106,9 @@ TEST_F(ReflectionTest, GetterAndBuilderAreIdempotent) {
 
 TEST_F(ReflectionTest, ClassInitialisationRunsOncePerClassWithItsFirstDefaultObject) {
     Package* pkg = FindOrCreatePackage("/Game/Tests/World");
-    EXPECT_EQ(Counter::initialisations, 0);
+    // Other tests of this process may have made counters already; nothing else initialises them.
+    EXPECT_EQ(Counter::initialisations, Counter::StaticClass()->ClassInitialised() ? 1 : 0);
+    EXPECT_EQ(DoubleCounter::initialisations, DoubleCounter::StaticClass()->ClassInitialised() ? 1 : 0);
     NewObject<DoubleCounter>(pkg);
     NewObject<Counter>(pkg);
     NewObject<DoubleCounter>(pkg);
@@ -115,10 +117,32 @@ TEST_F(ReflectionTest, ClassInitialisationRunsOncePerClassWithItsFirstDefaultObj
     EXPECT_TRUE(Counter::StaticClass()->GetDefaultObject()->IsDefaultObject());
 }
 
+// A game class registers only what differs from its parent; a hook it does not declare is not its parent's.
+TEST_F(ReflectionTest, AGameClassDerivesItsNameAndTakesOnlyTheHooksItDeclares) {
+    const ClassInfo& counter = Counter::StaticClassInfo();
+    const ClassInfo& twice = DoubleCounter::StaticClassInfo();
+    EXPECT_EQ(counter.name, "Counter_C");
+    EXPECT_NE(counter.usedAssetList, nullptr);
+    EXPECT_NE(counter.dependencyList, nullptr);
+    EXPECT_NE(counter.classInit, nullptr);
+    EXPECT_EQ(twice.usedAssetList, nullptr);
+    EXPECT_EQ(twice.dependencyList, nullptr);
+    EXPECT_NE(twice.classInit, nullptr);
+    EXPECT_NE(twice.classInit, counter.classInit);
+    EXPECT_NE(FindConvertedClassDependencies("/Game/Tests/DoubleCounter"), nullptr) << "still entered as a converted class";
+
+    Class* c = Counter::StaticClass();
+    Class* d = DoubleCounter::StaticClass();
+    EXPECT_EQ(c->ConfigName(), "Engine") << "the parent's";
+    EXPECT_EQ(d->ConfigName(), "Game");
+    EXPECT_FALSE(c->HasClassFlags(ClassFlags::Transient));
+    EXPECT_TRUE(d->HasClassFlags(ClassFlags::Transient | ClassFlags::Native));
+}
+
 TEST_F(ReflectionTest, UsedAssetsResolveInOrderAndMissingOnesAreEmpty) {
     NewObject<TestAsset>(FindOrCreatePackage("/Game/Tests/Assets/Present"), "Present");
     NewObject<OtherAsset>(FindOrCreatePackage("/Game/Tests/Assets/Wrong"), "Wrong");
-    Class* cls = Counter::StaticClass();
+    Class* cls = AssetUser::StaticClass();
     cls->GetDefaultObject();
     EXPECT_NE(GetUsedAsset<TestAsset>(cls, 0), nullptr);
     EXPECT_EQ(GetUsedAsset<TestAsset>(cls, 1), nullptr) << "a missing asset passes the checked cast as nothing";

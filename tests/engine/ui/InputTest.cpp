@@ -3,6 +3,8 @@
 #include "UiTestWidgets.h"
 #include "engine/object/Class.h"
 #include "engine/ui/GameViewport.h"
+#include "engine/world/TestEngineServices.h"
+#include "engine/world/World.h"
 
 using namespace veska;
 using namespace veska::test;
@@ -13,25 +15,31 @@ class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessDeferredRegistrations();
-        GameViewport::Get().Reset();
-        GameViewport::Get().SetSize({1000, 500});  // not 1080 high: layout units are twice the pixels
-        GameViewport::Get().SetInputMode(EInputMode::UIOnly);
+        world = World::CreateWorld("InputTest");
+        services.Attach(world);
+        services.Viewport().SetSize({1000, 500});  // not 1080 high: layout units are twice the pixels
+        services.Viewport().SetInputMode(EInputMode::UIOnly);
         TestScreen::onClick = nullptr;
-        outer = FindOrCreatePackage("/Temp/InputTest");
+        outer = world;
         screen = CreateWidget<TestScreen>(outer);
         screen->AddToViewport(0);
     }
-    void TearDown() override { GameViewport::Get().Reset(); }
+    void TearDown() override {
+        services.Viewport().Reset();
+        World::DestroyWorld(world);
+    }
     // Window pixels for layout units (the DPI scale is 500 / 1080).
-    static Vector2D Px(float x, float y) {
-        const float s = GameViewport::Get().GetDpiScale();
+    Vector2D Px(float x, float y) {
+        const float s = services.Viewport().GetDpiScale();
         return {x * s, y * s};
     }
     void Click(Vector2D at) {
-        GameViewport::Get().MouseMove(at);
-        GameViewport::Get().MouseButtonDown(at);
-        GameViewport::Get().MouseButtonUp(at);
+        services.Viewport().MouseMove(at);
+        services.Viewport().MouseButtonDown(at);
+        services.Viewport().MouseButtonUp(at);
     }
+    TestEngineServices services;
+    World* world = nullptr;
     Object* outer = nullptr;
     TestScreen* screen = nullptr;
 };
@@ -50,7 +58,7 @@ TEST_F(InputTest, InstanceBindsItsOwnCopyOfTheClassTree) {
 
 TEST_F(InputTest, HitTestInvisibleCursorLetsTheClickThrough) {
     // (160, 120) lies under both the button and the cursor image drawn above it.
-    std::vector<Widget*> path = GameViewport::Get().HitTest(Px(160, 120));
+    std::vector<Widget*> path = services.Viewport().HitTest(Px(160, 120));
     ASSERT_FALSE(path.empty());
     // The button, then the root: its label, laid out with its bound text "0", sits at the centre.
     EXPECT_EQ(path[0], screen->OkButton.Get());
@@ -61,11 +69,11 @@ TEST_F(InputTest, HitTestInvisibleCursorLetsTheClickThrough) {
     screen->CursorVisibility = ESlateVisibility::Visible;  // bound: takes effect at the next hit test
     Click(Px(160, 120));
     EXPECT_EQ(screen->Clicks, 1);
-    EXPECT_EQ(GameViewport::Get().HitTest(Px(160, 120))[0], screen->Cursor.Get());
+    EXPECT_EQ(services.Viewport().HitTest(Px(160, 120))[0], screen->Cursor.Get());
 }
 
 TEST_F(InputTest, ClickNeedsPressAndReleaseOverTheSameButton) {
-    GameViewport& vp = GameViewport::Get();
+    GameViewport& vp = services.Viewport();
     vp.MouseButtonDown(Px(120, 105));
     EXPECT_TRUE(screen->OkButton->IsPressed());
     vp.MouseButtonUp(Px(600, 300));  // released elsewhere
@@ -90,7 +98,7 @@ TEST_F(InputTest, VisibleOverlayOnTopBlocksTheScreenBeneath) {
     blocker->AddToViewport(1);
     Click(Px(120, 105));
     EXPECT_EQ(screen->Clicks, 0);
-    ASSERT_EQ(GameViewport::Get().HitTest(Px(120, 105)).size(), 2u);  // the image and its user widget only
+    ASSERT_EQ(services.Viewport().HitTest(Px(120, 105)).size(), 2u);  // the image and its user widget only
 
     blocker->SetVisibility(ESlateVisibility::HitTestInvisible);
     Click(Px(120, 105));
@@ -106,15 +114,15 @@ TEST_F(InputTest, VisibleOverlayOnTopBlocksTheScreenBeneath) {
 
 TEST_F(InputTest, HiddenAndInactiveWidgetsAreNotHit) {
     screen->OkButton->SetVisibility(ESlateVisibility::Hidden);
-    EXPECT_EQ(GameViewport::Get().HitTest(Px(120, 105))[0], screen->GetRootWidget());
+    EXPECT_EQ(services.Viewport().HitTest(Px(120, 105))[0], screen->GetRootWidget());
     // Page 0 holds the message; page 1 is an image.
-    EXPECT_EQ(GameViewport::Get().HitTest(Px(410, 10))[0], screen->Message.Get());
+    EXPECT_EQ(services.Viewport().HitTest(Px(410, 10))[0], screen->Message.Get());
     screen->Pages->SetActiveWidgetIndex(1);
-    EXPECT_EQ(GameViewport::Get().HitTest(Px(410, 10))[0], screen->Pages->GetChildAt(1));
+    EXPECT_EQ(services.Viewport().HitTest(Px(410, 10))[0], screen->Pages->GetChildAt(1));
 }
 
 TEST_F(InputTest, GameOnlyInputModeKeepsThePointerFromWidgets) {
-    GameViewport::Get().SetInputMode(EInputMode::GameOnly);
+    services.Viewport().SetInputMode(EInputMode::GameOnly);
     Click(Px(120, 105));
     EXPECT_EQ(screen->Clicks, 0);
 }
@@ -124,14 +132,14 @@ TEST_F(InputTest, RemoveAllWidgetsInsideAClickHandlerTakesEffectAtOnce) {
     static Object* nextOuter = nullptr;
     nextOuter = outer;
     TestScreen::onClick = [](TestScreen& self) {
-        GameViewport::Get().RemoveAllWidgets();
+        GameViewportOf(&self)->RemoveAllWidgets();  // the handler reaches the viewport through its world
         EXPECT_FALSE(self.IsInViewport());
         next = CreateWidget<TestScreen>(nextOuter);
         next->AddToViewport(0);
     };
     Click(Px(120, 105));
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(GameViewport::Get().Widgets(), (std::vector<UserWidget*>{next}));
+    EXPECT_EQ(services.Viewport().Widgets(), (std::vector<UserWidget*>{next}));
     EXPECT_TRUE(IsValid(screen));  // removed, not destroyed
     EXPECT_EQ(next->Clicks, 0);
 

@@ -8,9 +8,7 @@ namespace veska::test {
 
 void (*TestScreen::onClick)(TestScreen&) = nullptr;
 
-VESKA_IMPLEMENT_GAME_CLASS(TestScreen, "/Game/Tests/UI/TestScreen", "TestScreen_C", "Engine", 0)
-void TestScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
-void TestScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(TestScreen, "/Game/Tests/UI/TestScreen")
 
 void TestScreen::RegisterReflection(ClassBuilder<TestScreen>& b) {
     b.Property("OkButton", &TestScreen::OkButton, PropertyFlags::BlueprintVisible);
@@ -23,12 +21,12 @@ void TestScreen::RegisterReflection(ClassBuilder<TestScreen>& b) {
     b.Property("MessageString", &TestScreen::MessageString, PropertyFlags::EditAnywhere);
     b.Property("CursorVisibility", &TestScreen::CursorVisibility, PropertyFlags::EditAnywhere);
     b.Property("BarPercent", &TestScreen::BarPercent, PropertyFlags::EditAnywhere);
-    b.Function("Construct", &TestScreen::Construct, {}, FunctionFlags::EngineEvent);
-    b.Function("GetLabelText", &TestScreen::GetLabelText, {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-    b.Function("OnOkClicked", &TestScreen::OnOkClicked, {}, FunctionFlags::BoundHandler);
-    b.Function("OnOkHovered", &TestScreen::OnOkHovered, {}, FunctionFlags::BoundHandler);
-    b.Function("PreConstruct", &TestScreen::PreConstruct, {"IsDesignTime"}, FunctionFlags::EngineEvent);
-    b.Function("Tick", &TestScreen::Tick, {"MyGeometry", "InDeltaTime"}, FunctionFlags::EngineEvent);
+    b.Function<&TestScreen::Construct>("Construct", {}, FunctionFlags::EngineEvent);
+    b.Function<&TestScreen::GetLabelText>("GetLabelText", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
+    b.Function<&TestScreen::OnOkClicked>("OnOkClicked", {}, FunctionFlags::BoundHandler);
+    b.Function<&TestScreen::OnOkHovered>("OnOkHovered", {}, FunctionFlags::BoundHandler);
+    b.Function<&TestScreen::PreConstruct>("PreConstruct", {"IsDesignTime"}, FunctionFlags::EngineEvent);
+    b.Function<&TestScreen::Tick>("Tick", {"MyGeometry", "InDeltaTime"}, FunctionFlags::EngineEvent);
 }
 
 Text TestScreen::GetLabelText() {
@@ -44,9 +42,7 @@ void TestScreen::OnOkClicked() {
 // The tree, bindings and animation are content: tests/data/ui/TestScreen.json.
 void TestScreen::InitializeClass(DynamicClass&) { AddWidgetTreeFolder(VESKA_TEST_DATA_DIR "/ui"); }
 
-VESKA_IMPLEMENT_GAME_CLASS(BlockingScreen, "/Game/Tests/UI/BlockingScreen", "BlockingScreen_C", "Engine", 0)
-void BlockingScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
-void BlockingScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(BlockingScreen, "/Game/Tests/UI/BlockingScreen")
 void BlockingScreen::RegisterReflection(ClassBuilder<BlockingScreen>&) {}
 void BlockingScreen::InitializeClass(DynamicClass& cls) {
     auto* tree = NewObject<WidgetTree>(&cls, Name("WidgetTree"));
@@ -56,9 +52,7 @@ void BlockingScreen::InitializeClass(DynamicClass& cls) {
     InitializeWidgetClass(&cls, tree, {}, {}, {});
 }
 
-VESKA_IMPLEMENT_GAME_CLASS(KindsScreen, "/Game/Tests/UI/KindsScreen", "KindsScreen_C", "Engine", 0)
-void KindsScreen::GetDependencyList(std::vector<DependencyRecord>&) {}
-void KindsScreen::GetUsedAssetList(std::vector<DependencyRecord>&) {}
+VESKA_IMPLEMENT_GAME_CLASS(KindsScreen, "/Game/Tests/UI/KindsScreen")
 void KindsScreen::RegisterReflection(ClassBuilder<KindsScreen>&) {}
 void KindsScreen::InitializeClass(DynamicClass&) { AddWidgetTreeFolder(VESKA_TEST_DATA_DIR "/ui"); }
 

@@ -15,6 +15,7 @@ namespace veska::test {
 
 class TestScreen : public UserWidget {
     VESKA_GAME_CLASS(TestScreen, UserWidget)
+    static void InitializeClass(DynamicClass& cls);
 
 public:
     ObjectRef<Button> OkButton;
@@ -48,11 +49,13 @@ public:
 // A screen whose root is a full-size visible image (an overlay that blocks what is beneath).
 class BlockingScreen : public UserWidget {
     VESKA_GAME_CLASS(BlockingScreen, UserWidget)
+    static void InitializeClass(DynamicClass& cls);
 };
 
 // A screen without members whose tree (tests/data/ui/KindsScreen.json) uses every widget and slot kind.
 class KindsScreen : public UserWidget {
     VESKA_GAME_CLASS(KindsScreen, UserWidget)
+    static void InitializeClass(DynamicClass& cls);
 };
 
 }  // namespace veska::test

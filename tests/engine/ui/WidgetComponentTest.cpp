@@ -53,8 +53,8 @@ ScreenStand::ScreenStand() {
 
 VESKA_IMPLEMENT_CLASS(ScreenStand, "/Script/VeskaScreenTests", "ScreenStand", "Engine", 0)
 void ScreenStand::RegisterReflection(ClassBuilder<ScreenStand>& b) {
-    b.Function("UserConstructionScript", &ScreenStand::UserConstructionScript, {}, FunctionFlags::EngineEvent)
-        .Function("ReceiveBeginPlay", &ScreenStand::ReceiveBeginPlay, {}, FunctionFlags::EngineEvent);
+    b.Function<&ScreenStand::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent)
+        .Function<&ScreenStand::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent);
 }
 
 // A pawn whose widget interaction points along the pawn's forward axis.

@@ -33,7 +33,7 @@ public:
 
 VESKA_IMPLEMENT_CLASS(CanvasPainter, "/Script/CanvasTests", "CanvasPainter", "Engine", 0)
 void CanvasPainter::RegisterReflection(ClassBuilder<CanvasPainter>& b) {
-    b.Function("Paint", &CanvasPainter::Paint, {"Canvas", "Width", "Height"}, FunctionFlags::Callable);
+    b.Function<&CanvasPainter::Paint>("Paint", {"Canvas", "Width", "Height"}, FunctionFlags::Callable);
 }
 
 namespace {

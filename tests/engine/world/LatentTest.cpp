@@ -35,7 +35,8 @@ TEST_F(LatentTest, DelayIsKeyedByCallSiteAndResumesByNameOnTheDueFrame) {
         if (f == 3) Delay(actor, 5.f, siteA);  // pending: ignored, not restarted
         if (f == 3) Delay(actor, 0.25f, siteB);
     };
-    const auto events = RunFrames(12, 0.25f, "resume");
+    // Long enough that a duplicate of site A started on frame 3 would have resumed (on frame 22).
+    const auto events = RunFrames(30, 0.25f, "resume");
     EXPECT_EQ(events, (std::vector<std::pair<int, std::string>>{{3, "Actor:resume 1"}, {4, "Actor:resume 5"}}))
         << "each call site on its own; the second start of site A changes nothing";
 }

@@ -75,20 +75,19 @@ void RecorderActor::RegisterReflection(ClassBuilder<RecorderActor>& b) {
         .Property("Direction", &RecorderActor::Direction, PropertyFlags::Transient);
     const uint32_t event = FunctionFlags::EngineEvent;
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function("ExecuteUbergraph_Recorder_1", &RecorderActor::ExecuteUbergraph_Recorder_1, {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Final)
-        .Function("OnAction", &RecorderActor::OnAction, {"Key"}, handler)
-        .Function("OnAxis", &RecorderActor::OnAxis, {"AxisValue"}, handler)
-        .Function("OnBeginOverlap", &RecorderActor::OnBeginOverlap, {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, handler)
-        .Function("OnEndOverlap", &RecorderActor::OnEndOverlap, {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"}, handler)
-        .Function("OnTimer", &RecorderActor::OnTimer, {}, FunctionFlags::Callable)
-        .Function("ReceiveBeginPlay", &RecorderActor::ReceiveBeginPlay, {}, event)
-        .Function("ReceiveEndPlay", &RecorderActor::ReceiveEndPlay, {"EndPlayReason"}, event)
-        .Function("ReceiveHit", &RecorderActor::ReceiveHit,
-                  {"MyComp", "Other", "OtherComp", "bSelfMoved", "HitLocation", "HitNormal", "NormalImpulse", "Hit"}, event)
-        .Function("ReceiveTick", &RecorderActor::ReceiveTick, {"DeltaSeconds"}, event)
-        .Function("Timeline__FinishedFunc", &RecorderActor::Timeline__FinishedFunc, {}, handler)
-        .Function("Timeline__UpdateFunc", &RecorderActor::Timeline__UpdateFunc, {}, handler)
-        .Function("UserConstructionScript", &RecorderActor::UserConstructionScript, {}, event);
+    b.Function<&RecorderActor::ExecuteUbergraph_Recorder_1>("ExecuteUbergraph_Recorder_1", {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Final)
+        .Function<&RecorderActor::OnAction>("OnAction", {"Key"}, handler)
+        .Function<&RecorderActor::OnAxis>("OnAxis", {"AxisValue"}, handler)
+        .Function<&RecorderActor::OnBeginOverlap>("OnBeginOverlap", {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"}, handler)
+        .Function<&RecorderActor::OnEndOverlap>("OnEndOverlap", {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"}, handler)
+        .Function<&RecorderActor::OnTimer>("OnTimer", {}, FunctionFlags::Callable)
+        .Function<&RecorderActor::ReceiveBeginPlay>("ReceiveBeginPlay", {}, event)
+        .Function<&RecorderActor::ReceiveEndPlay>("ReceiveEndPlay", {"EndPlayReason"}, event)
+        .Function<&RecorderActor::ReceiveHit>("ReceiveHit", {"MyComp", "Other", "OtherComp", "bSelfMoved", "HitLocation", "HitNormal", "NormalImpulse", "Hit"}, event)
+        .Function<&RecorderActor::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, event)
+        .Function<&RecorderActor::Timeline__FinishedFunc>("Timeline__FinishedFunc", {}, handler)
+        .Function<&RecorderActor::Timeline__UpdateFunc>("Timeline__UpdateFunc", {}, handler)
+        .Function<&RecorderActor::UserConstructionScript>("UserConstructionScript", {}, event);
 }
 
 QuietActor::QuietActor() { bCanEverTick = false; }
@@ -103,14 +102,14 @@ void StepAnimInstance::BlueprintUpdateAnimation(float DeltaTimeX) {
 
 VESKA_IMPLEMENT_CLASS(StepAnimInstance, "/Script/VeskaWorldTests", "StepAnimInstance", "Engine", 0)
 void StepAnimInstance::RegisterReflection(ClassBuilder<StepAnimInstance>& b) {
-    b.Function("BlueprintUpdateAnimation", &StepAnimInstance::BlueprintUpdateAnimation, {"DeltaTimeX"}, FunctionFlags::EngineEvent);
+    b.Function<&StepAnimInstance::BlueprintUpdateAnimation>("BlueprintUpdateAnimation", {"DeltaTimeX"}, FunctionFlags::EngineEvent);
 }
 
 void PanelObject::ExecuteUbergraph_Panel_0(int32_t EntryPoint) { Events().push_back(GetName() + Printf(":resume %d", EntryPoint)); }
 
 VESKA_IMPLEMENT_CLASS(PanelObject, "/Script/VeskaWorldTests", "PanelObject", "Engine", 0)
 void PanelObject::RegisterReflection(ClassBuilder<PanelObject>& b) {
-    b.Function("ExecuteUbergraph_Panel_0", &PanelObject::ExecuteUbergraph_Panel_0, {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Final);
+    b.Function<&PanelObject::ExecuteUbergraph_Panel_0>("ExecuteUbergraph_Panel_0", {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Final);
 }
 
 void WorldTest::SetUp() {

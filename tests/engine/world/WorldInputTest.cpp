@@ -3,6 +3,7 @@
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/PlayerController.h"
+#include "engine/world/TestEngineServices.h"
 #include "engine/world/WorldFixtures.h"
 
 namespace veska::test {
@@ -14,6 +15,7 @@ class WorldInputTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        services.Attach(world);
         player = world->SpawnActor<Character>("Player");
         pc = world->PossessPlayer();
         pawnHandler = Spawn("PawnHandler");
@@ -21,11 +23,7 @@ protected:
         ASSERT_NE(pawnInput, nullptr) << "possession gives the pawn its input component";
         Events().clear();
     }
-    void TearDown() override {
-        InputSettings::Get()->ActionMappings.clear();
-        InputSettings::Get()->AxisMappings.clear();
-        WorldTest::TearDown();
-    }
+    TestEngineServices services;  // the input map
     Character* player = nullptr;
     PlayerController* pc = nullptr;
     RecorderActor* pawnHandler = nullptr;
@@ -33,7 +31,7 @@ protected:
 };
 
 TEST_F(WorldInputTest, ActionsReachTheirHandlersWithTheKeyAndStopWhilePaused) {
-    InputSettings::Get()->AddActionMapping("Interact", Key("E"));
+    services.input->AddActionMapping("Interact", Key("E"));
     pawnInput->BindAction("Interact", EInputEvent::Pressed, pawnHandler, "OnAction");
     pawnInput->BindAction("Interact", EInputEvent::Released, pawnHandler, "OnTimer");
     world->InjectKey(Key("E"), true);
@@ -82,8 +80,8 @@ TEST_F(WorldInputTest, EnabledActorsSitAboveThePawnAndConsumedInputStopsThere) {
 }
 
 TEST_F(WorldInputTest, AxisHandlersRunEveryFrameAlsoAtRestAndNotWhilePaused) {
-    InputSettings::Get()->AddAxisMapping("MoveForward", Key("W"), 1.f);
-    InputSettings::Get()->AddAxisMapping("MoveForward", Key("S"), -1.f);
+    services.input->AddAxisMapping("MoveForward", Key("W"), 1.f);
+    services.input->AddAxisMapping("MoveForward", Key("S"), -1.f);
     pawnInput->BindAxis("MoveForward", pawnHandler, "OnAxis");
     world->Tick(0.1f);
     world->InjectKey(Key("W"), true);

@@ -8,6 +8,7 @@
 #include "engine/world/PlayerController.h"
 #include "engine/world/ShapeComponent.h"
 #include "engine/world/SystemLibrary.h"
+#include "engine/world/TestEngineServices.h"
 #include "engine/world/TimelineComponent.h"
 #include "engine/world/WorldFixtures.h"
 
@@ -124,6 +125,28 @@ TEST_F(WorldTest, OverlapsBeginAndEndOncePerPairWithTheHandlerSignature) {
     box->RelativeRotation = {0.f, 90.f, 0.f};
     world->Tick(0.1f);
     EXPECT_EQ(EventsWith("end overlap").size(), 2u);
+}
+
+// A workstation's box and its screen's shapes sit inside one another: an actor never overlaps itself.
+TEST_F(WorldTest, TwoShapesOfOneActorNeverOverlap) {
+    auto* a = Spawn("A");
+    auto* first = static_cast<SphereComponent*>(a->CreateComponentOfClass(SphereComponent::StaticClass(), "First"));
+    auto* second = static_cast<BoxComponent*>(a->CreateComponentOfClass(BoxComponent::StaticClass(), "Second"));
+    second->SetupAttachment(a->GetRootComponent());
+    for (PrimitiveComponent* shape : {static_cast<PrimitiveComponent*>(first), static_cast<PrimitiveComponent*>(second)}) {
+        shape->SetCollisionProfileName("OverlapAll");
+        shape->OnComponentBeginOverlap.AddDynamic(a, "OnBeginOverlap");
+    }
+    world->Tick(0.1f);
+    world->Tick(0.1f);
+    EXPECT_TRUE(EventsWith("begin overlap").empty());
+    EXPECT_FALSE(first->IsOverlappingComponent(second));
+    // The same two shapes on two actors do overlap: the case above is not empty for another reason.
+    auto* b = Spawn("B");
+    auto* other = static_cast<SphereComponent*>(b->CreateComponentOfClass(SphereComponent::StaticClass(), "Other"));
+    other->SetCollisionProfileName("OverlapAll");
+    world->Tick(0.1f);
+    EXPECT_EQ(EventsWith("begin overlap").size(), 2u);
 }
 
 TEST_F(WorldTest, ShapesThatBlockEachOtherOrIgnoreDoNotOverlap) {
@@ -286,6 +309,24 @@ TEST_F(WorldTest, PrintStringAddsAScreenLinePerCallForItsDuration) {
     for (int i = 0; i < 4; ++i) world->Tick(0.5f);
     EXPECT_TRUE(world->GetScreenMessages().empty()) << "gone after 2 s";
     EXPECT_EQ(GetDisplayName(nullptr), "");
+}
+
+// The engine library's travel, quit and console go to the engine of the context's own world,
+// found through its game instance; a world outside an engine has none to go to.
+TEST_F(WorldTest, TravelQuitAndConsoleReachTheEngineOfTheContextsWorld) {
+    RecorderActor* actor = Spawn("Caller");
+    OpenLevel(actor, "Elsewhere");
+    QuitGame(actor);
+    ExecuteConsoleCommand(actor, "stat fps");
+    TestEngineServices services;
+    EXPECT_TRUE(services.requests.empty()) << "not attached yet: nothing reaches it";
+
+    services.Attach(world);
+    OpenLevel(actor, "Elsewhere");
+    QuitGame(actor);
+    ExecuteConsoleCommand(actor->GetRootComponent(), "stat fps");
+    EXPECT_EQ(services.requests, (std::vector<std::string>{"open Elsewhere", "quit", "console stat fps"}));
+    EXPECT_EQ(world->GetAudioDevice(), &services.audio);
 }
 
 }  // namespace

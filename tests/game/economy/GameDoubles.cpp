@@ -40,16 +40,16 @@ void RecordingAchievementManager::HandleArtilleryManufactured() { Log("HandleArt
 VESKA_IMPLEMENT_CLASS(RecordingAchievementManager, "/Script/VeskaGameTests", "RecordingAchievementManager", "Engine", 0)
 void RecordingAchievementManager::RegisterReflection(ClassBuilder<RecordingAchievementManager>& b) {
     using T = RecordingAchievementManager;
-    b.Function("HandleCredits", &T::HandleCredits, {"Credit"}, kCall)
-        .Function("HandleCitizenLevels", &T::HandleCitizenLevels, {}, kCall)
-        .Function("HandleTerminalUnlocks", &T::HandleTerminalUnlocks, {"UnlockType"}, kCall)
-        .Function("HandleTerminalUpgrades", &T::HandleTerminalUpgrades, {"JobType", "Upgrade", "Level"}, kCall)
-        .Function("HandleAllUniformBranchesUnlocked", &T::HandleAllUniformBranchesUnlocked, {}, kCall)
-        .Function("HandleAllRationBranchesUnlocked", &T::HandleAllRationBranchesUnlocked, {}, kCall)
-        .Function("HandleAllArtilleryBranchesUnlocked", &T::HandleAllArtilleryBranchesUnlocked, {}, kCall)
-        .Function("HandleUniformsPressed", &T::HandleUniformsPressed, {}, kCall)
-        .Function("HandleRationsPrepared", &T::HandleRationsPrepared, {}, kCall)
-        .Function("HandleArtilleryManufactured", &T::HandleArtilleryManufactured, {}, kCall);
+    b.Function<&T::HandleCredits>("HandleCredits", {"Credit"}, kCall)
+        .Function<&T::HandleCitizenLevels>("HandleCitizenLevels", {}, kCall)
+        .Function<&T::HandleTerminalUnlocks>("HandleTerminalUnlocks", {"UnlockType"}, kCall)
+        .Function<&T::HandleTerminalUpgrades>("HandleTerminalUpgrades", {"JobType", "Upgrade", "Level"}, kCall)
+        .Function<&T::HandleAllUniformBranchesUnlocked>("HandleAllUniformBranchesUnlocked", {}, kCall)
+        .Function<&T::HandleAllRationBranchesUnlocked>("HandleAllRationBranchesUnlocked", {}, kCall)
+        .Function<&T::HandleAllArtilleryBranchesUnlocked>("HandleAllArtilleryBranchesUnlocked", {}, kCall)
+        .Function<&T::HandleUniformsPressed>("HandleUniformsPressed", {}, kCall)
+        .Function<&T::HandleRationsPrepared>("HandleRationsPrepared", {}, kCall)
+        .Function<&T::HandleArtilleryManufactured>("HandleArtilleryManufactured", {}, kCall);
 }
 
 void RecordingUpgradeTerminal::ActivateTerminal(game::JobType Terminal_Activated) { Log(Printf("console ActivateTerminal %d", AsInt(Terminal_Activated))); }
@@ -59,9 +59,9 @@ void RecordingUpgradeTerminal::UnlockArtillery() { Log("console UnlockArtillery"
 VESKA_IMPLEMENT_CLASS(RecordingUpgradeTerminal, "/Script/VeskaGameTests", "RecordingUpgradeTerminal", "Engine", 0)
 void RecordingUpgradeTerminal::RegisterReflection(ClassBuilder<RecordingUpgradeTerminal>& b) {
     using T = RecordingUpgradeTerminal;
-    b.Function("ActivateTerminal", &T::ActivateTerminal, {"Terminal_Activated"}, kCall)
-        .Function("UnlockRations", &T::UnlockRations, {}, kCall)
-        .Function("UnlockArtillery", &T::UnlockArtillery, {}, kCall);
+    b.Function<&T::ActivateTerminal>("ActivateTerminal", {"Terminal_Activated"}, kCall)
+        .Function<&T::UnlockRations>("UnlockRations", {}, kCall)
+        .Function<&T::UnlockArtillery>("UnlockArtillery", {}, kCall);
 }
 
 void RecordingCreditSystem::SpendCredit(int32_t Credit) {

@@ -92,7 +92,7 @@ TEST(LevelObjectRegistrationTest, ClassesListTheirUsedAssetsInOrder) {
         Class* cls = FindClassByPath(path);
         ASSERT_NE(cls, nullptr) << path;
         std::vector<DependencyRecord> used;
-        cls->Info().usedAssetList(used);
+        if (cls->Info().usedAssetList) cls->Info().usedAssetList(used);  // a class without used assets has no list
         Strings names;
         for (const DependencyRecord& r : used) names.push_back(r.Object.ObjectName.str());
         EXPECT_EQ(names, assets) << path;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/object/Class.h"
 #include "engine/world/Assets.h"
+#include "engine/world/TestEngineServices.h"
 #include "game/player/LockedDoor.h"
 #include "tests/game/player/LevelObjectFixture.h"
 
@@ -14,15 +15,16 @@ class LockedDoorTest : public LevelObjectTest {
 protected:
     void SetUp() override {
         LevelObjectTest::SetUp();
+        services.Attach(world);
         door = Spawn<game::LockedDoor>("FinalDoor", {500.f, 0.f, 0.f});
-        GetDefaultRecordingAudioDevice().ClearLog();
     }
     float Height() const { return door->Door->RelativeLocation.Z; }
     size_t DoorSounds() const {
         size_t n = 0;
-        for (const std::string& s : GetDefaultRecordingAudioDevice().PlayedSounds()) n += s.find("VE_SFX_Door_Open_Cue") != std::string::npos;
+        for (const std::string& s : services.audio.PlayedSounds()) n += s.find("VE_SFX_Door_Open_Cue") != std::string::npos;
         return n;
     }
+    TestEngineServices services;  // the audio device
     game::LockedDoor* door = nullptr;
 };
 

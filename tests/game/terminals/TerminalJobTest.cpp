@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/CallByName.h"
 #include "tests/game/terminals/TerminalFixture.h"
 
 namespace veska::test {
@@ -94,9 +95,7 @@ TEST_F(TerminalJobTest, PaymentIsTruncatedTowardsZero) {
 
 TEST_F(TerminalJobTest, AutomationRunsJobsWithoutClicksAndStopsAfterTheRunningStage) {
     Stages({0.5f, 0.5f});
-    ParamBlock on(*terminal->FindFunction("ToggleAutomated"));
-    on.Set("Automated", true);
-    terminal->CallFunctionByName("ToggleAutomated", on);
+    ASSERT_TRUE(CallByName(terminal, "ToggleAutomated", Arg("Automated", true)));
     EXPECT_TRUE(terminal->isProcessingJob) << "switching on starts the current stage";
     EXPECT_EQ(Calls(), (Strings{"RecordingScreenB ToggleRingVisibility 1"}));
     for (int frame = 0; frame < 8; ++frame) world->Tick(0.25f);  // two jobs of two stages
@@ -132,6 +131,49 @@ TEST_F(TerminalJobTest, SpeedMultiplierActsOnTheRunningCountdownAtOnce) {
     terminal->SpeedMultiplier = 0.f;
     for (int frame = 0; frame < 10; ++frame) world->Tick(0.5f);
     EXPECT_TRUE(terminal->isProcessingJob) << "multiplier 0 freezes the countdown";
+}
+
+TEST_F(TerminalJobTest, EachNewStagePlaysAtTheSpeedMultiplier) {
+    Stages({1.f, 1.f});
+    terminal->SpeedMultiplier = 2.f;
+    Click();
+    EXPECT_FLOAT_EQ(terminal->Process[0]->SequencePlayer->GetPlayRate(), 2.f);
+    world->Tick(0.5f);
+    ASSERT_EQ(StageEnds(), 1u);
+    terminal->SpeedMultiplier = 0.5f;
+    Click();
+    EXPECT_FLOAT_EQ(terminal->Process[1]->SequencePlayer->GetPlayRate(), 0.5f);
+}
+
+TEST_F(TerminalJobTest, AClickOfExactlyTheTimeLeftEndsTheStage) {
+    Stages({1.f, 1.f});
+    Click();
+    terminal->CurrentDelayTime = terminal->AdditionalClickAmount;
+    Click();
+    EXPECT_FALSE(terminal->isProcessingJob);
+    EXPECT_EQ(StageEnds(), 1u);
+    EXPECT_EQ(terminal->CurrentStep, 1);
+}
+
+// Switching off mid-stage lets the stage run on exactly as it was: nothing but the flag changes.
+TEST_F(TerminalJobTest, SwitchingAutomationOffMidStageOnlyClearsTheFlag) {
+    Stages({1.f, 1.f});
+    terminal->ToggleAutomated(true);
+    world->Tick(0.25f);
+    Calls().clear();
+    const float left = terminal->CurrentDelayTime;
+    const float position = Position(0);
+    const float rate = terminal->Process[0]->SequencePlayer->GetPlayRate();
+    const bool playing = terminal->Process[0]->SequencePlayer->IsPlaying();
+    terminal->ToggleAutomated(false);
+    EXPECT_FALSE(terminal->Automated);
+    EXPECT_TRUE(terminal->isProcessingJob);
+    EXPECT_EQ(terminal->CurrentStep, 0);
+    EXPECT_FLOAT_EQ(terminal->CurrentDelayTime, left);
+    EXPECT_FLOAT_EQ(Position(0), position);
+    EXPECT_FLOAT_EQ(terminal->Process[0]->SequencePlayer->GetPlayRate(), rate);
+    EXPECT_EQ(terminal->Process[0]->SequencePlayer->IsPlaying(), playing);
+    EXPECT_TRUE(Calls().empty()) << "no call to the screen or anyone else";
 }
 
 TEST_F(TerminalJobTest, AStageWithoutASequenceBlocksTheJob) {

@@ -2,49 +2,11 @@
 
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
-#include "game/module/RunVeska.h"
 #include "game/terminals/TerminalC.h"
 #include "tests/game/terminals/TerminalFixture.h"
 
 namespace veska::test {
 namespace {
-
-TEST(TerminalRegistrationTest, DumpListsComponentsDesignMembersAndFunctionsInOrder) {
-    int exitCode = -1;
-    const std::string dump = RunVeska("--dump-class /Game/Blueprints/Terminals/Terminal.Terminal_C", &exitCode);
-    ASSERT_EQ(exitCode, 0) << dump;
-    const std::vector<std::string> members = DumpSection(dump, "members:");
-    const std::vector<std::string> expectedMembers = {
-        "Box", "RightDoor", "LeftDoor", "BenchTerminal", "Cube", "StaticMesh", "Terminal", "DefaultSceneRoot",
-        "Process", "CreditManager", "CurrentStep", "TimeForProcess", "CurrentDelayTime", "CreditOutput", "CreditMultiplier",
-        "SpeedMultiplier", "Automated", "IsTerminalActive", "TerminalUnlockCost", "CitizenSystem", "UpgradeLevels", "UpgradeTerminal",
-        "TerminalType", "AchievementManager", "AutoJob_BaseSpeed", "AutoJob_IncreasePerLevel", "AutoJobSpeed", "Cooldown_IncreasePerLevel",
-        "Cooldown_BaseSpeed", "Quality_IncreasePerLevel", "CanAutomate", "_UpgradeLevel", "AllUpgradesUnlockStatus", "AllUpgradesCalled",
-        "TerminalTracker", "AdditionalClickAmount", "isProcessingJob", "StoredTime"};
-    ASSERT_GE(members.size(), expectedMembers.size());
-    EXPECT_EQ(std::vector<std::string>(members.begin(), members.begin() + static_cast<long>(expectedMembers.size())), expectedMembers);
-    EXPECT_NE(dump.find("  Box : BoxComponent* [BlueprintVisible|ExportObject|BlueprintReadOnly|ZeroConstructor|InstancedReference|NativePublic]"),
-              std::string::npos);
-    EXPECT_NE(dump.find("  Process : TArray<LevelSequenceActor*> [Edit|BlueprintVisible|DisableEditOnTemplate|NativePublic]"), std::string::npos);
-    EXPECT_NE(dump.find("  CreditManager : CreditSystem_C* [Edit|BlueprintVisible|DisableEditOnInstance|NativePublic]"), std::string::npos);
-    EXPECT_NE(dump.find("  TimeForProcess : float [Edit|BlueprintVisible|NativePublic]"), std::string::npos);
-    for (size_t i = expectedMembers.size(); i < members.size(); ++i)
-        EXPECT_NE(dump.find("  " + members[i] + " : "), std::string::npos);
-
-    const std::vector<std::string> expectedFunctions = {
-        "ActivateTerminal", "AutoUnlocked", "BndEvt__Box_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature",
-        "BndEvt__Box_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature", "CheckAllBranchesUnlocked",
-        "DisableJobRing", "DriveProcessTimer", "EnableJobRing", "GetCurrentSequence", "GetLevel", "GetMultiplier", "HandleNextStep",
-        "HandleUpgrade_Automatic", "HandleUpgrade_Cooldowns", "HandleUpgrade_Quality", "HideCursor", "IsLastStep", "IsProcessCompleted",
-        "MoveToNextArea", "MoveToNextStep", "NotEnoughCredit", "PayCredits", "PerformProcess", "PerformUpgrade", "PlaySequence",
-        "PushProgressFaster", "ReceiveTick", "SetCreditMultiplier", "ShowCursor", "ShowSmiley", "SpeedUpgraded", "TerminalInteract",
-        "ToggleAutomated", "UpdateUI_JobIndex", "UpdateUnlockCostUI", "UpgradePurchased", "UserConstructionScript"};
-    EXPECT_EQ(DumpSection(dump, "functions:"), expectedFunctions);
-    EXPECT_NE(dump.find("functions: 37"), std::string::npos);
-    EXPECT_NE(dump.find("  GetCurrentSequence(out Process: LevelSequenceActor*) [Native|Public|HasOutParms|BlueprintCallable]"), std::string::npos);
-    EXPECT_NE(dump.find("  PayCredits(out CreditsEarnt: int32)"), std::string::npos);
-    EXPECT_NE(dump.find("bFromSweep: bool, SweepResult: HitResult) [Native|Public|HasOutParms]"), std::string::npos);
-}
 
 class TerminalDefaultsTest : public GameWorldTest {};
 
@@ -98,28 +60,14 @@ TEST_F(TerminalDefaultsTest, LoadingMarksEveryComponentAsMadeByTheConstructor) {
     }
 }
 
+// The registered names and flags are in the golden class dumps; these are what the class initialisation adds.
 TEST_F(TerminalDefaultsTest, VariantsRegisterTheirOwnFunctionsAndDispatchers) {
-    const struct {
-        Class* cls;
-        size_t functions;
-    } cases[] = {{game::TerminalA::StaticClass(), 17}, {game::TerminalB::StaticClass(), 14}, {game::TerminalC::StaticClass(), 14}};
-    for (const auto& c : cases) EXPECT_EQ(c.cls->OwnFunctions().size(), c.functions) << c.cls->GetName();
     Class* a = game::TerminalA::StaticClass();
     a->GetDefaultObject();  // the class initialisation runs with the first default object
-    EXPECT_EQ(a->OwnFunctions()[15]->GetName(), "FireActivationVo__DelegateSignature");
     EXPECT_NE(a->FindFunctionByName(Name("PlayTerminalSounds")), nullptr);
     EXPECT_EQ(game::TerminalB::StaticClass()->FindFunctionByName(Name("PlayTerminalSounds")), nullptr);
     ASSERT_EQ(static_cast<DynamicClass*>(a)->ComponentTemplates.size(), 1u);
     EXPECT_EQ(static_cast<DynamicClass*>(a)->ComponentTemplates[0]->GetName(), "DefaultSceneRoot_GEN_VARIABLE");
-    std::vector<std::string> members;
-    for (const auto& p : a->OwnProperties()) members.push_back(p->GetName());
-    ASSERT_GE(members.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(members.begin(), members.begin() + 4),
-              (std::vector<std::string>{"Audio", "TerminalUI", "FireActivationVo", "FireFirstJobVo"}));
-    // The level script binds and calls the dispatchers; a placed instance cannot edit them.
-    const uint64_t bindable = PropertyFlags::BlueprintVisible | PropertyFlags::BlueprintAssignable | PropertyFlags::BlueprintCallable |
-                              PropertyFlags::DisableEditOnInstance;
-    for (size_t i : {2u, 3u}) EXPECT_EQ(a->OwnProperties()[i]->Flags() & bindable, bindable) << members[i];
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ public:
 };
 VESKA_IMPLEMENT_CLASS(DispatchListener, "/Script/VeskaGameTests", "DispatchListener", "Engine", 0)
 void DispatchListener::RegisterReflection(ClassBuilder<DispatchListener>& b) {
-    b.Function("OnActivation", &DispatchListener::OnActivation, {}, FunctionFlags::Callable)
-        .Function("OnFirstJob", &DispatchListener::OnFirstJob, {}, FunctionFlags::Callable);
+    b.Function<&DispatchListener::OnActivation>("OnActivation", {}, FunctionFlags::Callable)
+        .Function<&DispatchListener::OnFirstJob>("OnFirstJob", {}, FunctionFlags::Callable);
 }
 
 class TerminalVariantTest : public TerminalWorldTest {
