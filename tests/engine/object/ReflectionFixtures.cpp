@@ -53,7 +53,7 @@ void DoubleCounter::RegisterReflection(ClassBuilder<DoubleCounter>& b) {
 }
 void DoubleCounter::InitializeClass(DynamicClass&) { ++initialisations; }
 
-VESKA_IMPLEMENT_GAME_CLASS(AssetUser, "/Game/Tests/AssetUser", "AssetUser_C", "Engine", 0)
+VESKA_IMPLEMENT_GAME_CLASS(AssetUser, "/Game/Tests/AssetUser")
 void AssetUser::RegisterReflection(ClassBuilder<AssetUser>&) {}
 void AssetUser::GetUsedAssetList(std::vector<DependencyRecord>& out) {
     out.push_back({{"/Game/Tests/Assets/Present", "Present", "/Script/VeskaTests", "TestAsset"}, 2, 0, 0});
@@ -61,7 +61,6 @@ void AssetUser::GetUsedAssetList(std::vector<DependencyRecord>& out) {
     out.push_back({{"/Game/Tests/Assets/Wrong", "Wrong", "/Script/VeskaTests", "OtherAsset"}, 2, 0, 2});
 }
 void AssetUser::GetDependencyList(std::vector<DependencyRecord>& out) { GetUsedAssetList(out); }
-void AssetUser::InitializeClass(DynamicClass&) {}
 
 VESKA_IMPLEMENT_CLASS(TestAsset, "/Script/VeskaTests", "TestAsset", "Engine", 0)
 void TestAsset::RegisterReflection(ClassBuilder<TestAsset>&) {}

@@ -56,6 +56,8 @@ public:
 // initialised, once per process: only the used-asset test touches this class, after making them.
 class AssetUser : public Object {
     VESKA_GAME_CLASS(AssetUser, Object)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
+    static void GetUsedAssetList(std::vector<DependencyRecord>& out);
 };
 
 // A plain asset class, for used-asset tests.
