@@ -1,11 +1,22 @@
 // Every call a workstation makes into its screen, by name, reaches the real screen function with
-// the screen's own parameter names: each variant's hooks, run once against its linked screen.
+// the screen's own parameter names: each variant's hooks, run once against its linked screen. The
+// call helper reports a missing function or a mismatched argument; none may be reported.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "tests/game/terminal_screens/ScreenFixture.h"
 
 namespace veska::test {
 namespace {
+
+// What the calls logged (the call helper's reports go to the log).
+template <class F>
+std::string Logged(F calls) {
+    testing::internal::CaptureStderr();
+    calls();
+    log::Flush();
+    return testing::internal::GetCapturedStderr();
+}
 
 // Runs every hook of the workstation and checks that each reached the screen.
 template <class Workstation, class Screen>
@@ -28,7 +39,8 @@ void RunEveryHook(Workstation& terminal, Screen& screen) {
 }
 
 TEST_F(ScreenATest, EveryHookOfWorkstationAReachesItsScreen) {
-    RunEveryHook(*terminal, *screen);
+    const std::string log = Logged([&] { RunEveryHook(*terminal, *screen); });
+    EXPECT_EQ(log.find("LogObject"), std::string::npos) << log;
     // The ring events keep their flag: a mismatched parameter name would leave it false.
     terminal->EnableJobRing();
     EXPECT_TRUE(*screen->FindProperty(Name("K2Node_CustomEvent_Enable"))->ValuePtrAs<bool>(screen));
@@ -39,7 +51,8 @@ TEST_F(ScreenATest, EveryHookOfWorkstationAReachesItsScreen) {
 }
 
 TEST_F(ScreenBTest, EveryHookOfWorkstationBReachesItsScreen) {
-    RunEveryHook(*terminal, *screen);
+    const std::string log = Logged([&] { RunEveryHook(*terminal, *screen); });
+    EXPECT_EQ(log.find("LogObject"), std::string::npos) << log;
     // The ring events keep their flag: a mismatched parameter name would leave it false.
     terminal->EnableJobRing();
     EXPECT_TRUE(*screen->FindProperty(Name("K2Node_CustomEvent_Enabled"))->ValuePtrAs<bool>(screen));
@@ -50,7 +63,8 @@ TEST_F(ScreenBTest, EveryHookOfWorkstationBReachesItsScreen) {
 }
 
 TEST_F(ScreenCTest, EveryHookOfWorkstationCReachesItsScreen) {
-    RunEveryHook(*terminal, *screen);
+    const std::string log = Logged([&] { RunEveryHook(*terminal, *screen); });
+    EXPECT_EQ(log.find("LogObject"), std::string::npos) << log;
     // The ring events keep their flag: a mismatched parameter name would leave it false.
     terminal->EnableJobRing();
     EXPECT_TRUE(*screen->FindProperty(Name("K2Node_CustomEvent_Enabled"))->ValuePtrAs<bool>(screen));
