@@ -14,6 +14,11 @@ const ScreenVariant Variant{
     .CreditCounter = "TextBlock_6",
     .DeliveredAmount = "TextBlock_1",
     .PageSwitcher = "WidgetSwitcher_1",
+    .AutomatedFlag = "IsAutomated",
+    .AutoLockedVisibility = "AutoJob_Visibility",
+    .AutoOffVisibility = "AutoJob_Disabled_Visibility",
+    .AutoOnVisibility = "AutoJob_Enabled_Visiblity",
+    .CreditTextPerInstance = false,
     .Job1Handler = "BndEvt__Job_1_K2Node_ComponentBoundEvent_319_OnButtonClickedEvent__DelegateSignature",
     .Job2Handler = "BndEvt__Job_2_K2Node_ComponentBoundEvent_336_OnButtonClickedEvent__DelegateSignature",
     .Job3Handler = "BndEvt__Job_3_K2Node_ComponentBoundEvent_355_OnButtonClickedEvent__DelegateSignature",
@@ -45,7 +50,7 @@ VESKA_IMPLEMENT_GAME_CLASS(TerminalA_UI, "/Game/UI/Terminal/TerminalA_UI")
 void TerminalA_UI::RegisterReflection(ClassBuilder<TerminalA_UI>& b) {
     using T = TerminalA_UI;
     using namespace screen_flags;
-    // Widgets in name order (with those every screen has), then the design, then the event graph.
+    // Widgets in name order, then the design in the screen's own order, then the event graph.
     screen::OrderedRegistrations widgets;
     widgets.Add("Image_0", [&b](const char* n) { b.Property(n, &T::Image_0, WidgetVariable); });
     widgets.Add("Image_1", [&b](const char* n) { b.Property(n, &T::Image_1, WidgetVariable); });
@@ -57,27 +62,16 @@ void TerminalA_UI::RegisterReflection(ClassBuilder<TerminalA_UI>& b) {
     widgets.Add("Image_92", [&b](const char* n) { b.Property(n, &T::Image_92, WidgetVariable); });
     widgets.Add("TextBlock_0", [&b](const char* n) { b.Property(n, &T::TextBlock_0, BoundWidget); });
     RegisterWidgets(b, Variant, std::move(widgets));
-    b.Property("Terminal", Own(&T::OtherScreen), ScreenReference)
-        .Property("TerminalBase", Own(&T::TerminalBase), WorkstationReference)
-        .Property("TestDispatch", Own(&T::TestDispatch), Dispatcher)
-        .Property("RemainingTime", Own(&T::RemainingTime), Design)
-        .Property("CooldownText", Own(&T::CooldownText), Design)
-        .Property("CurrentJobIndex", Own(&T::CurrentJobIndex), Design)
-        .Property("IsAutomated", Own(&T::IsAutomated), Design)
-        .Property("Auto Button Text", &T::AutoButtonText, Design)
-        .Property("DisplayAuto", &T::DisplayAuto, Design)
-        .Property("AutoJob_Visibility", Own(&T::AutoJobVisibility), Design)
-        .Property("CreditText", Own(&T::CreditText), Design)
-        .Property("AutoJob_Disabled_Visibility", Own(&T::AutoJobDisabledVisibility), Design)
-        .Property("AutoJob_Enabled_Visiblity", Own(&T::AutoJobEnabledVisibility), Design)
-        .Property("SelectedProgressMat", Own(&T::SelectedProgressMat), Design)
-        .Property("ProgressMaterials", Own(&T::ProgressMaterials), Design)
-        .Property("ProgressVisibility", &T::ProgressVisibility, Design)
-        .Property("FirstPerson", Own(&T::FirstPerson), Design)
-        .Property("CursorVisibility", Own(&T::CursorVisibility), Design)
-        .Property("NotEnoughCreditDisplay", Own(&T::NotEnoughCreditDisplay), Design)
-        .Property("CreditManager", Own(&T::CreditManager), Design)
-        .Property("CitizenSystem", Own(&T::CitizenSystem), Design);
+    screen::OrderedRegistrations design;
+    design.Add("Auto Button Text", [&b](const char* n) { b.Property(n, &T::AutoButtonText, Design); });
+    design.Add("DisplayAuto", [&b](const char* n) { b.Property(n, &T::DisplayAuto, Design); });
+    design.Add("ProgressVisibility", [&b](const char* n) { b.Property(n, &T::ProgressVisibility, Design); });
+    RegisterDesignMembers(b, Variant, std::move(design),
+                          {"Terminal", "TerminalBase", "TestDispatch", "RemainingTime", "CooldownText", "CurrentJobIndex",
+                           "IsAutomated", "Auto Button Text", "DisplayAuto", "AutoJob_Visibility", "CreditText",
+                           "AutoJob_Disabled_Visibility", "AutoJob_Enabled_Visiblity", "SelectedProgressMat",
+                           "ProgressMaterials", "ProgressVisibility", "FirstPerson", "CursorVisibility",
+                           "NotEnoughCreditDisplay", "CreditManager", "CitizenSystem"});
     RegisterEventGraphMembers(b, Variant);
     RegisterFunctions(b, Variant);
 }

@@ -15,6 +15,11 @@ const ScreenVariant Variant{
     .CreditCounter = "CreditDisplay",
     .DeliveredAmount = "TextBlock_36",
     .PageSwitcher = "WidgetSwitcher_0",
+    .AutomatedFlag = "isAutomated",
+    .AutoLockedVisibility = "AutoJobVisibility",
+    .AutoOffVisibility = "AutoJobDisabledVisbility",
+    .AutoOnVisibility = "AutoJobEnabledVisibility",
+    .CreditTextPerInstance = true,
     // The job buttons' handlers carry other buttons' names.
     .Job1Handler = "BndEvt__Button_1_K2Node_ComponentBoundEvent_90_OnButtonClickedEvent__DelegateSignature",
     .Job2Handler = "BndEvt__Button_38_K2Node_ComponentBoundEvent_220_OnButtonClickedEvent__DelegateSignature",
@@ -42,7 +47,7 @@ VESKA_IMPLEMENT_GAME_CLASS(TerminalB_UI, "/Game/UI/Terminal/TerminalB_UI")
 void TerminalB_UI::RegisterReflection(ClassBuilder<TerminalB_UI>& b) {
     using T = TerminalB_UI;
     using namespace screen_flags;
-    // Widgets in name order (with those every screen has), then the design, then the event graph.
+    // Widgets in name order, then the design in the screen's own order, then the event graph.
     screen::OrderedRegistrations widgets;
     widgets.Add("Image_0", [&b](const char* n) { b.Property(n, &T::Image_0, WidgetVariable); });
     widgets.Add("Image_1", [&b](const char* n) { b.Property(n, &T::Image_1, WidgetVariable); });
@@ -52,26 +57,14 @@ void TerminalB_UI::RegisterReflection(ClassBuilder<TerminalB_UI>& b) {
     widgets.Add("Image_5", [&b](const char* n) { b.Property(n, &T::Image_5, WidgetVariable); });
     widgets.Add("TextBlock_55", [&b](const char* n) { b.Property(n, &T::TextBlock_55, BoundWidget); });
     RegisterWidgets(b, Variant, std::move(widgets));
-    b.Property("Terminal", Own(&T::OtherScreen), ScreenReference)
-        .Property("TerminalBase", Own(&T::TerminalBase), WorkstationReference)
-        .Property("TestDispatch", Own(&T::TestDispatch), Dispatcher)
-        .Property("RemainingTime", Own(&T::RemainingTime), Design)
-        .Property("CooldownText", Own(&T::CooldownText), Design)
-        .Property("CurrentJobIndex", Own(&T::CurrentJobIndex), Design)
-        .Property("isAutomated", Own(&T::IsAutomated), Design)
-        .Property("CreditText", Own(&T::CreditText), PropertyFlags::EditAnywhere)
-        .Property("AutoJobVisibility", Own(&T::AutoJobVisibility), Design)
-        .Property("AutoJobDisabledVisbility", Own(&T::AutoJobDisabledVisibility), Design)
-        .Property("AutoJobEnabledVisibility", Own(&T::AutoJobEnabledVisibility), Design)
-        .Property("UnlockCostDisplay", &T::UnlockCostDisplay, Design)
-        .Property("ProgressMaterials", Own(&T::ProgressMaterials), Design)
-        .Property("SelectedProgressMat", Own(&T::SelectedProgressMat), Design)
-        .Property("IndicatorVisibility", Own(&T::IndicatorVisibility), Design)
-        .Property("FirstPerson", Own(&T::FirstPerson), Design)
-        .Property("CursorVisibility", Own(&T::CursorVisibility), Design)
-        .Property("NotEnoughCreditDisplay", Own(&T::NotEnoughCreditDisplay), Design)
-        .Property("CreditManager", Own(&T::CreditManager), Design)
-        .Property("CitizenSystem", Own(&T::CitizenSystem), Design);
+    screen::OrderedRegistrations design;
+    design.Add("UnlockCostDisplay", [&b](const char* n) { b.Property(n, &T::UnlockCostDisplay, Design); });
+    RegisterDesignMembers(b, Variant, std::move(design),
+                          {"Terminal", "TerminalBase", "TestDispatch", "RemainingTime", "CooldownText", "CurrentJobIndex",
+                           "isAutomated", "CreditText", "AutoJobVisibility", "AutoJobDisabledVisbility",
+                           "AutoJobEnabledVisibility", "UnlockCostDisplay", "ProgressMaterials", "SelectedProgressMat",
+                           "IndicatorVisibility", "FirstPerson", "CursorVisibility", "NotEnoughCreditDisplay",
+                           "CreditManager", "CitizenSystem"});
     RegisterEventGraphMembers(b, Variant);
     RegisterFunctions(b, Variant);
 }

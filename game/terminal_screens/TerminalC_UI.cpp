@@ -15,6 +15,11 @@ const ScreenVariant Variant{
     .CreditCounter = "CreditDisplay",
     .DeliveredAmount = "TextBlock_0",
     .PageSwitcher = "WidgetSwitcher_0",
+    .AutomatedFlag = "isAutomated",
+    .AutoLockedVisibility = "AutoJobVisibility",
+    .AutoOffVisibility = "AutoJobDisabledVisibility",
+    .AutoOnVisibility = "AutoJobEnabledVisibility",
+    .CreditTextPerInstance = false,
     .Job1Handler = "BndEvt__Job_1_K2Node_ComponentBoundEvent_336_OnButtonClickedEvent__DelegateSignature",
     .Job2Handler = "BndEvt__Button_DoJob_K2Node_ComponentBoundEvent_145_OnButtonClickedEvent__DelegateSignature",
     .Job3Handler = "BndEvt__Job_3_K2Node_ComponentBoundEvent_361_OnButtonClickedEvent__DelegateSignature",
@@ -41,7 +46,7 @@ VESKA_IMPLEMENT_GAME_CLASS(TerminalC_UI, "/Game/UI/Terminal/TerminalC_UI")
 void TerminalC_UI::RegisterReflection(ClassBuilder<TerminalC_UI>& b) {
     using T = TerminalC_UI;
     using namespace screen_flags;
-    // Widgets in name order (with those every screen has), then the design, then the event graph.
+    // Widgets in name order, then the design in the screen's own order, then the event graph.
     screen::OrderedRegistrations widgets;
     widgets.Add("Image_0", [&b](const char* n) { b.Property(n, &T::Image_0, WidgetVariable); });
     widgets.Add("Image_1", [&b](const char* n) { b.Property(n, &T::Image_1, WidgetVariable); });
@@ -51,26 +56,14 @@ void TerminalC_UI::RegisterReflection(ClassBuilder<TerminalC_UI>& b) {
     widgets.Add("Image_149", [&b](const char* n) { b.Property(n, &T::Image_149, WidgetVariable); });
     widgets.Add("TextBlock_68", [&b](const char* n) { b.Property(n, &T::TextBlock_68, BoundWidget); });
     RegisterWidgets(b, Variant, std::move(widgets));
-    b.Property("Terminal", Own(&T::OtherScreen), ScreenReference)
-        .Property("TerminalBase", Own(&T::TerminalBase), WorkstationReference)
-        .Property("TestDispatch", Own(&T::TestDispatch), Dispatcher)
-        .Property("CooldownText", Own(&T::CooldownText), Design)
-        .Property("RemainingTime", Own(&T::RemainingTime), Design)
-        .Property("CurrentJobIndex", Own(&T::CurrentJobIndex), Design)
-        .Property("CreditText", Own(&T::CreditText), Design)
-        .Property("AutoJobVisibility", Own(&T::AutoJobVisibility), Design)
-        .Property("AutoJobDisabledVisibility", Own(&T::AutoJobDisabledVisibility), Design)
-        .Property("AutoJobEnabledVisibility", Own(&T::AutoJobEnabledVisibility), Design)
-        .Property("isAutomated", Own(&T::IsAutomated), Design)
-        .Property("UnlockCostDisplay", &T::UnlockCostDisplay, Design)
-        .Property("ProgressMaterials", Own(&T::ProgressMaterials), Design)
-        .Property("SelectedProgressMat", Own(&T::SelectedProgressMat), Design)
-        .Property("IndicatorVisibility", Own(&T::IndicatorVisibility), Design)
-        .Property("FirstPerson", Own(&T::FirstPerson), Design)
-        .Property("CursorVisibility", Own(&T::CursorVisibility), Design)
-        .Property("NotEnoughCreditDisplay", Own(&T::NotEnoughCreditDisplay), Design)
-        .Property("CreditManager", Own(&T::CreditManager), Design)
-        .Property("CitizenSystem", Own(&T::CitizenSystem), Design);
+    screen::OrderedRegistrations design;
+    design.Add("UnlockCostDisplay", [&b](const char* n) { b.Property(n, &T::UnlockCostDisplay, Design); });
+    RegisterDesignMembers(b, Variant, std::move(design),
+                          {"Terminal", "TerminalBase", "TestDispatch", "CooldownText", "RemainingTime", "CurrentJobIndex",
+                           "CreditText", "AutoJobVisibility", "AutoJobDisabledVisibility", "AutoJobEnabledVisibility",
+                           "isAutomated", "UnlockCostDisplay", "ProgressMaterials", "SelectedProgressMat",
+                           "IndicatorVisibility", "FirstPerson", "CursorVisibility", "NotEnoughCreditDisplay",
+                           "CreditManager", "CitizenSystem"});
     RegisterEventGraphMembers(b, Variant);
     RegisterFunctions(b, Variant);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/Check.h"
+
 #include "game/economy/CitizenSystem.h"
 #include "game/economy/CreditSystem.h"
 #include "game/module/Dependencies.h"
@@ -65,6 +67,15 @@ bool OrderedRegistrations::WidgetNameLess(const std::string& a, const std::strin
 }
 
 bool OrderedRegistrations::FunctionNameLess(const std::string& a, const std::string& b) { return Lower(a) < Lower(b); }
+
+void OrderedRegistrations::RegisterInOrder(const std::vector<std::string>& order) {
+    for (const std::string& name : order) {
+        auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+        VESKA_CHECK_TEXT(entry != entries_.end(), "a screen registers a member it does not have");
+        entry->add(entry->name.c_str());
+    }
+    entries_.clear();
+}
 
 void OrderedRegistrations::Register(bool (*less)(const std::string&, const std::string&)) {
     std::stable_sort(entries_.begin(), entries_.end(), [less](const Entry& x, const Entry& y) { return less(x.name, y.name); });

@@ -52,6 +52,12 @@ struct ScreenVariant {
     const char* CreditCounter;    // TextBlock_6; CreditDisplay on B and C
     const char* DeliveredAmount;  // TextBlock_1, TextBlock_36, TextBlock_0
     const char* PageSwitcher;     // WidgetSwitcher_1; WidgetSwitcher_0 on B and C
+    // Design members.
+    const char* AutomatedFlag;         // IsAutomated; isAutomated on B and C
+    const char* AutoLockedVisibility;  // AutoJob_Visibility; AutoJobVisibility
+    const char* AutoOffVisibility;     // AutoJob_Disabled_Visibility; AutoJobDisabledVisbility on B
+    const char* AutoOnVisibility;      // AutoJob_Enabled_Visiblity; AutoJobEnabledVisibility
+    bool CreditTextPerInstance;        // B's delivered text may be set per placed screen too
     // Functions and parameters.
     const char* Job1Handler;
     const char* Job2Handler;
@@ -92,6 +98,9 @@ class OrderedRegistrations {
 public:
     void Add(std::string name, std::function<void(const char*)> add) { entries_.push_back({std::move(name), std::move(add)}); }
     void RegisterAsWidgets() { Register(&WidgetNameLess); }
+    // In the order given; a name without an entry is a broken registration and stops the program,
+    // an entry not named is left out.
+    void RegisterInOrder(const std::vector<std::string>& order);
     void RegisterAsFunctions() { Register(&FunctionNameLess); }
     static bool WidgetNameLess(const std::string& a, const std::string& b);
     static bool FunctionNameLess(const std::string& a, const std::string& b);
@@ -201,10 +210,12 @@ protected:
     explicit WorkstationScreen(const ScreenVariant& variant);
 
     // Registration shared by the three screens, under the variant's names: the widgets (with the
-    // screen's own `widgets` added, in name order), the event-graph temporaries (after the design
-    // members, which each screen registers in its own order), then the 34 functions in name order
-    // and the dispatcher's signature.
+    // screen's own `widgets` added, in name order), the design members, the event-graph
+    // temporaries, then the 34 functions in name order and the dispatcher's signature.
     static void RegisterWidgets(ClassBuilder<Self>& b, const ScreenVariant& v, screen::OrderedRegistrations widgets);
+    // The design members in the screen's own `order`, its own `members` among them.
+    static void RegisterDesignMembers(ClassBuilder<Self>& b, const ScreenVariant& v, screen::OrderedRegistrations members,
+                                      const std::vector<std::string>& order);
     static void RegisterEventGraphMembers(ClassBuilder<Self>& b, const ScreenVariant& v);
     static void RegisterFunctions(ClassBuilder<Self>& b, const ScreenVariant& v);
 

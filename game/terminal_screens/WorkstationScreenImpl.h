@@ -95,6 +95,36 @@ void WorkstationScreen<Self, Workstation>::RegisterWidgets(ClassBuilder<Self>& b
 }
 
 template <class Self, class Workstation>
+void WorkstationScreen<Self, Workstation>::RegisterDesignMembers(ClassBuilder<Self>& b, const ScreenVariant& v,
+                                                                 screen::OrderedRegistrations members, const std::vector<std::string>& order) {
+    using W = WorkstationScreen;
+    using namespace screen_flags;
+    auto add = [&](const char* name, auto member, uint64_t flags) {
+        members.Add(name, [&b, member, flags](const char* n) { b.Property(n, Own(member), flags); });
+    };
+    add("Terminal", &W::OtherScreen, ScreenReference);
+    add("TerminalBase", &W::TerminalBase, WorkstationReference);
+    add("TestDispatch", &W::TestDispatch, Dispatcher);
+    add("RemainingTime", &W::RemainingTime, Design);
+    add("CooldownText", &W::CooldownText, Design);
+    add("CurrentJobIndex", &W::CurrentJobIndex, Design);
+    add(v.AutomatedFlag, &W::IsAutomated, Design);
+    add(v.AutoLockedVisibility, &W::AutoJobVisibility, Design);
+    add("CreditText", &W::CreditText, v.CreditTextPerInstance ? PropertyFlags::EditAnywhere : Design);
+    add(v.AutoOffVisibility, &W::AutoJobDisabledVisibility, Design);
+    add(v.AutoOnVisibility, &W::AutoJobEnabledVisibility, Design);
+    add("SelectedProgressMat", &W::SelectedProgressMat, Design);
+    add("ProgressMaterials", &W::ProgressMaterials, Design);
+    add("IndicatorVisibility", &W::IndicatorVisibility, Design);
+    add("FirstPerson", &W::FirstPerson, Design);
+    add("CursorVisibility", &W::CursorVisibility, Design);
+    add("NotEnoughCreditDisplay", &W::NotEnoughCreditDisplay, Design);
+    add("CreditManager", &W::CreditManager, Design);
+    add("CitizenSystem", &W::CitizenSystem, Design);
+    members.RegisterInOrder(order);
+}
+
+template <class Self, class Workstation>
 void WorkstationScreen<Self, Workstation>::RegisterEventGraphMembers(ClassBuilder<Self>& b, const ScreenVariant& v) {
     using W = WorkstationScreen;
     const uint64_t temp = screen_flags::Temporary;
