@@ -88,7 +88,18 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
             case ScriptOp::AddToViewport:
             case ScriptOp::RemoveFromParent:
             case ScriptOp::SetInputMode: target(*s, s->target); break;
-            case ScriptOp::Get: target(*s, s->target.substr(0, s->target.find('.'))); break;
+            case ScriptOp::Get: {
+                // A placed actor's members are known now; an object member's object may change.
+                const size_t dot = s->target.find('.');
+                Object* o = target(*s, s->target.substr(0, dot));
+                if (!o) break;
+                const std::string member = dot == std::string::npos ? s->text : s->target.substr(dot + 1);
+                const Property* p = o->FindProperty(Name(member));
+                if (!p) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no member \"" + member + "\"");
+                if (dot != std::string::npos && !p->Type().getObject)
+                    throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no object member \"" + member + "\"");
+                break;
+            }
             case ScriptOp::Call: {
                 Object* o = target(*s, s->target);
                 if (!o) break;

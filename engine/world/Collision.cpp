@@ -205,31 +205,46 @@ bool SegmentSphere(const Vector& start, const Vector& end, const Vector& c, floa
     return true;
 }
 
-bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape& s, float& time, Vector& normal, bool& inside) {
-    Vector p, q;
-    CapsuleSegment(s, p, q);
-    if ((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= s.radius * s.radius) {
-        inside = true;
-        time = 0.f;
-        normal = (start - end).GetSafeNormal();
-        return true;
-    }
-    inside = false;
+// A segment that starts in touch with a shape hits it at once, facing back along the segment.
+bool StartTouching(bool touching, const Vector& start, const Vector& end, float& time, Vector& normal, bool& inside) {
+    inside = touching;
+    if (!touching) return false;
+    time = 0.f;
+    normal = (start - end).GetSafeNormal();
+    return true;
+}
+
+// The earliest of the entries into the parts of a shape.
+struct EarliestEntry {
     bool found = false;
-    float best = 2.f;
-    Vector bestNormal;
-    auto consider = [&](float t, const Vector& n) {
-        if (t >= 0.f && t <= 1.f && t < best) {
-            best = t;
-            bestNormal = n;
+    float time = 2.f;
+    Vector normal;
+    void Consider(float t, const Vector& n) {
+        if (t >= 0.f && t <= 1.f && t < time) {
+            time = t;
+            normal = n;
             found = true;
         }
-    };
+    }
+    bool Report(float& outTime, Vector& outNormal) const {
+        if (found) {
+            outTime = time;
+            outNormal = normal;
+        }
+        return found;
+    }
+};
+
+// A capsule given by its core segment p -> q and its radius.
+bool SegmentCapsule(const Vector& start, const Vector& end, const Vector& p, const Vector& q, float radius, float& time, Vector& normal,
+                    bool& inside) {
+    if (StartTouching((ClosestPointOnSegment(start, p, q) - start).SizeSquared() <= radius * radius, start, end, time, normal, inside)) return true;
+    EarliestEntry entry;
     float t;
     Vector n;
     bool in;
-    if (SegmentSphere(start, end, p, s.radius, t, n, in)) consider(t, n);
-    if (SegmentSphere(start, end, q, s.radius, t, n, in)) consider(t, n);
+    if (SegmentSphere(start, end, p, radius, t, n, in)) entry.Consider(t, n);
+    if (SegmentSphere(start, end, q, radius, t, n, in)) entry.Consider(t, n);
     // The cylinder between the caps.
     const Vector axis = q - p;
     const float axisLen2 = axis.SizeSquared();
@@ -238,7 +253,7 @@ bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape
         const float md = Vector::DotProduct(m, axis), nd = Vector::DotProduct(d, axis), dd = axisLen2;
         const float nn = d.SizeSquared(), mn = Vector::DotProduct(m, d);
         const float a = dd * nn - nd * nd;
-        const float k = m.SizeSquared() - s.radius * s.radius;
+        const float k = m.SizeSquared() - radius * radius;
         const float c = dd * k - md * md;
         const float b = dd * mn - nd * md;
         const float disc = b * b - a * c;
@@ -247,15 +262,37 @@ bool SegmentCapsule(const Vector& start, const Vector& end, const CollisionShape
             const float along = md + tc * nd;
             if (along >= 0.f && along <= dd) {
                 const Vector hit = start + d * tc;
-                consider(tc, (hit - ClosestPointOnSegment(hit, p, q)).GetSafeNormal());
+                entry.Consider(tc, (hit - ClosestPointOnSegment(hit, p, q)).GetSafeNormal());
             }
         }
     }
-    if (found) {
-        time = best;
-        normal = bestNormal;
+    return entry.Report(time, normal);
+}
+
+// The box grown by the radius has rounded edges and corners: it is the union of the box grown
+// along each axis alone and the capsules around its twelve edges, so the segment first enters it
+// where it first enters one of those.
+bool SegmentRoundedObb(const Vector& start, const Vector& end, const Obb& o, float radius, float& time, Vector& normal, bool& inside) {
+    if (StartTouching((ClosestPointOnObb(o, start) - start).SizeSquared() <= radius * radius, start, end, time, normal, inside)) return true;
+    EarliestEntry entry;
+    float t;
+    Vector n;
+    bool in;
+    for (int i = 0; i < 3; ++i) {
+        Obb grown = o;
+        grown.e[i] += radius;
+        if (SegmentObb(start, end, grown, t, n, in)) entry.Consider(t, n);
     }
-    return found;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+        for (const float sa : {-1.f, 1.f})
+            for (const float sb : {-1.f, 1.f}) {
+                const Vector mid = o.c + o.u[a] * (sa * o.e[a]) + o.u[b] * (sb * o.e[b]);
+                const Vector half = o.u[axis] * o.e[axis];
+                if (SegmentCapsule(start, end, mid - half, mid + half, radius, t, n, in)) entry.Consider(t, n);
+            }
+    }
+    return entry.Report(time, normal);
 }
 
 float SegmentObbDistanceSquared(const Vector& p, const Vector& q, const Obb& o) {
@@ -327,9 +364,40 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
         case CollisionShape::Kind::None: return false;
         case CollisionShape::Kind::Box: return SegmentObb(start, end, ToObb(shape), time, normal, startInside);
         case CollisionShape::Kind::Sphere: return SegmentSphere(start, end, shape.center, shape.radius, time, normal, startInside);
-        case CollisionShape::Kind::Capsule: return SegmentCapsule(start, end, shape, time, normal, startInside);
+        case CollisionShape::Kind::Capsule: {
+            Vector p, q;
+            CapsuleSegment(shape, p, q);
+            return SegmentCapsule(start, end, p, q, shape.radius, time, normal, startInside);
+        }
     }
     return false;
+}
+
+bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
+                          bool& startInside) {
+    if (radius <= 0.f) return SegmentHitsShape(start, end, shape, time, normal, startInside);
+    bool hit = false;
+    Vector p, q;  // a capsule's core segment
+    if (shape.kind == CollisionShape::Kind::Capsule) CapsuleSegment(shape, p, q);
+    // The nearest point of the shape's core (box, centre, segment).
+    auto nearest = [&](const Vector& x) {
+        switch (shape.kind) {
+            case CollisionShape::Kind::Box: return ClosestPointOnObb(ToObb(shape), x);
+            case CollisionShape::Kind::Sphere: return shape.center;
+            case CollisionShape::Kind::Capsule: return ClosestPointOnSegment(x, p, q);
+            case CollisionShape::Kind::None: break;
+        }
+        return x;
+    };
+    switch (shape.kind) {
+        case CollisionShape::Kind::None: return false;
+        case CollisionShape::Kind::Box: hit = SegmentRoundedObb(start, end, ToObb(shape), radius, time, normal, startInside); break;
+        case CollisionShape::Kind::Sphere: hit = SegmentSphere(start, end, shape.center, shape.radius + radius, time, normal, startInside); break;
+        case CollisionShape::Kind::Capsule: hit = SegmentCapsule(start, end, p, q, shape.radius + radius, time, normal, startInside); break;
+    }
+    // A sphere that starts in touch is held only while it moves further in: it can always leave.
+    if (hit && startInside && Vector::DotProduct(end - start, start - nearest(start)) > 0.f) return false;
+    return hit;
 }
 
 }  // namespace veska

@@ -102,7 +102,10 @@ void ProjectileMovementComponent::TickComponent(float DeltaTime) {
     TraceParams params;
     params.ignoredActors.push_back(GetOwner());
     params.responseSource = primitive;
-    if (world->LineTraceSingleByChannel(start, end, channel, params, hit)) {
+    // A sphere flies as a sphere: it stops where its surface touches, not its centre.
+    const CollisionShape shape = primitive ? primitive->GetCollisionShape() : CollisionShape();
+    const float radius = shape.kind == CollisionShape::Kind::Sphere ? shape.radius : 0.f;
+    if (world->SweepSphereSingleByChannel(start, end, radius, channel, params, hit)) {
         moved->SetWorldLocation(hit.Location + hit.Normal * 0.1f);
         if (Actor* owner = GetOwner()) owner->DispatchHit(primitive, hit.Actor.Get(), hit.Component.Get(), true, hit.ImpactPoint, hit.ImpactNormal, Vector(), hit);
         if (bShouldBounce) {

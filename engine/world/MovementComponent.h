@@ -1,7 +1,8 @@
 #pragma once
 // Movement components move their owner's root (the updated component) each tick.
 // Character movement walks flat at up to MaxWalkSpeed from the pending movement input, without
-// gravity or floors; projectile movement flies with gravity and bounces off blocking shapes.
+// gravity or floors; projectile movement flies with gravity and bounces off blocking shapes (a
+// sphere root sweeps as a sphere, anything else as its centre point).
 #include "engine/world/SceneComponent.h"
 
 namespace veska {

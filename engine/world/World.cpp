@@ -367,6 +367,11 @@ const InputSettings* World::GetInputSettings() const {
 PlayerController* World::GetFirstPlayerController() const { return playerController_.Get(); }
 
 bool World::LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const {
+    return SweepSphereSingleByChannel(start, end, 0.f, channel, params, outHit);
+}
+
+bool World::SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
+                                       HitResult& outHit) const {
     outHit = HitResult();
     outHit.TraceStart = start;
     outHit.TraceEnd = end;
@@ -389,13 +394,14 @@ bool World::LineTraceSingleByChannel(const Vector& start, const Vector& end, ECo
             float t;
             Vector normal;
             bool inside;
-            if (!SegmentHitsShape(start, end, shape, t, normal, inside) || t >= best) continue;
+            if (!SphereSweepHitsShape(start, end, radius, shape, t, normal, inside) || t >= best) continue;
             best = t;
             outHit.bBlockingHit = true;
             outHit.bStartPenetrating = inside;
             outHit.Time = t;
             outHit.Distance = (end - start).Size() * t;
-            outHit.Location = outHit.ImpactPoint = start + (end - start) * t;
+            outHit.Location = start + (end - start) * t;  // the sphere's centre at the touch
+            outHit.ImpactPoint = outHit.Location - normal * radius;
             outHit.Normal = outHit.ImpactNormal = normal;
             outHit.Actor = actor;
             outHit.Component = p;

@@ -119,6 +119,10 @@ public:
     // The engine's input map; without an engine, the input settings' class defaults.
     const InputSettings* GetInputSettings() const;
     bool LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const;
+    // A sphere moved along the segment: Location is its centre where it first touches a blocking
+    // shape, ImpactPoint the touching point on that shape.
+    bool SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
+                                    HitResult& outHit) const;
 
     // ---- Services ----
     TimerManager& GetTimerManager() { return timers_; }

@@ -216,6 +216,10 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         {R"({"script": {"beginPlay": [{"do": "get", "target": "Ghost.Door", "member": "Credit"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Ghost" in the level)"},
         {R"({"script": {"beginPlay": [{"do": "get", "target": "A"}]}})", R"(content/levels/Bad.json: script "beginPlay" step 1: "member" missing)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "get", "target": "A", "member": "Cash"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no member "Cash")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "get", "target": "A.Credit", "member": "Credit"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no object member "Credit")"},
         {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$never"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no widget "$never" made by the script)"},
     };

@@ -13,9 +13,9 @@ namespace {
 class FirstPersonProjectileTest : public LevelObjectTest {
 protected:
     game::FirstPersonProjectile* Fire() { return ball = Spawn<game::FirstPersonProjectile>("Ball"); }
-    // A block of 100 x 400 x 800 units centred at x, with the given profile.
-    BoxComponent* Block(const char* name, float x, Name profile, bool simulate) {
-        auto* actor = Spawn<QuietActor>(name, {x, 0.f, 0.f});
+    // A block of 100 x 400 x 800 units centred at (x, y), with the given profile.
+    BoxComponent* Block(const char* name, float x, Name profile, bool simulate, float y = 0.f) {
+        auto* actor = Spawn<QuietActor>(name, {x, y, 0.f});
         auto* box = static_cast<BoxComponent*>(actor->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
         box->SetupAttachment(actor->GetRootComponent());
         box->SetBoxExtent({50.f, 200.f, 400.f}, false);
@@ -83,9 +83,25 @@ TEST_F(FirstPersonProjectileTest, PushesASimulatingBodyWithItsVelocityAndIsGone)
     EXPECT_NEAR(push.impulse.Size(), 300000.f, 1.f) << "3000 units/s times 100";
     // Along the ball's flight in the hit frame: 0.2 s of gravity, held to 3000 units/s.
     EXPECT_TRUE(push.impulse.GetSafeNormal().Equals(Vector(3000.f, 0.f, -196.f).GetSafeNormal(), 1e-4f)) << "along the ball's flight";
-    EXPECT_NEAR(push.location.X, 450.f - 0.1f, 0.5f) << "at the ball's own location, on the crate's face";
+    EXPECT_NEAR(push.location.X, 450.f - 20.f - 0.1f, 0.5f) << "at the ball's own location, its sphere touching the crate's face";
     EXPECT_TRUE(crate->GetPhysicsLinearVelocity(Name()).X > 0.f);
     EXPECT_FALSE(IsValid(handle)) << "the ball destroys itself";
+}
+
+TEST_F(FirstPersonProjectileTest, CollidesAsItsSphereNotItsCentre) {
+    // The crate's side lies 10 units beside the ball's centre line, within its radius of 20.
+    BoxComponent* crate = Block("Crate", 500.f, "BlockAll", true, 210.f);
+    Fire();
+    Run(0.2f);
+    ASSERT_EQ(crate->ReceivedImpulses.size(), 1u) << "the ball's side catches the crate's edge";
+    EXPECT_LT(crate->ReceivedImpulses[0].location.X, 450.f) << "touching before its centre reaches the face";
+}
+
+TEST_F(FirstPersonProjectileTest, FliesFreelyOutOfATouchItStartsIn) {
+    Block("Wall", -60.f, "BlockAll", false);  // its face 10 units behind the ball's centre
+    Fire();
+    Run(0.2f);
+    EXPECT_GT(ball->K2_GetActorLocation().X, 500.f) << "not held by the wall it leaves";
 }
 
 TEST_F(FirstPersonProjectileTest, ASlowedBallPushesLess) {
