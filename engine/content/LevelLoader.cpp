@@ -38,15 +38,23 @@ public:
     std::map<std::string, Object*> sequences;
 };
 
-void ApplyValues(Actor& actor, const PlacedActor& placed, LevelResolver& refs, const std::string& where) {
-    for (const auto& [key, value] : placed.values.items()) {
-        Property* p = actor.FindProperty(Name(key));
+// Sets members by registered name. A component of the actor (an instanced, editable member)
+// takes an object of its own members' values: {"StaticMeshComponent": {"StaticMesh": "/Engine/..."}}.
+void ApplyValues(Object& target, const nlohmann::json& values, LevelResolver& refs, const std::string& where) {
+    for (const auto& [key, value] : values.items()) {
+        Property* p = target.FindProperty(Name(key));
         const std::string field = where + ": member \"" + key + "\"";
-        if (!p) throw ContentError(field + ": " + actor.GetClass()->GetName() + " has no such member");
+        if (!p) throw ContentError(field + ": " + target.GetClass()->GetName() + " has no such member");
         if (!(p->Flags() & PropertyFlags::Edit) || (p->Flags() & (PropertyFlags::DisableEditOnInstance | PropertyFlags::EditConst)))
             throw ContentError(field + ": cannot be set per instance");
+        if (value.is_object() && (p->Flags() & PropertyFlags::InstancedReference) && p->Type().getObject) {
+            Object* component = p->Type().getObject(p->ValuePtr(&target));
+            if (!component) throw ContentError(field + ": is empty");
+            ApplyValues(*component, value, refs, field);
+            continue;
+        }
         try {
-            ReadJsonValue(p->Type(), p->ValuePtr(&actor), value, refs);
+            ReadJsonValue(p->Type(), p->ValuePtr(&target), value, refs);
         } catch (const ValueError& e) {
             throw ContentError(where + ": member \"" + key + e.Path() + "\": " + e.what());
         }
@@ -162,7 +170,7 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
         }
         for (size_t i = 0; i < actors.size(); ++i) {
             const std::string where = level.file + ": actor \"" + level.actors[i].name + "\"";
-            ApplyValues(*actors[i], level.actors[i], refs, where);
+            ApplyValues(*actors[i], level.actors[i].values, refs, where);
             if (const std::string problem = actors[i]->CheckPlacedValues(); !problem.empty()) throw ContentError(where + ": " + problem);
         }
         if (!level.player.empty()) {

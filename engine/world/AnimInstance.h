@@ -1,14 +1,33 @@
 #pragma once
 // The animation instance of a skeletal mesh: made when play begins from the mesh's anim class and
-// updated once per frame by its mesh component. The update calls the class's
-// "BlueprintUpdateAnimation"(DeltaTimeX) when registered, then the native graph update.
+// updated once per frame by its mesh component. One update, in this order: the class's
+// "BlueprintUpdateAnimation"(DeltaTimeX) when registered, the native update, then the graph.
+//
+// The graph (engine/world/AnimNodes.h, AnimClassData.h) runs from the root node along its pose
+// links. A state machine starts in its initial state; on each update, unless it is its first and
+// the machine skips first-update transitions, it tests the current state's exits in order and takes
+// the first whose rule holds, then tests the new state's exits, up to MaxTransitionsPerFrame times.
+// Each transition crossfades over its duration (linearly, or eased for TBM_Cubic); every state with weight updates its
+// sequence players. The result is the pose: the sequences with their times and weights.
+#include <vector>
+
 #include "engine/object/Registration.h"
+#include "engine/world/Assets.h"
 
 namespace veska {
 
 class Actor;
 class Pawn;
 class SkeletalMeshComponent;
+class AnimClassData;
+struct AnimNode_StateMachine;
+struct BakedAnimationStateMachine;
+
+struct AnimPoseEntry {
+    ObjectRef<AnimSequenceBase> sequence;
+    float time = 0.f;
+    float weight = 0.f;
+};
 
 class AnimInstance : public Object {
     VESKA_CLASS(AnimInstance, Object)
@@ -20,14 +39,35 @@ public:
     ObjectRef<Pawn> TryGetPawnOwner() const;
     ObjectRef<Actor> K2_GetOwningActor() const;
 
+    // Sets the graph's nodes from the class's templates, then the native initialisation.
+    void InitializeAnimation();
     void UpdateAnimation(float DeltaSeconds);
     virtual void NativeInitializeAnimation() {}
-    // The graph's own update (state machines, players), after the script event.
+    // The class's own native update, after the script event and before the graph.
     virtual void NativeUpdateAnimation(float) {}
     float TimeSinceCreation() const { return timeSinceCreation_; }
 
+    // The graph data of the class or its nearest parent with one; none without a graph.
+    const AnimClassData* GetAnimClassData() const;
+    // The play length of the asset minus the time; 0 without an asset.
+    float GetAnimAssetPlayerTimeFromEnd(ObjectRef<AnimationAsset> AnimAsset, float CurrentTime) const;
+    // State of baked machine MachineIndex: its name ("" before the first update) and its weight.
+    Name GetCurrentStateName(int32_t MachineIndex) const;
+    float GetInstanceStateWeight(int32_t MachineIndex, int32_t StateIndex) const;
+    // The pose of the last update.
+    const std::vector<AnimPoseEntry>& GetPose() const { return pose_; }
+
 private:
+    template <class T>
+    T* NodeAt(int32_t position) const;
+    const AnimNode_StateMachine* MachineNode(int32_t machineIndex) const;
+    void UpdateNode(int32_t position, float deltaSeconds, float weight, int depth);
+    void UpdateStateMachine(AnimNode_StateMachine& node, float deltaSeconds, float weight, int depth);
+    void EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade, bool cubic);
+    bool EvaluateRule(int32_t machineNumber);
+
     float timeSinceCreation_ = 0.f;
+    std::vector<AnimPoseEntry> pose_;
 };
 
 }  // namespace veska

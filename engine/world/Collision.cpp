@@ -78,34 +78,6 @@ Vector ClosestPointOnSegment(const Vector& p, const Vector& a, const Vector& b) 
     return a + ab * t;
 }
 
-float SegmentSegmentDistanceSquared(const Vector& p1, const Vector& q1, const Vector& p2, const Vector& q2) {
-    const Vector d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
-    const float a = d1.SizeSquared(), e = d2.SizeSquared(), f = Vector::DotProduct(d2, r);
-    float s = 0.f, t = 0.f;
-    if (a <= kSmallNumber && e <= kSmallNumber) return r.SizeSquared();
-    if (a <= kSmallNumber) {
-        t = Clamp(f / e, 0.f, 1.f);
-    } else {
-        const float c = Vector::DotProduct(d1, r);
-        if (e <= kSmallNumber) {
-            s = Clamp(-c / a, 0.f, 1.f);
-        } else {
-            const float b = Vector::DotProduct(d1, d2);
-            const float denom = a * e - b * b;
-            s = denom != 0.f ? Clamp((b * f - c * e) / denom, 0.f, 1.f) : 0.f;
-            t = (b * s + f) / e;
-            if (t < 0.f) {
-                t = 0.f;
-                s = Clamp(-c / a, 0.f, 1.f);
-            } else if (t > 1.f) {
-                t = 1.f;
-                s = Clamp((b - c) / a, 0.f, 1.f);
-            }
-        }
-    }
-    return ((p1 + d1 * s) - (p2 + d2 * t)).SizeSquared();
-}
-
 bool ObbObb(const Obb& a, const Obb& b) {
     float R[3][3], AbsR[3][3];
     constexpr float eps = 1e-6f;
@@ -312,10 +284,39 @@ float SegmentObbDistanceSquared(const Vector& p, const Vector& q, const Obb& o) 
 
 }  // namespace
 
-namespace {
+void ClosestPointsOnSegments(const Vector& p1, const Vector& q1, const Vector& p2, const Vector& q2, Vector& c1, Vector& c2) {
+    const Vector d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = d1.SizeSquared(), e = d2.SizeSquared(), f = Vector::DotProduct(d2, r);
+    float s = 0.f, t = 0.f;
+    if (a <= kSmallNumber && e <= kSmallNumber) {
+        // both are points
+    } else if (a <= kSmallNumber) {
+        t = Clamp(f / e, 0.f, 1.f);
+    } else {
+        const float c = Vector::DotProduct(d1, r);
+        if (e <= kSmallNumber) {
+            s = Clamp(-c / a, 0.f, 1.f);
+        } else {
+            const float b = Vector::DotProduct(d1, d2);
+            const float denom = a * e - b * b;
+            s = denom != 0.f ? Clamp((b * f - c * e) / denom, 0.f, 1.f) : 0.f;
+            t = (b * s + f) / e;
+            if (t < 0.f) {
+                t = 0.f;
+                s = Clamp(-c / a, 0.f, 1.f);
+            } else if (t > 1.f) {
+                t = 1.f;
+                s = Clamp((b - c) / a, 0.f, 1.f);
+            }
+        }
+    }
+    c1 = p1 + d1 * s;
+    c2 = p2 + d2 * t;
+}
+
 // A sphere around the shape: shapes whose spheres are apart cannot touch, which spares the
 // oriented tests (and their trigonometry) for most pairs of a level.
-float BoundingRadius(const CollisionShape& s) {
+float ShapeBoundingRadius(const CollisionShape& s) {
     switch (s.kind) {
         case CollisionShape::Kind::Box: return s.halfExtent.Size();
         case CollisionShape::Kind::Sphere: return s.radius;
@@ -324,12 +325,11 @@ float BoundingRadius(const CollisionShape& s) {
     }
     return 0.f;
 }
-}  // namespace
 
 bool ShapesOverlap(const CollisionShape& a, const CollisionShape& b) {
     using K = CollisionShape::Kind;
     if (!a.IsValid() || !b.IsValid()) return false;
-    const float reach = BoundingRadius(a) + BoundingRadius(b);
+    const float reach = ShapeBoundingRadius(a) + ShapeBoundingRadius(b);
     if ((a.center - b.center).SizeSquared() > reach * reach * 1.0001f + 1e-4f) return false;
     if (a.kind > b.kind) return ShapesOverlap(b, a);  // Box < Sphere < Capsule
     if (a.kind == K::Box && b.kind == K::Box) return ObbObb(ToObb(a), ToObb(b));
@@ -356,7 +356,9 @@ bool ShapesOverlap(const CollisionShape& a, const CollisionShape& b) {
     CapsuleSegment(a, p1, q1);
     CapsuleSegment(b, p2, q2);
     const float r = a.radius + b.radius;
-    return SegmentSegmentDistanceSquared(p1, q1, p2, q2) <= r * r;
+    Vector c1, c2;
+    ClosestPointsOnSegments(p1, q1, p2, q2, c1, c2);
+    return (c1 - c2).SizeSquared() <= r * r;
 }
 
 bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionShape& shape, float& time, Vector& normal, bool& startInside) {
@@ -368,6 +370,100 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
             Vector p, q;
             CapsuleSegment(shape, p, q);
             return SegmentCapsule(start, end, p, q, shape.radius, time, normal, startInside);
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The capsule's core segment in the box's frame, as coordinates along the box axes.
+struct LocalSegment {
+    float a[3], b[3];
+};
+
+// Squared distance from the point at `t` on the segment to the box, in the box's frame.
+float DistanceSquaredToBox(const LocalSegment& s, const Obb& o, float t) {
+    float sum = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        const float x = s.a[i] + (s.b[i] - s.a[i]) * t;
+        const float outside = std::fabs(x) - o.e[i];
+        if (outside > 0.f) sum += outside * outside;
+    }
+    return sum;
+}
+
+bool CapsuleBoxContact(const Vector& p, const Vector& q, float radius, const Obb& o, ShapeContact& contact) {
+    LocalSegment s;
+    for (int i = 0; i < 3; ++i) {
+        s.a[i] = Vector::DotProduct(p - o.c, o.u[i]);
+        s.b[i] = Vector::DotProduct(q - o.c, o.u[i]);
+    }
+    // The distance to a convex set is convex along the segment: a ternary search finds its minimum
+    // in a fixed number of steps, so the result is the same on every run.
+    float lo = 0.f, hi = 1.f;
+    for (int step = 0; step < 40; ++step) {
+        const float m1 = lo + (hi - lo) / 3.f, m2 = hi - (hi - lo) / 3.f;
+        if (DistanceSquaredToBox(s, o, m1) <= DistanceSquaredToBox(s, o, m2)) hi = m2;
+        else lo = m1;
+    }
+    const float t = 0.5f * (lo + hi);
+    const float d2 = DistanceSquaredToBox(s, o, t);
+    if (d2 > radius * radius) return false;
+    if (d2 > 1e-6f) {
+        const Vector x = p + (q - p) * t;
+        const Vector diff = x - ClosestPointOnObb(o, x);
+        const float dist = std::sqrt(d2);
+        contact.normal = diff / dist;
+        contact.depth = radius - dist;
+        return true;
+    }
+    // The core is inside the box: leave through the face that needs the shortest move.
+    float best = 3.4e38f;
+    for (int i = 0; i < 3; ++i) {
+        const float lowest = std::min(s.a[i], s.b[i]) - radius, highest = std::max(s.a[i], s.b[i]) + radius;
+        const float up = o.e[i] - lowest, down = highest + o.e[i];
+        if (up < best) {
+            best = up;
+            contact.normal = o.u[i];
+        }
+        if (down < best) {
+            best = down;
+            contact.normal = o.u[i] * -1.f;
+        }
+    }
+    contact.depth = best;
+    return true;
+}
+
+// Contact of two round shapes given their nearest core points.
+bool RoundContact(const Vector& mine, const Vector& theirs, float reach, ShapeContact& contact) {
+    const Vector diff = mine - theirs;
+    const float d2 = diff.SizeSquared();
+    if (d2 >= reach * reach) return false;
+    const float dist = std::sqrt(d2);
+    contact.normal = dist > 1e-4f ? diff / dist : Vector(0.f, 0.f, 1.f);
+    contact.depth = reach - dist;
+    return true;
+}
+
+}  // namespace
+
+bool UprightCapsuleContact(const Vector& center, float radius, float halfHeight, const CollisionShape& shape, ShapeContact& contact) {
+    if (!shape.IsValid()) return false;
+    const float reach = std::max(halfHeight, radius) + ShapeBoundingRadius(shape);
+    if ((center - shape.center).SizeSquared() > reach * reach) return false;
+    const float core = std::max(halfHeight - radius, 0.f);
+    const Vector p = center - Vector(0.f, 0.f, core), q = center + Vector(0.f, 0.f, core);
+    switch (shape.kind) {
+        case CollisionShape::Kind::None: return false;
+        case CollisionShape::Kind::Box: return CapsuleBoxContact(p, q, radius, ToObb(shape), contact);
+        case CollisionShape::Kind::Sphere: return RoundContact(ClosestPointOnSegment(shape.center, p, q), shape.center, radius + shape.radius, contact);
+        case CollisionShape::Kind::Capsule: {
+            Vector p2, q2, mine, theirs;
+            CapsuleSegment(shape, p2, q2);
+            ClosestPointsOnSegments(p, q, p2, q2, mine, theirs);
+            return RoundContact(mine, theirs, radius + shape.radius, contact);
         }
     }
     return false;

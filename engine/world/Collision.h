@@ -34,4 +34,19 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
 bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
                           bool& startInside);
 
+// The radius of a sphere about the shape's centre that holds the whole shape.
+float ShapeBoundingRadius(const CollisionShape& shape);
+
+// The closest points c1 on segment p1-q1 and c2 on segment p2-q2.
+void ClosestPointsOnSegments(const Vector& p1, const Vector& q1, const Vector& p2, const Vector& q2, Vector& c1, Vector& c2);
+
+// Where an upright capsule (core segment along world Z) touches a shape: `normal` points from the
+// shape towards the capsule and `depth` is how far the capsule must move along it to come free.
+// False when they are apart. Character movement moves, then pushes out by these.
+struct ShapeContact {
+    Vector normal;
+    float depth = 0.f;
+};
+bool UprightCapsuleContact(const Vector& center, float radius, float halfHeight, const CollisionShape& shape, ShapeContact& contact);
+
 }  // namespace veska

@@ -84,7 +84,7 @@ void SkeletalMeshComponent::InitAnim() {
     if (AnimationMode != EAnimationMode::AnimationBlueprint || !AnimClass) return;
     AnimInstance* instance = static_cast<AnimInstance*>(NewObjectOfClass(AnimClass.Get(), this, {}, ObjectFlags::Transient));
     AnimScriptInstance = instance;
-    instance->NativeInitializeAnimation();
+    instance->InitializeAnimation();
 }
 
 void SkeletalMeshComponent::BeginPlay() {

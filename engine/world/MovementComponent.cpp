@@ -57,28 +57,6 @@ void PawnMovementComponent::RegisterReflection(ClassBuilder<PawnMovementComponen
         .Function<&PawnMovementComponent::ConsumeInputVector>("ConsumeInputVector", {}, FunctionFlags::Callable);
 }
 
-void CharacterMovementComponent::TickComponent(float DeltaTime) {
-    Vector input = ConsumeInputVector();
-    input.Z = 0.f;  // walking is flat
-    if (input.SizeSquared() > 1.f) input = input.GetSafeNormal();
-    Velocity = input * MaxWalkSpeed;
-    if (SceneComponent* moved = UpdatedComponent.Get(); moved && !Velocity.IsNearlyZero(0.f))
-        moved->SetWorldLocation(moved->K2_GetComponentLocation() + Velocity * DeltaTime);
-}
-
-VESKA_IMPLEMENT_CLASS(CharacterMovementComponent, "/Script/Engine", "CharacterMovementComponent", "Engine", ClassFlags::HasInstancedReference)
-void CharacterMovementComponent::RegisterReflection(ClassBuilder<CharacterMovementComponent>& b) {
-    const uint64_t edit = PropertyFlags::EditAnywhere;
-    b.Property("MaxWalkSpeed", &CharacterMovementComponent::MaxWalkSpeed, edit)
-        .Property("MaxWalkSpeedCrouched", &CharacterMovementComponent::MaxWalkSpeedCrouched, edit)
-        .Property("GravityScale", &CharacterMovementComponent::GravityScale, edit)
-        .Property("JumpZVelocity", &CharacterMovementComponent::JumpZVelocity, edit)
-        .Property("bUseAccelerationForPaths", &CharacterMovementComponent::bUseAccelerationForPaths, edit)
-        .Property("bOrientRotationToMovement", &CharacterMovementComponent::bOrientRotationToMovement, edit)
-        .Property("NavAgentProps", &CharacterMovementComponent::NavAgentProps, edit);
-    b.Function<&CharacterMovementComponent::IsMovingOnGround>("IsMovingOnGround", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
-}
-
 void ProjectileMovementComponent::BeginPlay() {
     MovementComponent::BeginPlay();
     if (InitialSpeed > 0.f) Velocity = Velocity.IsNearlyZero(0.f) ? Vector(InitialSpeed, 0.f, 0.f) : Velocity.GetSafeNormal() * InitialSpeed;
@@ -92,7 +70,7 @@ void ProjectileMovementComponent::TickComponent(float DeltaTime) {
     if (!moved || !world || DeltaTime <= 0.f) return;
     // The move uses the mean of the old and new velocity, so a fall under gravity is exact.
     const Vector oldVelocity = Velocity;
-    Velocity.Z += kGravityZ * ProjectileGravityScale * DeltaTime;
+    Velocity.Z += kDefaultGravityZ * ProjectileGravityScale * DeltaTime;
     if (MaxSpeed > 0.f && Velocity.Size() > MaxSpeed) Velocity = Velocity.GetSafeNormal() * MaxSpeed;
     const Vector start = moved->K2_GetComponentLocation();
     const Vector end = start + (oldVelocity + Velocity) * (0.5f * DeltaTime);

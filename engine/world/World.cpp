@@ -366,16 +366,8 @@ const InputSettings* World::GetInputSettings() const {
 
 PlayerController* World::GetFirstPlayerController() const { return playerController_.Get(); }
 
-bool World::LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const {
-    return SweepSphereSingleByChannel(start, end, 0.f, channel, params, outHit);
-}
-
-bool World::SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
-                                       HitResult& outHit) const {
-    outHit = HitResult();
-    outHit.TraceStart = start;
-    outHit.TraceEnd = end;
-    float best = 2.f;
+template <class Fn>
+void World::ForEachBlockingComponent(ECollisionChannel channel, const TraceParams& params, Fn&& fn) const {
     for (const auto& a : actors_) {
         Actor* actor = a.Get();
         if (!actor || actor->IsPendingKill() || !actor->bActorEnableCollision) continue;
@@ -389,25 +381,52 @@ bool World::SweepSphereSingleByChannel(const Vector& start, const Vector& end, f
                                     ? std::min(p->GetCollisionResponseToChannel(params.responseSource->ObjectType),
                                                params.responseSource->GetCollisionResponseToChannel(p->ObjectType)) == ECollisionResponse::Block
                                     : p->GetCollisionResponseToChannel(channel) == ECollisionResponse::Block;
-            if (!blocks) continue;
-            const CollisionShape shape = p->GetCollisionShape();
-            float t;
-            Vector normal;
-            bool inside;
-            if (!SphereSweepHitsShape(start, end, radius, shape, t, normal, inside) || t >= best) continue;
-            best = t;
-            outHit.bBlockingHit = true;
-            outHit.bStartPenetrating = inside;
-            outHit.Time = t;
-            outHit.Distance = (end - start).Size() * t;
-            outHit.Location = start + (end - start) * t;  // the sphere's centre at the touch
-            outHit.ImpactPoint = outHit.Location - normal * radius;
-            outHit.Normal = outHit.ImpactNormal = normal;
-            outHit.Actor = actor;
-            outHit.Component = p;
+            if (blocks) fn(actor, p);
         }
     }
+}
+
+bool World::LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const {
+    return SweepSphereSingleByChannel(start, end, 0.f, channel, params, outHit);
+}
+
+bool World::SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
+                                       HitResult& outHit) const {
+    outHit = HitResult();
+    outHit.TraceStart = start;
+    outHit.TraceEnd = end;
+    float best = 2.f;
+    ForEachBlockingComponent(channel, params, [&](Actor* actor, PrimitiveComponent* p) {
+        const CollisionShape shape = p->GetCollisionShape();
+        float t;
+        Vector normal;
+        bool inside;
+        if (!SphereSweepHitsShape(start, end, radius, shape, t, normal, inside) || t >= best) return;
+        best = t;
+        outHit.bBlockingHit = true;
+        outHit.bStartPenetrating = inside;
+        outHit.Time = t;
+        outHit.Distance = (end - start).Size() * t;
+        outHit.Location = start + (end - start) * t;  // the sphere's centre at the touch
+        outHit.ImpactPoint = outHit.Location - normal * radius;
+        outHit.Normal = outHit.ImpactNormal = normal;
+        outHit.Actor = actor;
+        outHit.Component = p;
+    });
     return outHit.bBlockingHit;
+}
+
+void World::GatherBlockingShapes(const PrimitiveComponent& mover, const Vector& center, float reach, std::vector<BlockingShape>& out) const {
+    out.clear();
+    TraceParams params;
+    if (Actor* owner = mover.GetOwner()) params.ignoredActors.push_back(owner);
+    params.responseSource = &mover;
+    ForEachBlockingComponent(mover.ObjectType, params, [&](Actor*, PrimitiveComponent* p) {
+        const CollisionShape shape = p->GetCollisionShape();
+        if (!shape.IsValid()) return;
+        const float within = reach + ShapeBoundingRadius(shape);
+        if ((shape.center - center).SizeSquared() <= within * within) out.push_back({shape, p});
+    });
 }
 
 // ---- Input ----

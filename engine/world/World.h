@@ -28,6 +28,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/object/Registration.h"
 #include "engine/world/Actor.h"
+#include "engine/world/Collision.h"
 #include "engine/world/LatentActionManager.h"
 #include "engine/world/TimerManager.h"
 
@@ -46,7 +47,7 @@ struct TraceParams {
     std::vector<ObjectRef<PrimitiveComponent>> ignoredComponents;
     // When set, a shape blocks when it and this component block each other's object types (an
     // object sweep); otherwise when the shape blocks the trace channel.
-    PrimitiveComponent* responseSource = nullptr;
+    const PrimitiveComponent* responseSource = nullptr;
 };
 
 struct ScreenMessage {
@@ -54,6 +55,12 @@ struct ScreenMessage {
     LinearColor color;
     float duration;
     double shownAt;  // real time
+};
+
+// A shape that blocks a moving component, and the component it belongs to.
+struct BlockingShape {
+    CollisionShape shape;
+    PrimitiveComponent* component = nullptr;
 };
 
 // Which latent action manager an object's delays go to.
@@ -119,6 +126,9 @@ public:
     // The engine's input map; without an engine, the input settings' class defaults.
     const InputSettings* GetInputSettings() const;
     bool LineTraceSingleByChannel(const Vector& start, const Vector& end, ECollisionChannel channel, const TraceParams& params, HitResult& outHit) const;
+    // The shapes that block `mover` and that it blocks (as an object sweep), whose bounds come
+    // within `reach` of `center`, in placement order; the mover's own actor is left out.
+    void GatherBlockingShapes(const PrimitiveComponent& mover, const Vector& center, float reach, std::vector<BlockingShape>& out) const;
     // A sphere moved along the segment: Location is its centre where it first touches a blocking
     // shape, ImpactPoint the touching point on that shape.
     bool SweepSphereSingleByChannel(const Vector& start, const Vector& end, float radius, ECollisionChannel channel, const TraceParams& params,
@@ -146,6 +156,9 @@ public:
     void BeginDestroy() override;
 
 private:
+    // Calls fn(actor, component) for every query-enabled component that blocks the trace.
+    template <class Fn>
+    void ForEachBlockingComponent(ECollisionChannel channel, const TraceParams& params, Fn&& fn) const;
     void ProcessInput();
     void TickActors(float dt);
     void UpdateOverlaps();

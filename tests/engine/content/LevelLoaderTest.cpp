@@ -10,6 +10,8 @@
 #include "engine/core/EventLog.h"
 #include "engine/object/Class.h"
 #include "engine/world/PlayerController.h"
+#include "engine/world/Assets.h"
+#include "engine/world/StaticMeshActor.h"
 #include "engine/world/World.h"
 
 namespace veska::test {
@@ -201,6 +203,10 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
          R"(content/levels/Bad.json: actor "A": member "Picture": no asset "/Game/Missing/Pic.Pic")"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Goals": [{"Target": true}]}}]})",
          R"(content/levels/Bad.json: actor "A": member "Goals[0].Target": expected an integer, got true)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/Engine.StaticMeshActor", "values": {"StaticMeshComponent": {"Mesh": 1}}}]})",
+         R"(content/levels/Bad.json: actor "A": member "StaticMeshComponent": member "Mesh": StaticMeshComponent has no such member)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/Engine.StaticMeshActor", "values": {"StaticMeshComponent": {"StaticMesh": 1}}}]})",
+         R"(content/levels/Bad.json: actor "A": member "StaticMeshComponent": member "StaticMesh": expected a reference to StaticMesh, got 1)"},
         {R"({"sequences": {"S": "long"}})", R"(content/levels/Bad.json: sequence "S": expected a length in seconds, got "long")"},
         {R"({"actors": [], "player": "Nobody"})", R"(content/levels/Bad.json: "player": no actor "Nobody" in the level)"},
         {R"({"script": {"beginPlay": [{"do": "dance"}]}})",
@@ -228,6 +234,7 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
     auto fixture = Load("Fixture.json", warmUp);
     ASSERT_TRUE(fixture) << warmUp;
     UnloadLevel(*fixture);
+    StaticMeshActor::StaticClass()->GetDefaultObject();
     const int objectsBefore = LiveObjectCount();
     for (const Case& c : cases) {
         LevelFile level;
@@ -242,6 +249,27 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         EXPECT_EQ(error.find('\n'), std::string::npos);
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.json;
     }
+}
+
+TEST_F(LevelLoaderTest, AComponentTakesItsOwnMembersFromAnObject) {
+    Package* package = FindOrCreatePackage("/Game/Tests/Meshes/Cube");
+    auto* cube = NewObject<StaticMesh>(package, Name("Cube"));
+    cube->BoundsExtent = {50.f, 50.f, 50.f};
+    LevelFile level;
+    std::string error;
+    ASSERT_TRUE(ReadLevelJson(nlohmann::json::parse(R"({"actors": [{"name": "Wall", "class": "/Script/Engine.StaticMeshActor",
+        "location": [100, 0, 0], "scale": [0.2, 4, 2], "values": {"StaticMeshComponent": {"StaticMesh": "/Game/Tests/Meshes/Cube.Cube"}}}]})"),
+                              "content/levels/Walls.json", level, error))
+        << error;
+    auto loaded = LoadLevel(level, nullptr, error);
+    ASSERT_TRUE(loaded) << error;
+    auto* wall = Cast<StaticMeshActor>(loaded->world->GetAllActorsOfClass(StaticMeshActor::StaticClass()).at(0));
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->StaticMeshComponent->GetStaticMesh().Get(), cube);
+    const CollisionShape shape = wall->StaticMeshComponent->GetCollisionShape();
+    EXPECT_TRUE(shape.halfExtent.Equals({10.f, 200.f, 100.f}, 1e-4f)) << "the cube's bounds, scaled with the actor";
+    EXPECT_EQ(wall->StaticMeshComponent->GetCollisionResponseToChannel(ECollisionChannel::Pawn), ECollisionResponse::Block);
+    UnloadLevel(*loaded);
 }
 
 TEST_F(LevelLoaderTest, UnreadableFilesAreReported) {

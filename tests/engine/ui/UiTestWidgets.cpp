@@ -56,4 +56,21 @@ VESKA_IMPLEMENT_GAME_CLASS(KindsScreen, "/Game/Tests/UI/KindsScreen")
 void KindsScreen::RegisterReflection(ClassBuilder<KindsScreen>&) {}
 void KindsScreen::InitializeClass(DynamicClass&) { AddWidgetTreeFolder(VESKA_TEST_DATA_DIR "/ui"); }
 
+ScreenStand::ScreenStand() {
+    SetRootComponent(CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot"));
+    auto* screen = CreateDefaultSubobject<WidgetComponent>("Screen");
+    screen->SetupAttachment(GetRootComponent());
+    screen->RelativeLocation = {0.f, 0.f, 50.f};
+    screen->RelativeScale3D = {0.1f, 0.1f, 0.1f};
+    screen->SetDrawSize({1000.f, 500.f});
+    screen->WidgetClass = ClassRef<UserWidget>(TestScreen::StaticClass());
+    Screen = screen;
+}
+
+VESKA_IMPLEMENT_CLASS(ScreenStand, "/Script/VeskaScreenTests", "ScreenStand", "Engine", 0)
+void ScreenStand::RegisterReflection(ClassBuilder<ScreenStand>& b) {
+    b.Function<&ScreenStand::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent)
+        .Function<&ScreenStand::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent);
+}
+
 }  // namespace veska::test

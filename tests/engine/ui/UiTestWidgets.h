@@ -1,6 +1,7 @@
 #pragma once
 // A small user widget class for the widget-layer tests: a canvas with a button, a text, a cursor
-// image over the button, a switcher of two pages and bindings to members and a getter.
+// image over the button, a switcher of two pages and bindings to members and a getter; and a stand
+// that shows it in the world.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UserWidget.h"
+#include "engine/ui/WidgetComponent.h"
 #include "engine/ui/WidgetSwitcher.h"
+#include "engine/world/Actor.h"
 
 namespace veska::test {
 
@@ -56,6 +59,25 @@ class BlockingScreen : public UserWidget {
 class KindsScreen : public UserWidget {
     VESKA_GAME_CLASS(KindsScreen, UserWidget)
     static void InitializeClass(DynamicClass& cls);
+};
+
+// The test screen on a stand: the widget component sits 50 units up, facing the actor's forward
+// axis, 1000 x 500 widget units at 0.1 world units each (100 x 50 in the world). Seen along the
+// stand's forward axis from either side, widget x runs along world -Y and widget y down world Z.
+class ScreenStand : public Actor {
+    VESKA_CLASS(ScreenStand, Actor)
+
+public:
+    ScreenStand();
+    ObjectRef<WidgetComponent> Screen;
+    // What the actor's own events saw of the widget.
+    bool WidgetAtConstruction = true;
+    int32_t ConstructsAtBeginPlay = -1;
+    void UserConstructionScript() { WidgetAtConstruction = static_cast<bool>(Screen->GetUserWidgetObject()); }
+    void ReceiveBeginPlay() {
+        auto* w = Cast<TestScreen>(Screen->GetUserWidgetObject().Get());
+        ConstructsAtBeginPlay = w ? w->Constructs : -1;
+    }
 };
 
 }  // namespace veska::test

@@ -22,41 +22,6 @@
 
 namespace veska::test {
 
-// A screen on a stand: the widget component sits 50 units up, facing the actor's forward axis,
-// 1000 x 500 widget units at 0.1 world units each (100 x 50 in the world).
-class ScreenStand : public Actor {
-    VESKA_CLASS(ScreenStand, Actor)
-
-public:
-    ScreenStand();
-    ObjectRef<WidgetComponent> Screen;
-    // What the actor's own events saw of the widget.
-    bool WidgetAtConstruction = true;
-    int32_t ConstructsAtBeginPlay = -1;
-    void UserConstructionScript() { WidgetAtConstruction = static_cast<bool>(Screen->GetUserWidgetObject()); }
-    void ReceiveBeginPlay() {
-        auto* w = Cast<TestScreen>(Screen->GetUserWidgetObject().Get());
-        ConstructsAtBeginPlay = w ? w->Constructs : -1;
-    }
-};
-
-ScreenStand::ScreenStand() {
-    SetRootComponent(CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot"));
-    auto* screen = CreateDefaultSubobject<WidgetComponent>("Screen");
-    screen->SetupAttachment(GetRootComponent());
-    screen->RelativeLocation = {0.f, 0.f, 50.f};
-    screen->RelativeScale3D = {0.1f, 0.1f, 0.1f};
-    screen->SetDrawSize({1000.f, 500.f});
-    screen->WidgetClass = ClassRef<UserWidget>(TestScreen::StaticClass());
-    Screen = screen;
-}
-
-VESKA_IMPLEMENT_CLASS(ScreenStand, "/Script/VeskaScreenTests", "ScreenStand", "Engine", 0)
-void ScreenStand::RegisterReflection(ClassBuilder<ScreenStand>& b) {
-    b.Function<&ScreenStand::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent)
-        .Function<&ScreenStand::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent);
-}
-
 // A pawn whose widget interaction points along the pawn's forward axis.
 class AimPawn : public Pawn {
     VESKA_CLASS(AimPawn, Pawn)

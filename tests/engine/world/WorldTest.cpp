@@ -253,6 +253,12 @@ TEST_F(WorldTest, SequencePlayerAdvancesAtItsRateAndStopsAtTheEnd) {
 }
 
 TEST_F(WorldTest, CharacterWalksFromMovementInputAndTurnsWithControllerInput) {
+    // A floor under the default capsule (half height 88), which walks 1 above what it stands on.
+    auto* floor = world->PlaceActor<QuietActor>("Floor", Transform{{0.f, 0.f, -139.f}, {}, {1.f, 1.f, 1.f}});
+    auto* box = static_cast<BoxComponent*>(floor->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
+    box->SetupAttachment(floor->GetRootComponent());
+    box->SetBoxExtent({1000.f, 1000.f, 50.f}, false);
+    box->SetCollisionProfileName("BlockAll");
     auto* character = world->SpawnActor<Character>("Player");
     PlayerController* pc = world->PossessPlayer();
     character->GetCharacterMovement()->MaxWalkSpeed = 250.f;

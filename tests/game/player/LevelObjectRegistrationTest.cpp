@@ -87,6 +87,10 @@ TEST(LevelObjectRegistrationTest, ClassesListTheirUsedAssetsInOrder) {
         {"/Game/Assets/Materials/TextRender.TextRender_C", {"BenchScreens", "RenderTargetMat"}},
         {"/Game/SampleLevel/Blueprints/Skybox1.Skybox1_C", {"Sphere"}},
         {"/Game/Blueprints/TestMenu.TestMenu_C", {}},
+        {"/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonCharacter.FirstPersonCharacter_C",
+         {"SK_Mannequin_Arms", "SK_FPGun", "VE_SFX_Footstep_random_Cue"}},
+        {"/Game/Assets/Characters/FirstPerson/Animations/FirstPerson_AnimBP.FirstPerson_AnimBP_C",
+         {"FirstPerson_Run", "FirstPerson_JumpEnd", "FirstPerson_JumpLoop", "FirstPerson_JumpStart", "FirstPerson_Idle", "SK_Mannequin_Arms_Skeleton"}},
     };
     for (const auto& [path, assets] : expected) {
         Class* cls = FindClassByPath(path);

@@ -1,0 +1,29 @@
+#pragma once
+// An animation class's graph as data (content/anim/<Class>.json), read by the class's
+// initialisation into its AnimClassData: the node members with their settings, the root, and the
+// baked state machines. Node numbers follow AnimClassData.h (nodes by position, machines by
+// machine number). Asset references resolve against the class's used assets first.
+//
+//   {"root": 19, "skeleton": "/Game/.../SK_Arms_Skeleton.SK_Arms_Skeleton",
+//    "nodes": [{"member": "AnimGraphNode_Root_...", "values": {"Result": {"LinkID": 19}}},
+//              {"member": "AnimGraphNode_TransitionResult_...", "copy": [{"from": "IsMoving", "op": "LogicalNegateBool"}]},
+//              {"member": "AnimGraphNode_TransitionResult_...", "function": "EvaluateGraphExposedInputs_..."}, ...],
+//    "machines": [{"name": "New State Machine", "initial": 0,
+//                  "states": [{"name": "FPP_Idle", "root": 2, "players": [3], "exits": [{"rule": 12, "transition": 5}]}],
+//                  "transitions": [{"from": 1, "to": 2, "crossfade": 0.2, "blend": "TBM_Linear"}]}]}
+#include <string>
+
+namespace veska {
+
+class AnimClassData;
+class DynamicClass;
+
+// Reads and checks the file against the class's members and functions. nullptr with a one-line
+// error naming the file and the field on bad content.
+AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::string& error);
+
+// The class initialisation's step: reads <content>/anim/<name>.json into the class's
+// AnimClassImplementation. Bad content is reported as an error and leaves the class without a graph.
+void InitializeAnimGraph(DynamicClass& cls, const std::string& name);
+
+}  // namespace veska
