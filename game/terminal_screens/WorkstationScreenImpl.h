@@ -10,7 +10,6 @@
 #include "game/economy/CreditSystem.h"
 #include "game/player/FirstPersonCharacter.h"
 #include "game/terminal_screens/WorkstationScreen.h"
-#include "game/terminals/NeighbourCalls.h"
 
 namespace veska::game {
 
@@ -19,10 +18,6 @@ namespace screen_detail {
 inline constexpr int32_t NotEnoughCreditDelayId = 3;
 inline constexpr int32_t DeliveredDelayId = 6;
 inline constexpr float FeedbackSeconds = 1.f;
-// The player's pointer: the character's "WidgetInteraction" component.
-inline WidgetInteractionComponent* PointerOf(FirstPersonCharacter* player) {
-    return player ? GetObjectMember<WidgetInteractionComponent>(player, "WidgetInteraction") : nullptr;
-}
 // Adds one function to the list of those registered in name order; `params` are its parameter
 // names, whose count the registration checks against the signature.
 template <auto Fn, class Self>
@@ -477,7 +472,8 @@ void WorkstationScreen<Self, Workstation>::HandleMouseCursor() {
     Vector2D point{0.f, 0.f};
     // Where the player's pointer last hit any in-world screen, unscaled: every screen follows it,
     // and only the one whose workstation has the player in its box shows its cursor.
-    if (WidgetInteractionComponent* pointer = screen_detail::PointerOf(FirstPerson.Get())) point = pointer->Get2DHitLocation();
+    if (FirstPersonCharacter* player = FirstPerson.Get())
+        if (WidgetInteractionComponent* pointer = player->WidgetInteraction.Get()) point = pointer->Get2DHitLocation();
     if (slot) slot->SetPosition(point);
 }
 

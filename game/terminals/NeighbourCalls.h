@@ -30,14 +30,4 @@ inline bool SetObjectMemberIfPresent(Object* target, const char* member, Object*
     return true;
 }
 
-// Reads an object-reference member of the target by registered name: nullptr when the target is
-// invalid, has no such member, or it holds nothing of class T.
-template <class T>
-T* GetObjectMember(Object* target, const char* member) {
-    if (!target) return nullptr;
-    Property* property = target->FindProperty(Name(member));
-    if (!property || !property->Type().getObject) return nullptr;
-    return Cast<T>(property->Type().getObject(property->ValuePtr(target)));
-}
-
 }  // namespace veska::game

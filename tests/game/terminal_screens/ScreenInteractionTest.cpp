@@ -1,5 +1,5 @@
-// Workstation A's screen in the test level, operated through a widget-interaction pointer: the
-// unlock, a whole job through the stage buttons, the delivered page, automation, and the cursor
+// Workstation A's screen in its level, operated through the player's widget-interaction pointer:
+// the unlock, a whole job through the stage buttons, the delivered page, automation, and the cursor
 // following the pointer.
 #include <gtest/gtest.h>
 
@@ -10,28 +10,11 @@
 #include "engine/content/NullLevelScriptHost.h"
 #include "engine/ui/WidgetComponent.h"
 #include "engine/ui/WidgetInteractionComponent.h"
+#include "engine/world/PlayerController.h"
 #include "game/player/FirstPersonCharacter.h"
 #include "tests/game/terminal_screens/ScreenFixture.h"
 
 namespace veska::test {
-
-// The player with a pointer of its own (registered under the player's name for it).
-class PointingPlayer : public game::FirstPersonCharacter {
-    VESKA_CLASS(PointingPlayer, game::FirstPersonCharacter)
-
-public:
-    PointingPlayer() {
-        auto* pointer = CreateDefaultSubobject<WidgetInteractionComponent>("WidgetInteraction");
-        pointer->SetupAttachment(GetRootComponent());
-        WidgetInteraction = pointer;
-    }
-    ObjectRef<WidgetInteractionComponent> WidgetInteraction;
-};
-VESKA_IMPLEMENT_CLASS(PointingPlayer, "/Script/VeskaGameTests", "PointingPlayer", "Engine", 0)
-void PointingPlayer::RegisterReflection(ClassBuilder<PointingPlayer>& b) {
-    b.Property("WidgetInteraction", &PointingPlayer::WidgetInteraction, PropertyFlags::Component);
-}
-
 namespace {
 
 class ScreenInteractionTest : public ::testing::Test {
@@ -42,16 +25,14 @@ protected:
         std::string error;
         ASSERT_TRUE(ReadLevelFile(ContentDir() + "/levels/WorkstationA.json", file, error)) << error;
         for (PlacedActor& a : file.actors)
-            if (a.name == "Player") {
-                a.classPath = "/Script/VeskaGameTests.PointingPlayer";
-                a.transform.Location = {0.f, 100.f, 100.f};  // inside the workstation's box
-            }
+            if (a.name == "Player") a.transform.Location = {0.f, 70.f, 97.f};  // inside the workstation's box
+        file.script = {};
         level = LoadLevel(file, nullptr, error);
         ASSERT_TRUE(level) << error;
         BeginLevel(*level, host);
         world = level->world;
         terminal = Cast<game::TerminalA>(FindObjectIn(world, Name("Workstation")));
-        player = Cast<PointingPlayer>(FindObjectIn(world, Name("Player")));
+        player = Cast<game::FirstPersonCharacter>(FindObjectIn(world, Name("Player")));
         credit = Cast<game::CreditSystem>(FindObjectIn(world, Name("Credit")));
         ASSERT_TRUE(terminal && player && credit);
         screen = Cast<game::TerminalA_UI>(terminal->ScreenWidget->GetUserWidgetObject().Get());
@@ -70,12 +51,15 @@ protected:
     void Wait(float seconds) {
         for (float t = 0.f; t < seconds; t += 1.f / 60.f) Frame();
     }
-    // Turns the pointer towards a point of the screen (widget units) and lets it trace.
+    // Turns the view until the pointer, which hangs off the camera, meets a point of the screen
+    // (widget units); a few rounds settle it.
     void AimAt(Vector2D widgetPoint) {
-        WidgetInteractionComponent* pointer = player->WidgetInteraction.Get();
+        auto* controller = Cast<PlayerController>(player->GetController());
         const Vector target = terminal->ScreenWidget->GetWorldLocationOfWidgetPoint(widgetPoint);
-        pointer->SetWorldRotation((target - pointer->K2_GetComponentLocation()).Rotation());
-        Frame();
+        for (int round = 0; round < 8; ++round) {
+            controller->SetControlRotation((target - player->WidgetInteraction->K2_GetComponentLocation()).Rotation());
+            Frame();
+        }
     }
     void ClickAt(Vector2D widgetPoint) {
         AimAt(widgetPoint);
@@ -90,7 +74,7 @@ protected:
     std::unique_ptr<LoadedLevel> level;
     World* world = nullptr;
     game::TerminalA* terminal = nullptr;
-    PointingPlayer* player = nullptr;
+    game::FirstPersonCharacter* player = nullptr;
     game::CreditSystem* credit = nullptr;
     game::TerminalA_UI* screen = nullptr;
 };
