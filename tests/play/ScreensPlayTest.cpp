@@ -11,17 +11,6 @@
 namespace veska::test {
 namespace {
 
-// True when the lines appear in the log in this order (others may stand between them).
-::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = log.find(line, at);
-        if (found == std::string::npos) return ::testing::AssertionFailure() << "missing after offset " << at << ": " << line;
-        at = found + line.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST(ScreensPlayTest, EachScreenShowsItsPagesTextsAndCuesInOrder) {
     const std::string dir = ::testing::TempDir() + "screens/";
     std::filesystem::create_directories(dir);
@@ -34,14 +23,14 @@ TEST(ScreensPlayTest, EachScreenShowsItsPagesTextsAndCuesInOrder) {
     ASSERT_EQ(exitCode, 0) << log;
 
     const std::string cue = "sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_";
-    EXPECT_TRUE(InOrder(log, {"page: TerminalA_UI_C.WidgetSwitcher_1 1", "] " + cue + "NotEnoughCredits_Cue.VE_SFX_UserInterface_NotEnoughCredits_Cue (/Temp/Screens.Screens:Uniforms.Audio)",
+    EXPECT_TRUE(LinesInOrder(log, {"page: TerminalA_UI_C.WidgetSwitcher_1 1", "] " + cue + "NotEnoughCredits_Cue.VE_SFX_UserInterface_NotEnoughCredits_Cue (/Temp/Screens.Screens:Uniforms.Audio)",
                               "page: TerminalA_UI_C.WidgetSwitcher_1 3", "text: TerminalA_UI_C.TextBlock_1: +20 CR",
                               "page: TerminalA_UI_C.WidgetSwitcher_1 2", cue + "JobComplete_Cue.VE_SFX_UserInterface_JobComplete_Cue (/Temp/Screens.Screens:Uniforms.Audio)",
                               "page: TerminalA_UI_C.WidgetSwitcher_1 4"}));
-    EXPECT_TRUE(InOrder(log, {"page: TerminalB_UI_C.WidgetSwitcher_0 1", "text: TerminalB_UI_C.TextBlock_55: 1000",
+    EXPECT_TRUE(LinesInOrder(log, {"page: TerminalB_UI_C.WidgetSwitcher_0 1", "text: TerminalB_UI_C.TextBlock_55: 1000",
                               "page: TerminalB_UI_C.WidgetSwitcher_0 3", "text: TerminalB_UI_C.TextBlock_36: +12345",
                               "page: TerminalB_UI_C.WidgetSwitcher_0 2", "page: TerminalB_UI_C.WidgetSwitcher_0 4"}));
-    EXPECT_TRUE(InOrder(log, {"page: TerminalC_UI_C.WidgetSwitcher_0 1", "text: TerminalC_UI_C.TextBlock_68: 5000",
+    EXPECT_TRUE(LinesInOrder(log, {"page: TerminalC_UI_C.WidgetSwitcher_0 1", "text: TerminalC_UI_C.TextBlock_68: 5000",
                               "page: TerminalC_UI_C.WidgetSwitcher_0 3", "text: TerminalC_UI_C.TextBlock_0: +-5 CR",
                               "page: TerminalC_UI_C.WidgetSwitcher_0 2",
                               cue + "SecondStageComplete_Cue.VE_SFX_UserInterface_SecondStageComplete_Cue (/Temp/Screens.Screens:Artillery.Audio)",
