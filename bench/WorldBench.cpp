@@ -47,3 +47,23 @@ static void BM_WorldFrame(benchmark::State& state) {
     veska::World::DestroyWorld(world);
 }
 BENCHMARK(BM_WorldFrame)->Arg(10)->Arg(100)->Arg(300);
+
+// The first frame of a crowd on one spot: every pair of trigger boxes begins to overlap at once,
+// so the frame costs at least the square of the count; more than that is waste.
+static void BM_CrowdOnOneSpotFirstFrame(benchmark::State& state) {
+    veska::ProcessDeferredRegistrations();
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        veska::World* world = veska::World::CreateWorld("CrowdWorld");
+        for (int i = 0; i < count; ++i) world->SpawnActor<BenchTicker>(veska::Name("Ticker" + std::to_string(i)), veska::Transform());
+        world->BeginPlay();
+        state.ResumeTiming();
+        world->Tick(1.f / 60.f);
+        state.PauseTiming();
+        veska::World::DestroyWorld(world);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_CrowdOnOneSpotFirstFrame)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -29,8 +29,11 @@ void Engine::PreInit(const EngineOptions& options) {
 bool Engine::Init(std::string& error) {
     ProcessDeferredRegistrations();
     const std::filesystem::path content(contentDir_);
-    if (!assets_.Load((content / "assets.json").string())) {
+    // A bad manifest entry is a content error at start-up: the game would meet the missing or
+    // mistyped asset later, where it can no longer say which file is wrong.
+    if (!assets_.Load((content / "assets.json").string()) || !assets_.Errors().empty()) {
         error = assets_.Errors().empty() ? "assets.json: cannot be loaded" : assets_.Errors().front();
+        if (assets_.Errors().size() > 1) error += " (and " + std::to_string(assets_.Errors().size() - 1) + " more)";
         return false;
     }
     assets_.Install();
@@ -54,7 +57,11 @@ bool Engine::Init(std::string& error) {
     console_.RegisterCommand("quit", [this](const std::string&) { QuitGame(); });
     console_.RegisterCommand("exit", [this](const std::string&) { QuitGame(); });
 
-    return LoadLevelNow(options_.startLevel.empty() ? config_.startLevel : options_.startLevel, error);
+    if (options_.startLevel.empty()) return LoadLevelNow(config_.startLevel, error);
+    // Only the command line may name a level file outside the content folder.
+    const std::string& start = options_.startLevel;
+    if (start.find('/') != std::string::npos || start.ends_with(".json")) return LoadLevelFromFile(start, start, error);
+    return LoadLevelNow(start, error);
 }
 
 void Engine::InstallInputMap() {
@@ -69,19 +76,45 @@ void Engine::InstallInputMap() {
         for (const InputAxisKey& k : a.keys) settings->AddAxisMapping(a.axis, Key(k.key), k.scale);
 }
 
-std::string Engine::LevelFilePath(const std::string& level) const {
-    if (level.find('/') != std::string::npos || level.ends_with(".json")) return level;
-    return (std::filesystem::path(contentDir_) / "levels" / (level + ".json")).string();
+namespace {
+// A level name is one plain file name: no separator, no "..", nothing absolute.
+bool IsLevelName(const std::string& name) {
+    constexpr size_t kLongestName = 200;  // well below any file system's limit for a file name
+    if (name.empty() || name.size() > kLongestName || name == "." || name.find("..") != std::string::npos) return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+}  // namespace
+
+std::string Engine::LevelFilePath(const std::string& levelName) const {
+    if (!IsLevelName(levelName)) return {};
+    return (std::filesystem::path(contentDir_) / "levels" / (levelName + ".json")).string();
 }
 
-bool Engine::LoadLevelNow(const std::string& levelNameOrFile, std::string& error) {
-    const std::string path = LevelFilePath(levelNameOrFile);
-    if (!std::filesystem::exists(path)) {
-        error = DisplayPath(path) + ": unknown level \"" + levelNameOrFile + "\"";
+bool Engine::LoadLevelNow(const std::string& levelName, std::string& error) {
+    const std::string path = LevelFilePath(levelName);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) {
+        const std::string where = path.empty() ? (std::filesystem::path(contentDir_) / "levels").string() : path;
+        error = DisplayPath(where) + ": unknown level " + Quote(levelName);
+        return false;
+    }
+    return LoadLevelFromFile(path, levelName, error);
+}
+
+bool Engine::LoadLevelFromFile(const std::string& path, const std::string& levelName, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = DisplayPath(path) + ": unknown level " + Quote(levelName);
         return false;
     }
     LevelFile file;
     if (!ReadLevelFile(path, file, error)) return false;
+    return LoadLevelNow(file, error);
+}
+
+bool Engine::LoadLevelNow(const LevelFile& file, std::string& error) {
     // The new level is built beside the old one, so that a bad file leaves the old one standing.
     std::unique_ptr<LoadedLevel> next = LoadLevel(file, gameInstance_.Get(), error);
     if (!next) return false;

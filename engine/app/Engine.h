@@ -49,10 +49,15 @@ public:
     void Exit();
 
     // ---- Levels ----
-    // Loads at once, replacing the current level; false (current level kept) with the error.
-    bool LoadLevelNow(const std::string& levelNameOrFile, std::string& error);
-    // The file of a level name ("MainMenu" -> <content>/levels/MainMenu.json); a path is taken as is.
-    std::string LevelFilePath(const std::string& levelNameOrFile) const;
+    // Loads a level by name at once, replacing the current level; false (current level kept) with
+    // the error. Names come from content (travel, the configured start level) and resolve only
+    // inside <content>/levels: a name with a separator or ".." is an unknown level.
+    bool LoadLevelNow(const std::string& levelName, std::string& error);
+    // The same for a level already read (tests and fuzzing read levels from memory).
+    bool LoadLevelNow(const LevelFile& level, std::string& error);
+    // The file of a level name ("MainMenu" -> <content>/levels/MainMenu.json); empty when the
+    // name is no level name.
+    std::string LevelFilePath(const std::string& levelName) const;
     const std::string& CurrentLevelName() const;
     World* GetWorld() const;
     LevelScript* GetLevelScript() const;
@@ -106,6 +111,8 @@ private:
     void ScriptInput(Name action, bool pressed);
     void EndFrame();
     void UnloadCurrent();
+    // `levelName` is how an unknown file is named in the error.
+    bool LoadLevelFromFile(const std::string& path, const std::string& levelName, std::string& error);
 
     EngineOptions options_;
     std::string contentDir_;

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/CommandLineValues.h"
 #include "engine/app/Engine.h"
+#include "engine/app/PlayInputFeeder.h"
 #include "engine/app/PlayScript.h"
 #include "engine/app/Screenshots.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptMessages.h"
@@ -69,9 +72,8 @@ int RunHeadless(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--level" && hasValue) options.startLevel = argv[++i];
         else if (arg == "--until" && hasValue) {
-            char* end = nullptr;
-            until = std::strtod(argv[++i], &end);
-            if (*end != '\0' || until < 0.0) return Usage(std::string("--until: expected seconds, got \"") + argv[i] + "\"");
+            if (!ParseSeconds(argv[++i], until))
+                return Usage("--until: expected seconds from 0 to " + std::to_string(int(kLongestRunSeconds)) + ", got " + Quote(argv[i]));
         } else if (arg == "--until-level" && hasValue) untilLevel = argv[++i];
         else if (arg == "--play" && hasValue) playFile = argv[++i];
         else if (arg == "--log" && hasValue) logFile = argv[++i];
@@ -81,14 +83,11 @@ int RunHeadless(int argc, char** argv) {
             if (!ParseScreenshotRequest(argv[++i], arg == "--screenshot-widget", request, problem)) return Usage(arg + ": " + problem);
             screenshots.push_back(request);
         } else if (arg == "--window-size" && hasValue) {
-            const std::string value = argv[++i];
-            int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(value.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0)
-                return Usage("--window-size: expected WIDTHxHEIGHT, got \"" + value + "\"");
-            windowSize = {w, h};
+            if (!ParsePictureSize(argv[++i], windowSize))
+                return Usage("--window-size: expected WIDTHxHEIGHT of 1 to " + std::to_string(kLargestPictureSide) + " pixels each, got " +
+                             Quote(argv[i]));
         }
-        else return Usage("unknown or incomplete option \"" + arg + "\"");
+        else return Usage("unknown or incomplete option " + Quote(arg));
     }
 
     std::vector<PlayInput> inputs;
@@ -103,6 +102,7 @@ int RunHeadless(int argc, char** argv) {
             std::fprintf(stderr, "%s: cannot be written\n", logFile.c_str());
             return 1;
         }
+        std::setvbuf(g_out, nullptr, _IOLBF, 0);  // each event reaches the file as it happens
     }
     events::SetSink(&PrintEvent);
     SetScriptMessageListener(&RecordScriptMessage);
@@ -116,50 +116,11 @@ int RunHeadless(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             code = 1;
         } else {
-            size_t next = 0;
+            PlayInputFeeder feeder(std::move(inputs));
             std::string shotError;
             bool shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
-            std::vector<Name> releaseNextFrame;
-            bool lookThisFrame = false;
             while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
-                for (Name action : releaseNextFrame) engine.InputAction(action, false);
-                releaseNextFrame.clear();
-                if (lookThisFrame) {
-                    engine.InputAxis("Turn", 0.f);
-                    engine.InputAxis("LookUp", 0.f);
-                    lookThisFrame = false;
-                }
-                GameViewport& viewport = engine.Viewport();
-                while (next < inputs.size() && inputs[next].time <= engine.TimeSeconds() + 1e-9) {
-                    const PlayInput& in = inputs[next++];
-                    switch (in.kind) {
-                        case PlayInput::Kind::Press: engine.InputAction(Name(in.name), true); break;
-                        case PlayInput::Kind::Release: engine.InputAction(Name(in.name), false); break;
-                        case PlayInput::Kind::Tap:
-                            engine.InputAction(Name(in.name), true);
-                            releaseNextFrame.emplace_back(in.name);
-                            break;
-                        case PlayInput::Kind::KeyDown: engine.InputKey(Name(in.name), true); break;
-                        case PlayInput::Kind::KeyUp: engine.InputKey(Name(in.name), false); break;
-                        case PlayInput::Kind::Axis: engine.InputAxis(Name(in.name), in.x); break;
-                        case PlayInput::Kind::Move:
-                            engine.InputAxis("MoveForward", in.x);
-                            engine.InputAxis("MoveRight", in.y);
-                            break;
-                        case PlayInput::Kind::Look:
-                            engine.InputAxis("Turn", in.x);
-                            engine.InputAxis("LookUp", in.y);
-                            lookThisFrame = true;
-                            break;
-                        case PlayInput::Kind::Mouse: viewport.MouseMove({in.x, in.y}); break;
-                        case PlayInput::Kind::Click:
-                            viewport.MouseMove({in.x, in.y});
-                            viewport.MouseButtonDown({in.x, in.y});
-                            viewport.MouseButtonUp({in.x, in.y});
-                            break;
-                        case PlayInput::Kind::Console: engine.ExecuteConsoleCommand(in.name); break;
-                    }
-                }
+                feeder.BeforeFrame(engine);
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
                 if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;

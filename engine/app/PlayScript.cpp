@@ -1,8 +1,10 @@
 #include "engine/app/PlayScript.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "engine/content/ContentError.h"
 
 namespace veska {
 
@@ -20,10 +22,10 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
         input.line = number;
         std::string what;
         const auto fail = [&](const std::string& message) {
-            error = file + ":" + std::to_string(number) + ": " + message + ": " + line.substr(start);
+            error = file + ":" + std::to_string(number) + ": " + message + ": " + Escape(line.substr(start));
             return false;
         };
-        if (!(words >> input.time) || input.time < 0.0) return fail("expected a time in seconds first");
+        if (!(words >> input.time) || !std::isfinite(input.time) || input.time < 0.0) return fail("expected a time in seconds first");
         if (!(words >> what)) return fail("expected what to do after the time");
         const auto name = [&] { return static_cast<bool>(words >> input.name); };
         const auto two = [&] { return static_cast<bool>(words >> input.x >> input.y); };
@@ -47,10 +49,11 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
             input.name.erase(0, input.name.find_first_not_of(" \t"));
             if (input.name.empty()) return fail("expected a console command");
         } else {
-            return fail("unknown input \"" + what + "\" (press, release, tap, key, axis, move, look, mouse, click, console)");
+            return fail("unknown input " + Quote(what) + " (press, release, tap, key, axis, move, look, mouse, click, console)");
         }
         std::string extra;
-        if (input.kind != PlayInput::Kind::Console && (words >> extra)) return fail("unexpected \"" + extra + "\"");
+        if (input.kind != PlayInput::Kind::Console && (words >> extra)) return fail("unexpected " + Quote(extra));
+        if (!std::isfinite(input.x) || !std::isfinite(input.y)) return fail("expected finite numbers");
         out.push_back(std::move(input));
     }
     std::stable_sort(out.begin(), out.end(), [](const PlayInput& a, const PlayInput& b) { return a.time < b.time; });
@@ -59,14 +62,9 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
 }
 
 bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return ParsePlayScript(text.str(), path, inputs, error);
+    std::string text;
+    if (!ReadContentFile(path, text, error)) return false;
+    return ParsePlayScript(text, path, inputs, error);
 }
 
 }  // namespace veska

@@ -1,6 +1,7 @@
 #include "engine/app/Screenshots.h"
 
-#include <cstdlib>
+#include "engine/app/CommandLineValues.h"
+#include "engine/content/ContentError.h"
 
 #include "engine/app/Engine.h"
 #include "engine/ui/GameViewport.h"
@@ -17,7 +18,7 @@ bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, Screen
     if (inWorldScreen) {
         const size_t colon = rest.find(':');
         if (colon == std::string::npos || colon == 0) {
-            error = "expected " + form + ", got \"" + value + "\"";
+            error = "expected " + form + ", got " + Quote(value);
             return false;
         }
         out.actor = rest.substr(0, colon);
@@ -25,14 +26,11 @@ bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, Screen
     }
     const size_t colon = rest.find(':');
     if (colon == std::string::npos || colon + 1 == rest.size()) {
-        error = "expected " + form + ", got \"" + value + "\"";
+        error = "expected " + form + ", got " + Quote(value);
         return false;
     }
-    const std::string time = rest.substr(0, colon);
-    char* end = nullptr;
-    out.time = std::strtod(time.c_str(), &end);
-    if (time.empty() || *end != '\0' || out.time < 0.0) {
-        error = "expected " + form + " with TIME in seconds, got \"" + value + "\"";
+    if (!ParseSeconds(rest.substr(0, colon), out.time)) {
+        error = "expected " + form + " with TIME in seconds, got " + Quote(value);
         return false;
     }
     out.file = rest.substr(colon + 1);
@@ -41,7 +39,10 @@ bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, Screen
 
 bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& path) {
     UserWidget* widget = component.GetUserWidgetObject().Get();
-    if (!widget || component.DrawSize.X <= 0 || component.DrawSize.Y <= 0) return false;
+    // The draw size comes from content: a picture larger than a window could be is refused.
+    if (!widget || component.DrawSize.X <= 0 || component.DrawSize.Y <= 0 || component.DrawSize.X > kLargestPictureSide ||
+        component.DrawSize.Y > kLargestPictureSide)
+        return false;
     return RenderWidgetToPng(*widget, component.DrawSize.X, component.DrawSize.Y, path);
 }
 

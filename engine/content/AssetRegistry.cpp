@@ -21,7 +21,7 @@ class PathResolver final : public ReferenceResolver {
 public:
     Object* Resolve(const std::string& reference, std::string& error) override {
         Object* object = FindObjectByPath(reference);
-        if (!object) error = "no asset \"" + reference + "\"";
+        if (!object) error = "no asset " + Quote(reference);
         return object;
     }
 };
@@ -48,41 +48,42 @@ void SetStructIfPresent(Object* object, const char* member, const char* structNa
 LinearColor ReadColour(const json& v, const std::string& what) {
     if (!v.is_array() || (v.size() != 3 && v.size() != 4))
         throw ValueError("", what + ": expected [r, g, b] or [r, g, b, a], got " + DescribeJson(v));
-    for (const json& c : v)
-        if (!c.is_number()) throw ValueError("", what + ": expected [r, g, b] or [r, g, b, a], got " + DescribeJson(v));
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f};
+    float c[4] = {0.f, 0.f, 0.f, 1.f};
+    for (size_t i = 0; i < v.size(); ++i)
+        if (!JsonToFloat(v[i], c[i])) throw ValueError("", what + ": expected [r, g, b] or [r, g, b, a], got " + DescribeJson(v));
+    return {c[0], c[1], c[2], c[3]};
 }
 
 Vector ReadVector(const json& v, const std::string& what) {
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+    float c[3] = {};
+    if (!v.is_array() || v.size() != 3 || !JsonToFloat(v[0], c[0]) || !JsonToFloat(v[1], c[1]) || !JsonToFloat(v[2], c[2]))
         throw ValueError("", what + ": expected [x, y, z], got " + DescribeJson(v));
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return {c[0], c[1], c[2]};
 }
 
 void ReadStandIns(AssetInfo& info, const json& entry) {
     if (entry.contains("size")) {
         const json& s = entry["size"];
-        if (!s.is_array() || s.size() != 2 || !s[0].is_number_integer() || !s[1].is_number_integer() || s[0].get<int64_t>() <= 0 ||
-            s[1].get<int64_t>() <= 0 || s[0].get<int64_t>() > 16384 || s[1].get<int64_t>() > 16384)
+        if (!s.is_array() || s.size() != 2 || !JsonToInt32(s[0], info.sizeX) || !JsonToInt32(s[1], info.sizeY) || info.sizeX <= 0 ||
+            info.sizeY <= 0 || info.sizeX > 16384 || info.sizeY > 16384)
             throw ValueError("", "\"size\": expected [width, height] in pixels, got " + DescribeJson(s));
-        info.sizeX = s[0].get<int32_t>();
-        info.sizeY = s[1].get<int32_t>();
     }
     if (entry.contains("look")) {
         const json& l = entry["look"];
         if (!l.is_object()) throw ValueError("", "\"look\": expected an object, got " + DescribeJson(l));
-        const std::string pattern = l.value("pattern", std::string("flat"));
+        if (l.contains("pattern") && !l["pattern"].is_string())
+            throw ValueError("", "\"look\": \"pattern\": expected flat, checker or stripes, got " + DescribeJson(l["pattern"]));
+        const std::string pattern = l.contains("pattern") ? l["pattern"].get<std::string>() : "flat";
         if (pattern == "flat") info.look.pattern = AssetLook::Pattern::Flat;
         else if (pattern == "checker") info.look.pattern = AssetLook::Pattern::Checker;
         else if (pattern == "stripes") info.look.pattern = AssetLook::Pattern::Stripes;
-        else throw ValueError("", "\"look\": unknown pattern \"" + pattern + "\" (flat, checker, stripes)");
+        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes)");
         if (l.contains("colour")) info.look.colour = ReadColour(l["colour"], "\"look\".\"colour\"");
         if (l.contains("colour2")) info.look.colour2 = ReadColour(l["colour2"], "\"look\".\"colour2\"");
     }
     if (entry.contains("duration")) {
         const json& d = entry["duration"];
-        if (!d.is_number() || d.get<double>() < 0.0) throw ValueError("", "\"duration\": expected seconds, got " + DescribeJson(d));
-        info.duration = d.get<float>();
+        if (!JsonToFloat(d, info.duration) || info.duration < 0.f) throw ValueError("", "\"duration\": expected seconds, got " + DescribeJson(d));
     }
     if (entry.contains("bounds")) {
         const json& b = entry["bounds"];
@@ -129,6 +130,24 @@ void MakePixels(const AssetInfo& info, Texture2D& texture) {
     texture.SetPixels(w, h, std::move(pixels));
 }
 
+// The class each used asset of the module's classes must have, by object path: an asset of another
+// class would stop the program where the class's code takes it as that class.
+std::map<std::string, std::pair<Class*, std::string>> ExpectedAssetClasses() {
+    std::map<std::string, std::pair<Class*, std::string>> expected;
+    for (const ClassInfo* info : RegisteredClasses()) {
+        if (!info->usedAssetList) continue;
+        std::vector<DependencyRecord> records;
+        info->usedAssetList(records);
+        for (const DependencyRecord& r : records)
+            if (Class* cls = FindClassByPath(r.Object.ClassPackageName.str() + "." + r.Object.ClassName.str())) {
+                // Several classes may use one asset: the message names the first by name, whatever the registration order.
+                auto [it, added] = expected.emplace(r.Object.ObjectPath(), std::make_pair(cls, info->name));
+                if (!added && info->name < it->second.second) it->second = {cls, info->name};
+            }
+    }
+    return expected;
+}
+
 }  // namespace
 
 AssetRegistry::~AssetRegistry() {
@@ -141,12 +160,15 @@ void AssetRegistry::Install() {
 }
 
 bool AssetRegistry::Load(const std::string& manifestFile) {
-    const std::string file = DisplayPath(manifestFile);
     json doc;
     if (std::string error; !ReadJsonFile(manifestFile, doc, error)) {
         errors_.push_back(error);
         return false;
     }
+    return Load(doc, DisplayPath(manifestFile));
+}
+
+bool AssetRegistry::Load(const json& doc, const std::string& file) {
     if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
         errors_.push_back(file + ": expected an object with an \"assets\" array");
         return false;
@@ -154,9 +176,10 @@ bool AssetRegistry::Load(const std::string& manifestFile) {
 
     // First every object, then the values: an asset may refer to another one later in the file.
     std::vector<std::pair<AssetInfo*, const json*>> made;
+    const auto expected = ExpectedAssetClasses();
     for (const json& entry : doc["assets"]) {
         const std::string path = entry.is_object() && entry.contains("path") && entry["path"].is_string() ? entry["path"].get<std::string>() : "";
-        const std::string where = file + ": asset \"" + path + "\": ";
+        const std::string where = file + ": asset " + Quote(path) + ": ";
         const size_t dot = path.find('.');
         if (path.empty() || path[0] != '/' || dot == std::string::npos || dot + 1 == path.size()) {
             errors_.push_back(file + ": an entry without a \"path\" of the form \"/Package/Name.Name\": " + DescribeJson(entry));
@@ -169,7 +192,15 @@ bool AssetRegistry::Load(const std::string& manifestFile) {
         const std::string className = entry.contains("class") && entry["class"].is_string() ? entry["class"].get<std::string>() : "";
         Class* cls = className.empty() ? nullptr : FindClassByPath(className);
         if (!cls) {
-            errors_.push_back(where + "unknown class \"" + className + "\"");
+            errors_.push_back(where + "unknown class " + Quote(className));
+            continue;
+        }
+        if (cls->HasClassFlags(ClassFlags::Abstract)) {
+            errors_.push_back(where + "class " + cls->GetName() + " is abstract");
+            continue;
+        }
+        if (auto it = expected.find(path); it != expected.end() && !cls->IsChildOf(it->second.first)) {
+            errors_.push_back(where + "class " + cls->GetName() + ", but " + it->second.second + " uses it as a " + it->second.first->GetName());
             continue;
         }
         AssetInfo info;
@@ -203,7 +234,7 @@ bool AssetRegistry::Load(const std::string& manifestFile) {
     for (auto& [info, entry] : made) {
         if (!entry->contains("values")) continue;
         const json& values = (*entry)["values"];
-        const std::string where = file + ": asset \"" + info->path + "\": ";
+        const std::string where = file + ": asset " + Quote(info->path) + ": ";
         if (!values.is_object()) {
             errors_.push_back(where + "\"values\": expected an object, got " + DescribeJson(values));
             continue;
@@ -212,13 +243,13 @@ bool AssetRegistry::Load(const std::string& manifestFile) {
         for (const auto& [key, value] : values.items()) {
             Property* p = object->FindProperty(Name(key));
             if (!p) {
-                errors_.push_back(where + "member \"" + key + "\": " + info->cls->GetName() + " has no such member");
+                errors_.push_back(where + "member " + Quote(key) + ": " + info->cls->GetName() + " has no such member");
                 continue;
             }
             try {
                 ReadJsonValue(p->Type(), p->ValuePtr(object), value, resolver);
             } catch (const ValueError& e) {
-                errors_.push_back(where + "member \"" + key + e.Path() + "\": " + e.what());
+                errors_.push_back(where + "member " + Quote(key + e.Path()) + ": " + e.what());
             }
         }
     }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/object/Dependency.h"
 #include "engine/object/Object.h"
@@ -44,6 +46,8 @@ public:
     // Reads the manifest and makes its assets. An unreadable or malformed file makes nothing and
     // returns false; a bad entry is reported in Errors() and skipped, the rest are made.
     bool Load(const std::string& manifestFile);
+    // The same from a parsed manifest; `file` is how messages name it.
+    bool Load(const nlohmann::json& manifest, const std::string& file);
     // One line per problem: `content/assets.json: asset "/Game/X.X": unknown class "/Script/Engine.Foo"`.
     const std::vector<std::string>& Errors() const { return errors_; }
 

@@ -24,6 +24,18 @@ private:
     std::string path_;
 };
 
+// A piece of content as a message quotes it: in double quotes, with quotes, backslashes and control
+// bytes escaped (\n, \t, \x01) and text past 200 bytes cut to "...", so that an error stays one readable line.
+std::string Quote(const std::string& text);
+// The same without the quotes, for a message that ends with the text it quotes.
+std::string Escape(const std::string& text);
+
+// Reads a content file whole. Only a regular file of at most kMaxContentBytes is read: a directory,
+// a device or a pipe is no content, and a size bound keeps a read bounded. False with `error` set
+// to the one-line message ("content/levels/X.json: not a regular file").
+constexpr size_t kMaxContentBytes = size_t(64) << 20;
+bool ReadContentFile(const std::string& path, std::string& text, std::string& error);
+
 // The file's name as messages show it: from its innermost enclosing folder named "content" on
 // ("content/levels/Demo.json"), else as given. It names no particular content folder, so that
 // engines with content folders of their own show their files alike.

@@ -34,19 +34,21 @@ InputMap ReadInput(const json& input) {
         const json& actions = input["actions"];
         if (!actions.is_object()) throw ValueError("\"input\".\"actions\"", "expected an object, got " + DescribeJson(actions));
         for (const auto& [name, keys] : actions.items())
-            map.actions.push_back({Name(name), ReadKeys(keys, "\"input\".\"actions\".\"" + name + "\"")});
+            map.actions.push_back({Name(name), ReadKeys(keys, "\"input\".\"actions\"." + Quote(name))});
     }
     if (input.contains("axes")) {
         const json& axes = input["axes"];
         if (!axes.is_object()) throw ValueError("\"input\".\"axes\"", "expected an object, got " + DescribeJson(axes));
         for (const auto& [name, keys] : axes.items()) {
-            const std::string where = "\"input\".\"axes\".\"" + name + "\"";
+            const std::string where = "\"input\".\"axes\"." + Quote(name);
             if (!keys.is_array()) throw ValueError(where, "expected an array of {\"key\", \"scale\"}, got " + DescribeJson(keys));
             InputAxisMapping axis{Name(name), {}};
             for (const json& k : keys) {
-                if (!k.is_object() || !k.contains("key") || !k["key"].is_string() || (k.contains("scale") && !k["scale"].is_number()))
+                float scale = 1.f;
+                if (!k.is_object() || !k.contains("key") || !k["key"].is_string() || k["key"].get<std::string>().empty() ||
+                    (k.contains("scale") && !JsonToFloat(k["scale"], scale)))
                     throw ValueError(where, "expected {\"key\": name, \"scale\": number}, got " + DescribeJson(k));
-                axis.keys.push_back({Name(k["key"].get<std::string>()), k.value("scale", 1.f)});
+                axis.keys.push_back({Name(k["key"].get<std::string>()), scale});
             }
             map.axes.push_back(std::move(axis));
         }

@@ -74,7 +74,7 @@ void ReadStruct(const ScriptStruct& s, void* storage, const json& value, Referen
     if (!value.is_object()) Fail("an object with the members of " + s.GetName(), value);
     for (const auto& [key, member] : value.items()) {
         const Property* p = FindStructMember(s, key);
-        if (!p) throw ValueError("", s.GetName() + " has no member \"" + key + "\"");
+        if (!p) throw ValueError("", s.GetName() + " has no member " + Quote(key));
         try {
             ReadJsonValue(p->Type(), p->ValuePtr(storage), member, refs);
         } catch (const ValueError& e) {
@@ -106,7 +106,10 @@ void ReadClass(const TypeDesc& type, void* storage, const json& value) {
     }
     if (!value.is_string()) Fail("a class path", value);
     Class* cls = FindClassByPath(value.get<std::string>());
-    if (!cls) throw ValueError("", "no class \"" + value.get<std::string>() + "\"");
+    if (!cls) throw ValueError("", "no class " + Quote(value.get<std::string>()));
+    // The game creates and casts through this class as its base: another one would stop it there.
+    if (type.classBase && !cls->IsChildOf(type.classBase()))
+        throw ValueError("", "expected a class derived from " + type.classBase()->GetName() + ", got " + cls->GetName());
     type.setObject(storage, cls);
 }
 
@@ -116,24 +119,65 @@ std::string DescribeJson(const json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "an array";
     if (value.is_null()) return "null";
-    std::string text = value.dump();
+    // Strings are dumped JSON-escaped, so no control byte reaches a message.
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
+    // JSON leaves DEL unescaped.
+    for (size_t at = text.find('\x7f'); at != std::string::npos; at = text.find('\x7f', at)) text.replace(at, 1, "\\u007f");
     return text;
 }
 
-bool ReadJsonFile(const std::string& path, json& doc, std::string& error) {
-    const std::string file = DisplayPath(path);
-    std::ifstream in(path);
-    if (!in) {
-        error = file + ": cannot be read";
-        return false;
-    }
+bool ParseJsonText(const std::string& text, const std::string& file, json& doc, std::string& error) {
+    // Deeper documents are refused while parsing: everything that walks a document (copies,
+    // messages, readers) may then recurse without a limit of its own.
+    struct TooDeep {};
+    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
+        if (depth > kMaxJsonDepth) throw TooDeep{};
+        return true;
+    };
     try {
-        doc = json::parse(in);
-    } catch (const json::parse_error& e) {
-        error = file + ": not valid JSON: " + e.what();
+        doc = json::parse(text, limitDepth);
+    } catch (const TooDeep&) {
+        error = file + ": not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return false;
+    } catch (const json::out_of_range& e) {
+        error = file + ": not valid JSON: a number out of range: " + e.what();
+        return false;
+    } catch (const json::exception& e) {
+        // The parser's message quotes the text it last read; a message never quotes a file, which
+        // need not be content (a level file named on the command line). Line and column remain.
+        // What follows the quote may hold any bytes of the file, so all of it goes.
+        std::string what = e.what();
+        if (const size_t quoted = what.find("; last read: "); quoted != std::string::npos) what.erase(quoted);
+        error = file + ": not valid JSON: " + Escape(what);
         return false;
     }
+    return true;
+}
+
+bool ReadJsonFile(const std::string& path, json& doc, std::string& error) {
+    std::string text;
+    if (!ReadContentFile(path, text, error)) return false;
+    return ParseJsonText(text, DisplayPath(path), doc, error);
+}
+
+bool JsonToFloat(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double v = value.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool JsonToInt32(const json& value, int32_t& out) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())) return false;
+    } else if (!value.is_number_integer()) {
+        return false;
+    }
+    const int64_t v = value.is_number_unsigned() ? int64_t(value.get<uint64_t>()) : value.get<int64_t>();
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+    out = static_cast<int32_t>(v);
     return true;
 }
 
@@ -150,13 +194,9 @@ void ReadJsonValue(const TypeDesc& type, void* storage, const json& value, Refer
             *static_cast<int32_t*>(storage) = static_cast<int32_t>(
                 ReadInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "an integer"));
             return;
-        case TypeKind::Float: {
-            if (!value.is_number()) Fail("a number", value);
-            const double v = value.get<double>();
-            if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max())) Fail("a number", value);
-            *static_cast<float*>(storage) = static_cast<float>(v);
+        case TypeKind::Float:
+            if (!JsonToFloat(value, *static_cast<float*>(storage))) Fail("a number", value);
             return;
-        }
         case TypeKind::String:
             if (!value.is_string()) Fail("a string", value);
             *static_cast<std::string*>(storage) = value.get<std::string>();

@@ -23,7 +23,18 @@ public:
 // does not fit; the storage may then be partly written (callers write into scratch copies).
 void ReadJsonValue(const TypeDesc& type, void* storage, const nlohmann::json& value, ReferenceResolver& references);
 
-// Reads and parses a content file; false with `error` set to the one-line message naming the file
+// Documents nest at most this deep (arrays and objects); a deeper one is not valid content.
+constexpr int kMaxJsonDepth = 64;
+
+// Parses a document; false with `error` set to `file: not valid JSON: ...` on bad syntax, a
+// number out of range (1e400) or nesting deeper than kMaxJsonDepth.
+bool ParseJsonText(const std::string& text, const std::string& file, nlohmann::json& doc, std::string& error);
+
+// A number that fits the field; false on another kind of value, a non-finite or out-of-range number.
+bool JsonToFloat(const nlohmann::json& value, float& out);
+bool JsonToInt32(const nlohmann::json& value, int32_t& out);
+
+// Reads and parses a content file (a regular file, see ReadContentFile); false with `error` set to the one-line message naming the file
 // as messages show it ("content/levels/Demo.json: cannot be read", "...: not valid JSON: ...").
 bool ReadJsonFile(const std::string& path, nlohmann::json& doc, std::string& error);
 

@@ -16,9 +16,10 @@ using nlohmann::json;
 std::array<float, 3> Triple(const json& actor, const char* field, const std::string& where, std::array<float, 3> fallback) {
     if (!actor.contains(field)) return fallback;
     const json& v = actor[field];
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-        throw ContentError(where + ": \"" + field + "\": expected [x, y, z], got " + DescribeJson(v));
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    std::array<float, 3> out{};
+    if (!v.is_array() || v.size() != 3 || !JsonToFloat(v[0], out[0]) || !JsonToFloat(v[1], out[1]) || !JsonToFloat(v[2], out[2]))
+        throw ContentError(where + ": " + Quote(field) + ": expected [x, y, z], got " + DescribeJson(v));
+    return out;
 }
 
 PlacedActor ReadActor(const json& a, const std::string& file, size_t index) {
@@ -27,12 +28,12 @@ PlacedActor ReadActor(const json& a, const std::string& file, size_t index) {
         throw ContentError(file + ": actor " + std::to_string(index + 1) + ": \"name\": expected a string");
     PlacedActor actor;
     actor.name = a["name"].get<std::string>();
-    const std::string where = file + ": actor \"" + actor.name + "\"";
+    const std::string where = file + ": actor " + Quote(actor.name);
     if (!a.contains("class") || !a["class"].is_string()) throw ContentError(where + ": \"class\": expected a class path");
     actor.classPath = a["class"].get<std::string>();
     static const std::set<std::string> known{"name", "class", "location", "rotation", "scale", "values"};
     for (const auto& [key, value] : a.items())
-        if (!known.contains(key)) throw ContentError(where + ": unknown field \"" + key + "\" (class, location, rotation, scale, values)");
+        if (!known.contains(key)) throw ContentError(where + ": unknown field " + Quote(key) + " (class, location, rotation, scale, values)");
     const auto loc = Triple(a, "location", where, {0.f, 0.f, 0.f});
     const auto rot = Triple(a, "rotation", where, {0.f, 0.f, 0.f});  // pitch, yaw, roll in degrees
     const auto scale = Triple(a, "scale", where, {1.f, 1.f, 1.f});
@@ -53,14 +54,14 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
         for (const auto& [key, value] : doc.items()) {
             (void)value;
             if (key != "actors" && key != "sequences" && key != "player" && key != "script")
-                throw ContentError(file + ": unknown field \"" + key + "\" (actors, sequences, player, script)");
+                throw ContentError(file + ": unknown field " + Quote(key) + " (actors, sequences, player, script)");
         }
         if (doc.contains("actors")) {
             if (!doc["actors"].is_array()) throw ContentError(file + ": \"actors\": expected an array, got " + DescribeJson(doc["actors"]));
             std::set<std::string> names;
             for (size_t i = 0; i < doc["actors"].size(); ++i) {
                 PlacedActor actor = ReadActor(doc["actors"][i], file, i);
-                if (!names.insert(actor.name).second) throw ContentError(file + ": actor \"" + actor.name + "\": a second actor of that name");
+                if (!names.insert(actor.name).second) throw ContentError(file + ": actor " + Quote(actor.name) + ": a second actor of that name");
                 read.actors.push_back(std::move(actor));
             }
         }
@@ -68,15 +69,16 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
             const json& s = doc["sequences"];
             if (!s.is_object()) throw ContentError(file + ": \"sequences\": expected an object of name to length in seconds, got " + DescribeJson(s));
             for (const auto& [name, length] : s.items()) {
-                if (!length.is_number() || length.get<double>() < 0.0)
-                    throw ContentError(file + ": sequence \"" + name + "\": expected a length in seconds, got " + DescribeJson(length));
-                read.sequences.push_back({name, length.get<float>()});
+                float seconds = 0.f;
+                if (!JsonToFloat(length, seconds) || seconds < 0.f)
+                    throw ContentError(file + ": sequence " + Quote(name) + ": expected a length in seconds, got " + DescribeJson(length));
+                read.sequences.push_back({name, seconds});
             }
         }
         if (doc.contains("player")) {
             if (!doc["player"].is_string()) throw ContentError(file + ": \"player\": expected an actor name, got " + DescribeJson(doc["player"]));
             read.player = doc["player"].get<std::string>();
-            if (std::none_of(read.actors.begin(), read.actors.end(), [&](const PlacedActor& a) { return a.name == read.player; })) throw ContentError(file + ": \"player\": no actor \"" + read.player + "\" in the level");
+            if (std::none_of(read.actors.begin(), read.actors.end(), [&](const PlacedActor& a) { return a.name == read.player; })) throw ContentError(file + ": \"player\": no actor " + Quote(read.player) + " in the level");
         }
         if (doc.contains("script")) read.script = ReadLevelScript(doc["script"], file);
         level = std::move(read);
@@ -92,6 +94,12 @@ bool ReadLevelFile(const std::string& path, LevelFile& level, std::string& error
     if (!ReadJsonFile(path, doc, error)) return false;
     level.levelName = std::filesystem::path(path).stem().string();
     return ReadLevelJson(doc, DisplayPath(path), level, error);
+}
+
+bool ReadLevelText(const std::string& text, const std::string& file, LevelFile& level, std::string& error) {
+    json doc;
+    if (!ParseJsonText(text, file, doc, error)) return false;
+    return ReadLevelJson(doc, file, level, error);
 }
 
 }  // namespace veska

@@ -44,7 +44,8 @@ struct LevelFile {
 
 // Reads and checks a level file; false with a one-line error naming the file and field.
 bool ReadLevelFile(const std::string& path, LevelFile& level, std::string& error);
-// The same from a parsed document (tests); `file` is how messages name it.
+// The same from a parsed document or from the file's text (tests, fuzzing); `file` is how messages name it.
 bool ReadLevelJson(const nlohmann::json& doc, const std::string& file, LevelFile& level, std::string& error);
+bool ReadLevelText(const std::string& text, const std::string& file, LevelFile& level, std::string& error);
 
 }  // namespace veska

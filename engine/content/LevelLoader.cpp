@@ -28,10 +28,10 @@ public:
         if (auto it = sequences.find(reference); it != sequences.end()) return it->second;
         if (!reference.empty() && reference[0] == '/') {
             if (Object* o = FindObjectByPath(reference)) return o;
-            error = "no asset \"" + reference + "\"";
+            error = "no asset " + Quote(reference);
             return nullptr;
         }
-        error = "no actor \"" + reference + "\" in the level";
+        error = "no actor " + Quote(reference) + " in the level";
         return nullptr;
     }
     std::map<std::string, Object*> actors;
@@ -43,7 +43,7 @@ public:
 void ApplyValues(Object& target, const nlohmann::json& values, LevelResolver& refs, const std::string& where) {
     for (const auto& [key, value] : values.items()) {
         Property* p = target.FindProperty(Name(key));
-        const std::string field = where + ": member \"" + key + "\"";
+        const std::string field = where + ": member " + Quote(key);
         if (!p) throw ContentError(field + ": " + target.GetClass()->GetName() + " has no such member");
         if (!(p->Flags() & PropertyFlags::Edit) || (p->Flags() & (PropertyFlags::DisableEditOnInstance | PropertyFlags::EditConst)))
             throw ContentError(field + ": cannot be set per instance");
@@ -56,7 +56,7 @@ void ApplyValues(Object& target, const nlohmann::json& values, LevelResolver& re
         try {
             ReadJsonValue(p->Type(), p->ValuePtr(&target), value, refs);
         } catch (const ValueError& e) {
-            throw ContentError(where + ": member \"" + key + e.Path() + "\": " + e.what());
+            throw ContentError(where + ": member " + Quote(key + e.Path()) + ": " + e.what());
         }
     }
 }
@@ -77,7 +77,7 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
         if (name[0] == '$') {
             if (variables.contains(name.substr(1)) || name == "$PlayerCharacter" || name == "$PlayerController" || name == "$GameInstance")
                 return nullptr;  // known only at run time
-            throw ContentError(s.where + ": no widget \"" + name + "\" made by the script");
+            throw ContentError(s.where + ": no widget " + Quote(name) + " made by the script");
         }
         std::string error;
         Object* o = refs.Resolve(name, error);
@@ -89,7 +89,7 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
         switch (s->op) {
             case ScriptOp::CreateWidget: {
                 Class* cls = FindClassByPath(s->text);
-                if (!cls) throw ContentError(s->where + ": \"class\": no class \"" + s->text + "\"");
+                if (!cls) throw ContentError(s->where + ": \"class\": no class " + Quote(s->text));
                 if (!cls->IsChildOf(userWidget)) throw ContentError(s->where + ": \"class\": " + cls->GetName() + " is not a user widget class");
                 break;
             }
@@ -103,16 +103,16 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
                 if (!o) break;
                 const std::string member = dot == std::string::npos ? s->text : s->target.substr(dot + 1);
                 const Property* p = o->FindProperty(Name(member));
-                if (!p) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no member \"" + member + "\"");
+                if (!p) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no member " + Quote(member));
                 if (dot != std::string::npos && !p->Type().getObject)
-                    throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no object member \"" + member + "\"");
+                    throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no object member " + Quote(member));
                 break;
             }
             case ScriptOp::Call: {
                 Object* o = target(*s, s->target);
                 if (!o) break;
                 Function* fn = o->FindFunction(Name(s->text));
-                if (!fn) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no function \"" + s->text + "\"");
+                if (!fn) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no function " + Quote(s->text));
                 ParamBlock block(*fn);
                 try {
                     ReadCallArguments(*s, *fn, block, refs, true);
@@ -127,10 +127,10 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
                 if (o) {
                     Property* p = o->FindProperty(Name(s->dispatcher));
                     if (!p || !p->ValuePtrAs<MulticastDelegate>(o))
-                        throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no event dispatcher \"" + s->dispatcher + "\"");
+                        throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no event dispatcher " + Quote(s->dispatcher));
                 }
                 if (l && !l->FindFunction(Name(s->text)))
-                    throw ContentError(s->where + ": " + l->GetClass()->GetName() + " has no function \"" + s->text + "\"");
+                    throw ContentError(s->where + ": " + l->GetClass()->GetName() + " has no function " + Quote(s->text));
                 break;
             }
             default: break;
@@ -150,16 +150,16 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
         LevelResolver refs;
         for (const LevelSequenceDesc& s : level.sequences) {
             if (std::any_of(level.actors.begin(), level.actors.end(), [&](const PlacedActor& a) { return a.name == s.name; }))
-                throw ContentError(level.file + ": sequence \"" + s.name + "\": an actor has that name too");
+                throw ContentError(level.file + ": sequence " + Quote(s.name) + ": an actor has that name too");
             auto* sequence = NewObject<LevelSequence>(world, Name(s.name));
             sequence->Length = s.length;
             refs.sequences[s.name] = sequence;
         }
         std::vector<Actor*> actors;
         for (const PlacedActor& placed : level.actors) {
-            const std::string where = level.file + ": actor \"" + placed.name + "\"";
+            const std::string where = level.file + ": actor " + Quote(placed.name);
             Class* cls = FindClassByPath(placed.classPath);
-            if (!cls) throw ContentError(where + ": \"class\": no class \"" + placed.classPath + "\"");
+            if (!cls) throw ContentError(where + ": \"class\": no class " + Quote(placed.classPath));
             if (!cls->IsChildOf(Actor::StaticClass())) throw ContentError(where + ": \"class\": " + cls->GetName() + " is not an actor class");
             if (cls->HasClassFlags(ClassFlags::Abstract)) throw ContentError(where + ": \"class\": " + cls->GetName() + " is abstract");
             cls->GetDefaultObject();  // parents' default objects first, then this class's
@@ -169,13 +169,13 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
             actors.push_back(actor);
         }
         for (size_t i = 0; i < actors.size(); ++i) {
-            const std::string where = level.file + ": actor \"" + level.actors[i].name + "\"";
+            const std::string where = level.file + ": actor " + Quote(level.actors[i].name);
             ApplyValues(*actors[i], level.actors[i].values, refs, where);
             if (const std::string problem = actors[i]->CheckPlacedValues(); !problem.empty()) throw ContentError(where + ": " + problem);
         }
         if (!level.player.empty()) {
             auto* pawn = Cast<Pawn>(refs.actors[level.player]);
-            if (!pawn) throw ContentError(level.file + ": \"player\": actor \"" + level.player + "\" is not a pawn");
+            if (!pawn) throw ContentError(level.file + ": \"player\": actor " + Quote(level.player) + " is not a pawn");
             pawn->AutoPossessPlayer = EAutoReceiveInput::Player0;
         }
         CheckScript(level.script, refs);

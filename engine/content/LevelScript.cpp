@@ -32,11 +32,11 @@ std::string OpNames() {
 
 std::string String(const json& step, const char* field, const std::string& where, bool required = true) {
     if (!step.contains(field)) {
-        if (required) throw ContentError(where + ": \"" + field + "\" missing");
+        if (required) throw ContentError(where + ": " + Quote(field) + " missing");
         return {};
     }
     if (!step[field].is_string() || step[field].get<std::string>().empty())
-        throw ContentError(where + ": \"" + field + "\": expected a string, got " + DescribeJson(step[field]));
+        throw ContentError(where + ": " + Quote(field) + ": expected a string, got " + DescribeJson(step[field]));
     return step[field].get<std::string>();
 }
 
@@ -48,7 +48,7 @@ ScriptStep ReadStep(const json& step, const std::string& where) {
     bool known = false;
     for (const OpName& o : kOps)
         if (op == o.name) s.op = o.op, known = true;
-    if (!known) throw ContentError(where + ": unknown operation \"" + op + "\" (" + OpNames() + ")");
+    if (!known) throw ContentError(where + ": unknown operation " + Quote(op) + " (" + OpNames() + ")");
     switch (s.op) {
         case ScriptOp::CreateWidget:
             s.text = String(step, "class", where);
@@ -57,8 +57,7 @@ ScriptStep ReadStep(const json& step, const std::string& where) {
         case ScriptOp::AddToViewport:
             s.target = String(step, "widget", where);
             if (step.contains("zOrder")) {
-                if (!step["zOrder"].is_number_integer()) throw ContentError(where + ": \"zOrder\": expected an integer, got " + DescribeJson(step["zOrder"]));
-                s.zOrder = step["zOrder"].get<int>();
+                if (!JsonToInt32(step["zOrder"], s.zOrder)) throw ContentError(where + ": \"zOrder\": expected an integer, got " + DescribeJson(step["zOrder"]));
             }
             break;
         case ScriptOp::RemoveFromParent: s.target = String(step, "widget", where); break;
@@ -67,7 +66,7 @@ ScriptStep ReadStep(const json& step, const std::string& where) {
             if (s.text == "GameOnly") s.mode = InputMode::GameOnly;
             else if (s.text == "UIOnly") s.mode = InputMode::UIOnly;
             else if (s.text == "GameAndUI") s.mode = InputMode::GameAndUI;
-            else throw ContentError(where + ": \"mode\": expected GameOnly, UIOnly or GameAndUI, got \"" + s.text + "\"");
+            else throw ContentError(where + ": \"mode\": expected GameOnly, UIOnly or GameAndUI, got " + Quote(s.text));
             s.target = String(step, "widget", where, false);
             break;
         case ScriptOp::ShowCursor:
@@ -91,10 +90,9 @@ ScriptStep ReadStep(const json& step, const std::string& where) {
             s.text = String(step, "function", where);
             break;
         case ScriptOp::Wait:
-            if (!step.contains("seconds") || !step["seconds"].is_number() || step["seconds"].get<double>() < 0.0)
+            if (!step.contains("seconds") || !JsonToFloat(step["seconds"], s.seconds) || s.seconds < 0.f)
                 throw ContentError(where + ": \"seconds\": expected a number of seconds, got " +
                                    (step.contains("seconds") ? DescribeJson(step["seconds"]) : "nothing"));
-            s.seconds = step["seconds"].get<float>();
             break;
         case ScriptOp::OpenLevel: s.text = String(step, "level", where); break;
         case ScriptOp::Get:
@@ -121,7 +119,7 @@ public:
     Object* Resolve(const std::string& reference, std::string& error) override {
         Object* o = find_(reference);
         if (!o && !reference.empty() && reference[0] == '/') o = FindObjectByPath(reference);
-        if (!o) error = "nothing named \"" + reference + "\"";
+        if (!o) error = "nothing named " + Quote(reference);
         return o;
     }
 
@@ -147,7 +145,7 @@ void RecordResults(const ScriptStep& step, const Function& fn, ParamBlock& block
 void ReadCallArguments(const ScriptStep& step, const Function& fn, ParamBlock& block, ReferenceResolver& refs, bool skipWidgets) {
     for (const auto& [param, value] : step.args.items()) {
         const int index = block.IndexOf(Name(param));
-        if (index < 0) throw ContentError("function \"" + step.text + "\" has no parameter \"" + param + "\"");
+        if (index < 0) throw ContentError("function " + Quote(step.text) + " has no parameter " + Quote(param));
         if (skipWidgets && value.is_string() && value.get<std::string>().starts_with('$')) continue;
         const FunctionParam& p = fn.Params()[static_cast<size_t>(index)];
         std::any& slot = block.At(static_cast<size_t>(index));
@@ -155,7 +153,7 @@ void ReadCallArguments(const ScriptStep& step, const Function& fn, ParamBlock& b
         try {
             ReadJsonValue(*p.type, p.type->anyStorage(slot), value, refs);
         } catch (const ValueError& e) {
-            throw ContentError("parameter \"" + param + e.Path() + "\": " + e.what());
+            throw ContentError("parameter " + Quote(param + e.Path()) + ": " + e.what());
         }
     }
 }
@@ -169,9 +167,9 @@ LevelScriptDesc ReadLevelScript(const json& script, const std::string& file) {
         } else if (key == "input") {
             if (!value.is_object()) throw ContentError(file + ": script \"input\": expected an object of action name to steps, got " + DescribeJson(value));
             for (const auto& [action, steps] : value.items())
-                desc.input[action] = ReadSteps(steps, file + ": script input \"" + action + "\"");
+                desc.input[action] = ReadSteps(steps, file + ": script input " + Quote(action));
         } else {
-            throw ContentError(file + ": script: unknown field \"" + key + "\" (beginPlay, input)");
+            throw ContentError(file + ": script: unknown field " + Quote(key) + " (beginPlay, input)");
         }
     }
     return desc;
@@ -230,7 +228,7 @@ Object* LevelScript::Resolve(const ScriptStep& step, const std::string& name, Le
     Object* o = nullptr;
     if (!name.empty() && name[0] == '$' && variables_.contains(name.substr(1))) o = Variable(name.substr(1));
     else o = host.FindTarget(name);
-    if (!o) Error(step, "nothing named \"" + name + "\"");
+    if (!o) Error(step, "nothing named " + Quote(name));
     return o;
 }
 
@@ -261,7 +259,7 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             Class* cls = FindClassByPath(step.text);
             Object* widget = cls ? host.CreateWidget(cls) : nullptr;
             events::Record("call", "CreateWidget " + step.text + " as $" + step.as);
-            if (!widget) Error(step, "could not create a widget of class \"" + step.text + "\"");
+            if (!widget) Error(step, "could not create a widget of class " + Quote(step.text));
             variables_[step.as] = widget;
             return;
         }
@@ -300,7 +298,7 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             if (!target) return;
             Function* fn = target->FindFunction(Name(step.text));
             if (!fn) {
-                Error(step, target->GetClass()->GetName() + " has no function \"" + step.text + "\"");
+                Error(step, target->GetClass()->GetName() + " has no function " + Quote(step.text));
                 return;
             }
             ParamBlock block(*fn);
@@ -326,11 +324,11 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             Property* p = target->FindProperty(Name(step.dispatcher));
             MulticastDelegate* d = p ? p->ValuePtrAs<MulticastDelegate>(target) : nullptr;
             if (!d) {
-                Error(step, target->GetClass()->GetName() + " has no event dispatcher \"" + step.dispatcher + "\"");
+                Error(step, target->GetClass()->GetName() + " has no event dispatcher " + Quote(step.dispatcher));
                 return;
             }
             if (!listener->FindFunction(Name(step.text))) {
-                Error(step, listener->GetClass()->GetName() + " has no function \"" + step.text + "\"");
+                Error(step, listener->GetClass()->GetName() + " has no function " + Quote(step.text));
                 return;
             }
             events::Record("call", "Bind " + step.target + "." + step.dispatcher + " -> " + step.listener + "." + step.text);

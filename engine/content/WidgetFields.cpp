@@ -49,10 +49,9 @@ template <class T, class Enable = void>
 struct Codec;
 
 float ReadFloat(const json& v) {
-    if (!v.is_number()) Fail("a number", v);
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) Fail("a number", v);
-    return static_cast<float>(d);
+    float out = 0.f;
+    if (!JsonToFloat(v, out)) Fail("a number", v);
+    return out;
 }
 
 // Reads an array of `n` floats.
@@ -74,10 +73,7 @@ struct Codec<float> {
 template <>
 struct Codec<int32_t> {
     static void Read(int32_t& out, const json& v, const Ctx&) {
-        if (!v.is_number_integer() || v.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-            v.get<int64_t>() > std::numeric_limits<int32_t>::max())
-            Fail("an integer", v);
-        out = static_cast<int32_t>(v.get<int64_t>());
+        if (!JsonToInt32(v, out)) Fail("an integer", v);
     }
     static ojson Write(int32_t v) { return v; }
 };
@@ -193,7 +189,8 @@ struct Codec<ObjectRef<Object>> {
         if (v.is_number_integer()) {
             auto* cls = dynamic_cast<DynamicClass*>(ctx.widgetClass);
             const size_t count = cls ? cls->UsedAssets.size() : 0;
-            const int64_t n = v.get<int64_t>();
+            // A huge unsigned number reads as no used asset, not as a negative one.
+            const int64_t n = v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max() : v.get<int64_t>();
             if (n < 0 || static_cast<size_t>(n) >= count)
                 throw ValueError("", "no used asset " + std::to_string(n) + " (the class has " + std::to_string(count) + ")");
             if (!cls->UsedAssets[static_cast<size_t>(n)]) {
@@ -209,7 +206,7 @@ struct Codec<ObjectRef<Object>> {
         std::string path = v.get<std::string>();
         Object* found = FindObjectByPath(path);
         if (!found && path.find('.') == std::string::npos) found = FindObjectByPath(path + "." + path.substr(path.rfind('/') + 1));
-        if (!found) throw ValueError("", "no asset \"" + path + "\"");
+        if (!found) throw ValueError("", "no asset " + Quote(path));
         out = found;
     }
     static ojson Write(const ObjectRef<Object>& o) { return o ? ojson(o->GetPathName()) : ojson(nullptr); }

@@ -23,7 +23,7 @@ const char* const kKinds =
     throw ValueError("", "expected " + expected + ", got " + DescribeJson(got));
 }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) { return Quote(s); }
 
 // `where: field "a.b": message`, or `where: message` for a problem of the whole element.
 [[noreturn]] void Throw(const std::string& where, const ValueError& e) {

@@ -1,13 +1,14 @@
 #include "engine/core/EventLog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace veska::events {
 namespace {
 struct State {
     double time = 0.0;
-    std::vector<Event> recorded;
     Sink sink = nullptr;
+    std::vector<Capture*> captures;
 };
 State& GetState() {
     static State state;
@@ -17,14 +18,13 @@ State& GetState() {
 
 void Record(const std::string& category, const std::string& text) {
     State& s = GetState();
-    s.recorded.push_back({s.time, category, text});
-    if (s.sink) s.sink(s.recorded.back());
+    const Event event{s.time, category, text};
+    if (s.sink) s.sink(event);
+    for (Capture* c : s.captures) c->events_.push_back(event);
 }
 
 void SetTime(double seconds) { GetState().time = seconds; }
 double Time() { return GetState().time; }
-const std::vector<Event>& Recorded() { return GetState().recorded; }
-void Clear() { GetState().recorded.clear(); }
 void SetSink(Sink sink) { GetState().sink = sink; }
 
 std::string Format(const Event& event) {
@@ -33,10 +33,11 @@ std::string Format(const Event& event) {
     return stamp + event.category + ": " + event.text;
 }
 
-bool WasRecorded(const std::string& category, const std::string& text) {
-    for (const Event& e : GetState().recorded)
-        if (e.category == category && e.text == text) return true;
-    return false;
+Capture::Capture() { GetState().captures.push_back(this); }
+Capture::~Capture() { std::erase(GetState().captures, this); }
+
+bool Capture::Contains(const std::string& category, const std::string& text) const {
+    return std::any_of(events_.begin(), events_.end(), [&](const Event& e) { return e.category == category && e.text == text; });
 }
 
 }  // namespace veska::events

@@ -29,6 +29,7 @@ struct TypeDesc {
     std::any (*read)(const void*);  // copies a stored value into a std::any
     bool (*write)(void*, const std::any&);  // stores a std::any of the C++ type; false on a type mismatch
     Class* (*objectClass)() = nullptr;      // Object and Class kinds: the referenced (meta) class
+    Class* (*classBase)() = nullptr;        // Class kind: the class a referenced class derives from
     ScriptStruct* (*structType)() = nullptr;
     Enum* (*enumType)() = nullptr;
     const TypeDesc* inner = nullptr;  // Array: the element type
@@ -51,6 +52,7 @@ const TypeDesc& TypeOf();
 template <class T>
 class ClassRef {
 public:
+    using Base = T;  // what a referenced class must derive from
     ClassRef() = default;
     ClassRef(Class* cls) : cls_(cls) {}  // NOLINT
     Class* Get() const { return cls_.Get(); }
@@ -158,6 +160,7 @@ TypeDesc MakeTypeDesc() {
         using Target = std::remove_pointer_t<decltype(std::declval<T>().Get())>;
         (void)sizeof(Target);
         d.objectClass = &ClassMetaClass;
+        d.classBase = [] { return T::Base::StaticClass(); };
         d.getObject = [](const void* p) -> Object* { return ClassAsObject(static_cast<const T*>(p)->Get()); };
         d.setObject = [](void* p, Object* o) { *static_cast<T*>(p) = T(ObjectAsClass(o)); };
     } else if constexpr (ReflectedStruct<T>) {

@@ -1,6 +1,8 @@
 #include "engine/world/World.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Format.h"
@@ -235,17 +237,46 @@ bool CanOverlap(const PrimitiveComponent& a, const PrimitiveComponent& b) {
 
 bool Live(const Actor* actor) { return actor && !actor->IsPendingKill() && actor->HasActorBegunPlay() && actor->bActorEnableCollision; }
 
-void AddOverlapRecord(PrimitiveComponent* c, PrimitiveComponent* other) {
-    if (!c->IsOverlappingComponent(other)) c->OverlappingComponents.push_back(other);
-}
-void RemoveOverlapRecord(PrimitiveComponent* c, PrimitiveComponent* other) {
-    std::erase_if(c->OverlappingComponents, [&](const ObjectRef<PrimitiveComponent>& x) { return x.Get() == other || !x; });
-}
-bool ActorsStillOverlap(const Actor* a, const Actor* b) {
-    for (const auto& c : a->GetComponents())
-        if (auto* p = Cast<PrimitiveComponent>(c.Get()))
-            if (p->IsOverlappingActor(const_cast<Actor*>(b))) return true;
-    return false;
+// How many component pairs of two actors overlap, by the actors in address order: an actor pair
+// begins overlapping with its first component pair and ends with its last. The keys are known
+// before the frame's events (last frame's pairs and the begun ones), so they sit in one sorted
+// array: a lookup is a binary search, with no allocation per pair.
+class ActorPairCounts {
+public:
+    using Key = std::pair<const Actor*, const Actor*>;
+    static Key KeyOf(const Actor* a, const Actor* b) { return a < b ? Key{a, b} : Key{b, a}; }
+    void Add(const Actor* a, const Actor* b) { keys_.push_back(KeyOf(a, b)); }
+    void Seal() {
+        std::sort(keys_.begin(), keys_.end());
+        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+        counts_.assign(keys_.size(), 0);
+    }
+    // The count of an added pair.
+    int& operator()(const Actor* a, const Actor* b) {
+        return counts_[size_t(std::lower_bound(keys_.begin(), keys_.end(), KeyOf(a, b)) - keys_.begin())];
+    }
+
+private:
+    std::vector<Key> keys_;
+    std::vector<int> counts_;
+};
+
+struct LivePair {
+    PrimitiveComponent* a = nullptr;
+    PrimitiveComponent* b = nullptr;
+    Actor* ownerA = nullptr;
+    Actor* ownerB = nullptr;
+    bool Valid() const { return a && b; }
+    bool HasOwners() const { return ownerA && ownerB; }
+};
+template <class Pair>
+LivePair Resolve(const Pair& p) {
+    LivePair out{static_cast<PrimitiveComponent*>(p.a.Get()), static_cast<PrimitiveComponent*>(p.b.Get())};
+    if (out.Valid()) {
+        out.ownerA = out.a->GetOwner();
+        out.ownerB = out.b->GetOwner();
+    }
+    return out;
 }
 }  // namespace
 
@@ -297,43 +328,56 @@ void World::UpdateOverlaps() {
     }
     for (const OverlapPair& p : now)
         if (!std::binary_search(oldKeys.begin(), oldKeys.end(), keyOf(p))) begun.push_back(p);
+    // Each step below costs its own pairs only, never the length of a component's list per pair:
+    // thousands of actors on one spot begin millions of pairs in one frame.
+    ActorPairCounts actorPairs;
+    for (const OverlapPair& p : overlaps_)
+        if (const LivePair l = Resolve(p); l.Valid() && l.HasOwners()) actorPairs.Add(l.ownerA, l.ownerB);
+    for (const OverlapPair& p : begun)
+        if (const LivePair l = Resolve(p); l.Valid() && l.HasOwners()) actorPairs.Add(l.ownerA, l.ownerB);
+    actorPairs.Seal();
+    for (const OverlapPair& p : overlaps_)
+        if (const LivePair l = Resolve(p); l.Valid() && l.HasOwners()) ++actorPairs(l.ownerA, l.ownerB);
     overlaps_ = now;
 
+    // The records of ended pairs go first, in one pass over each touched list, so that an end
+    // handler sees this frame's overlaps. A gone component leaves a null entry, dropped too.
+    std::unordered_map<PrimitiveComponent*, std::unordered_set<const Object*>> endedOf;
     for (const OverlapPair& p : ended) {
         auto* a = static_cast<PrimitiveComponent*>(p.a.Get());
         auto* b = static_cast<PrimitiveComponent*>(p.b.Get());
-        if (!a || !b) {
-            if (a) std::erase_if(a->OverlappingComponents, [](const ObjectRef<PrimitiveComponent>& x) { return !x; });
-            if (b) std::erase_if(b->OverlappingComponents, [](const ObjectRef<PrimitiveComponent>& x) { return !x; });
-            continue;
-        }
-        RemoveOverlapRecord(a, b);
-        RemoveOverlapRecord(b, a);
-        Actor* ownerA = a->GetOwner();
-        Actor* ownerB = b->GetOwner();
-        a->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(a), ObjectRef<Actor>(ownerB), ObjectRef<PrimitiveComponent>(b), int32_t{0}});
-        b->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(b), ObjectRef<Actor>(ownerA), ObjectRef<PrimitiveComponent>(a), int32_t{0}});
-        if (ownerA && ownerB && !ActorsStillOverlap(ownerA, ownerB)) {
-            ownerA->DispatchActorOverlap(ownerB, false);
-            ownerB->DispatchActorOverlap(ownerA, false);
+        if (a) endedOf[a].insert(b);
+        if (b) endedOf[b].insert(a);
+    }
+    for (auto& entry : endedOf) {
+        const std::unordered_set<const Object*>& others = entry.second;
+        std::erase_if(entry.first->OverlappingComponents, [&](const ObjectRef<PrimitiveComponent>& x) { return !x || others.contains(x.Get()); });
+    }
+
+    for (const OverlapPair& p : ended) {
+        const LivePair l = Resolve(p);
+        if (!l.Valid()) continue;
+        l.a->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(l.a), ObjectRef<Actor>(l.ownerB), ObjectRef<PrimitiveComponent>(l.b), int32_t{0}});
+        l.b->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(l.b), ObjectRef<Actor>(l.ownerA), ObjectRef<PrimitiveComponent>(l.a), int32_t{0}});
+        if (l.HasOwners() && --actorPairs(l.ownerA, l.ownerB) == 0) {
+            l.ownerA->DispatchActorOverlap(l.ownerB, false);
+            l.ownerB->DispatchActorOverlap(l.ownerA, false);
         }
     }
     for (const OverlapPair& p : begun) {
-        auto* a = static_cast<PrimitiveComponent*>(p.a.Get());
-        auto* b = static_cast<PrimitiveComponent*>(p.b.Get());
-        if (!a || !b) continue;
-        Actor* ownerA = a->GetOwner();
-        Actor* ownerB = b->GetOwner();
-        const bool actorsNew = ownerA && ownerB && !ActorsStillOverlap(ownerA, ownerB);
-        AddOverlapRecord(a, b);
-        AddOverlapRecord(b, a);
-        a->OnComponentBeginOverlap.Broadcast(
-            {ObjectRef<PrimitiveComponent>(a), ObjectRef<Actor>(ownerB), ObjectRef<PrimitiveComponent>(b), int32_t{0}, false, HitResult()});
-        b->OnComponentBeginOverlap.Broadcast(
-            {ObjectRef<PrimitiveComponent>(b), ObjectRef<Actor>(ownerA), ObjectRef<PrimitiveComponent>(a), int32_t{0}, false, HitResult()});
+        const LivePair l = Resolve(p);
+        if (!l.Valid()) continue;
+        const bool actorsNew = l.HasOwners() && actorPairs(l.ownerA, l.ownerB)++ == 0;
+        // A begun pair is in neither list yet: the lists mirror the pairs of the last frame.
+        l.a->OverlappingComponents.push_back(l.b);
+        l.b->OverlappingComponents.push_back(l.a);
+        l.a->OnComponentBeginOverlap.Broadcast(
+            {ObjectRef<PrimitiveComponent>(l.a), ObjectRef<Actor>(l.ownerB), ObjectRef<PrimitiveComponent>(l.b), int32_t{0}, false, HitResult()});
+        l.b->OnComponentBeginOverlap.Broadcast(
+            {ObjectRef<PrimitiveComponent>(l.b), ObjectRef<Actor>(l.ownerA), ObjectRef<PrimitiveComponent>(l.a), int32_t{0}, false, HitResult()});
         if (actorsNew) {
-            ownerA->DispatchActorOverlap(ownerB, true);
-            ownerB->DispatchActorOverlap(ownerA, true);
+            l.ownerA->DispatchActorOverlap(l.ownerB, true);
+            l.ownerB->DispatchActorOverlap(l.ownerA, true);
         }
     }
 }

@@ -3,6 +3,7 @@
 // front-end as a process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "../content/LevelFixtures.h"
 #include "engine/app/Engine.h"
 #include "engine/app/GameUserSettings.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundBase.h"
@@ -43,6 +45,7 @@ protected:
         engine.PreInit({dir.string(), ""});
     }
     fs::path dir;
+    events::Capture log;
     Engine engine;
 };
 
@@ -61,7 +64,7 @@ TEST_F(EngineTest, TravelAndQuitHappenAtTheEndOfTheFrame) {
     EXPECT_EQ(Journal().back(), "poke Gamma 2");
     EXPECT_EQ(engine.GetGameInstance(), instance);  // kept across levels
     EXPECT_EQ(engine.GetWorld()->GetGameInstance(), instance);
-    EXPECT_TRUE(events::WasRecorded("level", "opened Second"));
+    EXPECT_TRUE(log.Contains("level", "opened Second"));
 
     // An unknown level keeps the current one.
     engine.OpenLevel("Nowhere");
@@ -73,7 +76,7 @@ TEST_F(EngineTest, TravelAndQuitHappenAtTheEndOfTheFrame) {
     Object* widget = engine.CreateWidget(LevelScreen::StaticClass());
     ExecuteConsoleCommand(widget, "r.DefaultFeature.MotionBlur 0");
     EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 0);
-    EXPECT_TRUE(events::WasRecorded("console", "r.DefaultFeature.MotionBlur 0"));
+    EXPECT_TRUE(log.Contains("console", "r.DefaultFeature.MotionBlur 0"));
     EXPECT_FALSE(engine.ExecuteConsoleCommand("r.NoSuchThing 1"));
     EXPECT_FALSE(engine.IsQuitRequested());
     ExecuteConsoleCommand(widget, "quit");
@@ -223,11 +226,57 @@ TEST_F(EngineTest, LevelsThatCannotBeLoadedKeepTheCurrentOne) {
         // Travel to it at the end of a frame fails the same way.
         engine.OpenLevel(c.level);
         engine.Tick(1.f / 60.f);
-        EXPECT_TRUE(events::WasRecorded("level", "could not open " + std::string(c.level) + ": " + error)) << c.level;
+        EXPECT_TRUE(log.Contains("level", "could not open " + std::string(c.level) + ": " + error)) << c.level;
         EXPECT_EQ(engine.GetWorld(), fixture) << c.level;
         EXPECT_EQ(engine.CurrentLevelName(), "Fixture");
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.level;
     }
+}
+
+TEST_F(EngineTest, LevelNamesFromContentStayInsideTheLevelsFolder) {
+    // A valid level beside the levels folder, and a file that is no content at all.
+    fs::copy_file(dir / "levels" / "Second.json", dir / "Outside.json", fs::copy_options::overwrite_existing);
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    const std::string names[] = {"../Outside", "/etc/passwd", "levels/Second", "..", "Sec\\ond", "/" + (dir / "Outside").string(),
+                                 std::string(300, 'x')};
+    for (const std::string& name : names) {
+        EXPECT_FALSE(engine.LoadLevelNow(name, error)) << name;
+        EXPECT_EQ(error, "content/levels: unknown level " + Quote(name));
+        // The same through a level script's travel, which never reads the file either.
+        engine.OpenLevel(name);
+        engine.Tick(1.f / 60.f);
+        EXPECT_EQ(engine.CurrentLevelName(), "Fixture") << name;
+        EXPECT_TRUE(log.Contains("level", "could not open " + name + ": " + error)) << name;
+    }
+    for (const events::Event& e : log.Events()) EXPECT_EQ(e.text.find("root:"), std::string::npos) << e.text;
+    EXPECT_FALSE(engine.LoadLevelNow("Second.json", error));
+    EXPECT_EQ(error, R"(content/levels/Second.json.json: unknown level "Second.json")");
+    EXPECT_TRUE(engine.LoadLevelNow("Second", error)) << error;
+}
+
+// Found by fuzzing: the old world's package was the new one's, and freeing it freed the new world.
+TEST_F(EngineTest, ALevelThatOpensItselfKeepsItsNewWorld) {
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    const ObjectRef<World> first(engine.GetWorld());
+    const size_t actors = engine.GetWorld()->GetActors().size();
+    for (int i = 0; i < 3; ++i) {
+        engine.OpenLevel("Fixture");
+        engine.Tick(1.f / 60.f);
+        ASSERT_TRUE(IsValid(engine.GetWorld())) << i;
+        EXPECT_EQ(engine.CurrentLevelName(), "Fixture");
+        engine.Tick(1.f / 60.f);
+    }
+    EXPECT_EQ(first.Get(), nullptr);  // the old world is gone
+    EXPECT_EQ(engine.GetWorld()->GetActors().size(), actors);
+}
+
+TEST_F(EngineTest, TheConfiguredStartLevelIsALevelName) {
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "../levels/Fixture"})";
+    std::string error;
+    EXPECT_FALSE(engine.Init(error));
+    EXPECT_EQ(error, R"(content/levels: unknown level "../levels/Fixture")");
 }
 
 TEST_F(EngineTest, GameUserSettingsApplyWhatWasStored) {
@@ -288,6 +337,56 @@ TEST(HeadlessTest, PrintsTheEventLogAndFailsOnABadLevel) {
         EXPECT_EQ(code, 1) << f.arguments;
         ASSERT_GE(err.size(), f.line.size()) << err;
         EXPECT_EQ(err.substr(err.size() - f.line.size()), f.line) << err;
+    }
+}
+
+// Every value of the command line is checked: a usage error (exit 2) rather than a run that ends
+// at once, never ends, or cannot allocate its picture.
+TEST(HeadlessTest, AbsurdTimesAndSizesAreUsageErrors) {
+    const struct {
+        std::string arguments, line;
+    } cases[] = {
+        {"--until nan", R"(veska --headless: --until: expected seconds from 0 to 86400, got "nan")"},
+        {"--until inf", R"(veska --headless: --until: expected seconds from 0 to 86400, got "inf")"},
+        {"--until -1", R"(veska --headless: --until: expected seconds from 0 to 86400, got "-1")"},
+        {"--until 1e9", R"(veska --headless: --until: expected seconds from 0 to 86400, got "1e9")"},
+        {"--until 0x10", R"(veska --headless: --until: expected seconds from 0 to 86400, got "0x10")"},
+        {"--window-size 100000x100000 --screenshot 0:/tmp/never.png",
+         R"(veska --headless: --window-size: expected WIDTHxHEIGHT of 1 to 8192 pixels each, got "100000x100000")"},
+        {"--window-size 99999999999x1", R"(veska --headless: --window-size: expected WIDTHxHEIGHT of 1 to 8192 pixels each, got "99999999999x1")"},
+        {"--screenshot nan:/tmp/never.png", R"(veska --headless: --screenshot: expected TIME:FILE with TIME in seconds, got "nan:/tmp/never.png")"},
+    };
+    for (const auto& c : cases) {
+        int code = 0;
+        const std::string err = RunGame(c.arguments, "2>&1 >/dev/null", code);
+        EXPECT_EQ(code, 2) << c.arguments;
+        EXPECT_EQ(err.substr(0, err.find('\n')), c.line);
+    }
+}
+
+// The promise of the README for files no level could be: one line naming the file, exit 1.
+TEST(HeadlessTest, ALevelFileThatCannotBeALevelGivesOneLine) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("headless-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Folder.json");
+    std::ofstream(dir / "Empty.json").flush();
+    std::ofstream(dir / "Deep.json") << std::string(100000, '[') << std::string(100000, ']');
+    std::ofstream(dir / "Huge.json") << R"({"actors": [{"name": "W", "class": "/Game/Blueprints/Terminals/TerminalA.TerminalA_C",
+        "values": {"TerminalUnlockCost": 1e12}}]})";
+    const struct {
+        std::string file, error;
+    } cases[] = {
+        {"Folder.json", ": not a regular file"},
+        {"Empty.json", ": not valid JSON: "},
+        {"Deep.json", ": not valid JSON: nested deeper than 64 levels"},
+        {"Huge.json", R"(: actor "W": member "TerminalUnlockCost": expected an integer, got 1000000000000.0)"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (dir / c.file).string();
+        int code = 0;
+        const std::string err = RunGame("--level " + path, "2>&1 >/dev/null", code);
+        EXPECT_EQ(code, 1) << c.file;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind(path + c.error, 0), 0u) << err;
     }
 }
 

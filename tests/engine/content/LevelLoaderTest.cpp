@@ -103,6 +103,7 @@ TEST_F(LevelLoaderTest, InstanceValuesAndReferencesAreApplied) {
 }
 
 TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
+    events::Capture log;
     RecordingHost host;
     auto level = BeginFixture(host);
     ASSERT_TRUE(level);
@@ -126,8 +127,8 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
 
     EXPECT_EQ(host.calls, (std::vector<std::string>{"create LevelScreen", "add LevelScreen 0", "cursor on", "input UIOnly focus"}));
     ASSERT_NE(level->script.Variable("menu"), nullptr);
-    EXPECT_TRUE(events::WasRecorded("call", R"(Alpha.Poke({"Amount":7,"From":"Beta"}))"));
-    EXPECT_TRUE(events::WasRecorded("result", "Alpha.CountPokes: Total=7, Any=true")) << "a call's outs are in the event log";
+    EXPECT_TRUE(log.Contains("call", R"(Alpha.Poke({"Amount":7,"From":"Beta"}))"));
+    EXPECT_TRUE(log.Contains("result", "Alpha.CountPokes: Total=7, Any=true")) << "a call's outs are in the event log";
 
     // The rest waits 0.5 s of world time.
     level->script.Tick(0.4f, host);
@@ -145,6 +146,7 @@ TEST_F(LevelLoaderTest, LevelRunsInTheEngineOrderAndItsScriptMakesItsCalls) {
 }
 
 TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
+    events::Capture log;
     RecordingHost host;
     auto level = BeginFixture(host);
     ASSERT_TRUE(level);
@@ -160,10 +162,10 @@ TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
     ]})");
     LevelScript script(ReadLevelScript(steps, "Get.json"), "Get.json");
     script.BeginPlay(host);
-    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Credit: Credit=250"));
-    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Partner.Credit: Credit=-4")) << "a member's object is read through the actor";
-    EXPECT_TRUE(events::WasRecorded("result", "Alpha.Label: Label=\"first\""));
-    EXPECT_TRUE(events::WasRecorded("result", "$panel.Visibility: Visibility=ESlateVisibility::SelfHitTestInvisible"));
+    EXPECT_TRUE(log.Contains("result", "Alpha.Credit: Credit=250"));
+    EXPECT_TRUE(log.Contains("result", "Alpha.Partner.Credit: Credit=-4")) << "a member's object is read through the actor";
+    EXPECT_TRUE(log.Contains("result", "Alpha.Label: Label=\"first\""));
+    EXPECT_TRUE(log.Contains("result", "$panel.Visibility: Visibility=ESlateVisibility::SelfHitTestInvisible"));
     EXPECT_EQ(script.Errors(), (std::vector<std::string>{
                                    R"(Get.json: script "beginPlay" step 6: LevelBox has no member "Cash")",
                                    R"(Get.json: script "beginPlay" step 7: LevelBox has no object member "Credit")",

@@ -325,7 +325,7 @@ TEST(WidgetScreenshotTest, BadRequestsNameTheProblem) {
         {"--level DemoRoom --until 0.1 --screenshot-widget Nobody:0:" + png, 1, "--screenshot-widget: no actor \"Nobody\" in level DemoRoom"},
         {"--level DemoRoom --until 0.1 --screenshot 5:" + png, 1, png + ": not taken, the run ended at"},
         {"--screenshot soon:" + png, 2, "--screenshot: expected TIME:FILE with TIME in seconds, got \"soon:" + png + "\""},
-        {"--window-size 800", 2, "--window-size: expected WIDTHxHEIGHT, got \"800\""},
+        {"--window-size 800", 2, "--window-size: expected WIDTHxHEIGHT of 1 to 8192 pixels each, got \"800\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

@@ -44,8 +44,8 @@ class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ProcessDeferredRegistrations();
-        events::Clear();
     }
+    events::Capture log;
     // An 8 x 8 texture of four 4 x 4 blocks: red, green / blue, half-transparent white.
     Texture2D* Quadrants() {
         const Color blocks[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
@@ -165,7 +165,7 @@ TEST_F(CanvasTest, RenderTargetRepaintsThroughItsListenersAndServesAsATexture) {
     EXPECT_EQ(target->LastDraws()->Elements().size(), 1u);
     EXPECT_EQ(target->Pixels()[9], (Color{255, 0, 0, 255}));
     EXPECT_EQ(target->Pixels()[14], (Color{0, 255, 0, 255}));
-    EXPECT_TRUE(events::WasRecorded("render", target->GetName() + " updated, 1 draws"));
+    EXPECT_TRUE(log.Contains("render", target->GetName() + " updated, 1 draws"));
 
     // A material's texture parameter takes the target, and sampling it gives what was painted.
     auto* material = NewObject<Material>(nullptr, "ScreenMat");

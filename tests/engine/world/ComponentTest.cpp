@@ -150,7 +150,7 @@ TEST_F(WorldTest, ImpulsesChangeTheVelocityOfSimulatingBodiesOnlyAndAreAllRecord
     auto* crate = Spawn("Crate", {10.f, 0.f, 0.f});
     auto* body = static_cast<BoxComponent*>(crate->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
     body->SetupAttachment(crate->GetRootComponent());
-    events::Clear();
+    events::Capture log;
     body->AddImpulseAtLocation({300.f, 0.f, 0.f}, {1.f, 2.f, 3.f}, Name());
     EXPECT_EQ(body->GetPhysicsLinearVelocity(Name()), Vector()) << "a body that does not simulate keeps still";
     body->SetSimulatePhysics(true);
@@ -168,11 +168,11 @@ TEST_F(WorldTest, ImpulsesChangeTheVelocityOfSimulatingBodiesOnlyAndAreAllRecord
     EXPECT_TRUE(body->ReceivedImpulses[1].applied);
     EXPECT_EQ(body->ReceivedImpulses[1].location, Vector(1.f, 2.f, 3.f));
     EXPECT_EQ(body->ReceivedImpulses[2].location, Vector(10.f, 0.f, 0.f)) << "AddImpulse pushes at the body's centre";
-    ASSERT_EQ(events::Recorded().size(), 4u);
-    EXPECT_EQ(events::Recorded()[0].category, "impulse");
-    EXPECT_NE(events::Recorded()[0].text.find("Crate.Body"), std::string::npos) << events::Recorded()[0].text;
-    EXPECT_NE(events::Recorded()[0].text.find("(not simulating)"), std::string::npos);
-    EXPECT_EQ(events::Recorded()[1].text.find("(not simulating)"), std::string::npos);
+    ASSERT_EQ(log.Events().size(), 4u);
+    EXPECT_EQ(log.Events()[0].category, "impulse");
+    EXPECT_NE(log.Events()[0].text.find("Crate.Body"), std::string::npos) << log.Events()[0].text;
+    EXPECT_NE(log.Events()[0].text.find("(not simulating)"), std::string::npos);
+    EXPECT_EQ(log.Events()[1].text.find("(not simulating)"), std::string::npos);
 }
 
 TEST(MaterialParameterTest, DynamicInstancesOverrideTexturesAndFallBackToTheirParents) {

@@ -224,11 +224,11 @@ TEST_F(WorldTest, SequencePlayerAdvancesAtItsRateAndStopsAtTheEnd) {
     ASSERT_NE(player, nullptr);
     EXPECT_FLOAT_EQ(player->GetLength(), 2.f);
     player->SetPlayRate(2.f);
-    events::Clear();
+    events::Capture log;
     player->Play();
     player->Play();
-    EXPECT_EQ(events::Recorded().size(), 1u) << "a start is logged once, not a play while playing";
-    EXPECT_TRUE(events::WasRecorded("sequence", "play StageActor"));
+    EXPECT_EQ(log.Events().size(), 1u) << "a start is logged once, not a play while playing";
+    EXPECT_TRUE(log.Contains("sequence", "play StageActor"));
     world->Tick(0.25f);
     EXPECT_FLOAT_EQ(player->GetPlaybackPosition(), 0.5f);
     world->SetGamePaused(true);

@@ -15,13 +15,14 @@ namespace {
 
 class TextRenderTest : public LevelObjectTest {
 protected:
+    events::Capture log;
     // Placed with its level values, then constructed and started as a level does.
     game::TextRender* Place(const std::string& text, Texture2D* picture) {
         auto* screen = world->PlaceActor<game::TextRender>("BenchScreen");
         screen->TextInput = text;
         screen->Texture = picture;
         screen->RunConstructionScript();
-        events::Clear();
+        log.Clear();
         screen->DispatchBeginPlay();
         return screen;
     }
@@ -57,7 +58,7 @@ TEST_F(TextRenderTest, BeginPlayPaintsTheTargetOnceWithTheTextureAndTheText) {
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->GetSizeX(), 1024);
     EXPECT_EQ(target->GetSizeY(), 1024);
-    EXPECT_EQ(events::Recorded().size(), 1u) << "one repaint";
+    EXPECT_EQ(log.Events().size(), 1u) << "one repaint";
 
     const auto& draws = Draws(*screen).Elements();
     ASSERT_EQ(draws.size(), 3u) << "the picture, the text's shadow, the text";

@@ -19,8 +19,9 @@ protected:
         for (const char* name : {"Lock1", "Lock2", "Lock3"}) listener->Locks.push_back(Sequence(name));
         listener->DoorSequence = Sequence("WallDoor");
         ClearCapturedScriptMessages();
-        events::Clear();
+        log.Clear();
     }
+    events::Capture log;
     LevelSequenceActor* Sequence(const std::string& name) {
         auto* sequence = NewObject<LevelSequence>(world, (name + "Sequence").c_str());
         sequence->Length = 2.f;
@@ -36,7 +37,7 @@ protected:
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> out;
-        for (const events::Event& e : events::Recorded())
+        for (const events::Event& e : log.Events())
             if (e.category == "sequence") out.push_back(e.text);
         return out;
     }

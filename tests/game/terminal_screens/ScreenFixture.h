@@ -6,7 +6,6 @@
 
 #include "engine/content/AssetRegistry.h"
 #include "engine/content/ContentError.h"
-#include "engine/core/EventLog.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/world/LevelSequence.h"
 #include "game/terminal_screens/TerminalC_UI.h"
@@ -54,7 +53,6 @@ protected:
         screen = Cast<Screen>(terminal->ScreenWidget->GetUserWidgetObject());
         ASSERT_NE(screen, nullptr);
         ClearCapturedScriptMessages();
-        events::Clear();
         PlayedCues().clear();
     }
     // One frame of the play loop: the world, then the widgets' delays.
