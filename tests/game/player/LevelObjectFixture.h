@@ -3,8 +3,7 @@
 // level objects find their meshes, sounds and materials.
 #include <gtest/gtest.h>
 
-#include "engine/content/AssetRegistry.h"
-#include "engine/content/ContentError.h"
+#include "game/module/ContentAssets.h"
 #include "tests/game/economy/GameDoubles.h"
 
 namespace veska::test {
@@ -13,14 +12,8 @@ class LevelObjectTest : public GameWorldTest {
 protected:
     void SetUp() override {
         ProcessDeferredRegistrations();
-        // Once per process: classes keep the assets they resolved on first use.
-        static AssetRegistry* registry = [] {
-            auto* r = new AssetRegistry();
-            r->Load(ContentDir() + "/assets.json");
-            r->Install();
-            return r;
-        }();
-        ASSERT_TRUE(registry->Errors().empty()) << registry->Errors().front();
+        const AssetRegistry& registry = InstallContentAssets();
+        ASSERT_TRUE(registry.Errors().empty()) << registry.Errors().front();
         GameWorldTest::SetUp();
     }
     // Advances the world in frames of 0.1 s.
