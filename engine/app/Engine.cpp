@@ -11,6 +11,7 @@
 #include "engine/ui/GameViewport.h"
 #include "engine/ui/UserWidget.h"
 #include "engine/world/GameInstance.h"
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
@@ -46,6 +47,13 @@ bool Engine::Init(std::string& error) {
         error = DisplayPath((content / "config.json").string()) + ": \"gameInstanceClass\": no game instance class \"" +
                 config_.gameInstanceClass + "\"";
         return false;
+    }
+    if (!config_.hudClass.empty()) {
+        hudClass_ = FindClassByPath(config_.hudClass);
+        if (!hudClass_ || !hudClass_->IsChildOf(HUD::StaticClass())) {
+            error = DisplayPath((content / "config.json").string()) + ": \"hudClass\": no HUD class \"" + config_.hudClass + "\"";
+            return false;
+        }
     }
     Package* transient = FindOrCreatePackage("/Engine/Transient");
     gameInstance_ = static_cast<GameInstance*>(NewObjectOfClass(instanceClass, transient, Name("GameInstance")));
@@ -118,6 +126,7 @@ bool Engine::LoadLevelNow(const LevelFile& file, std::string& error) {
     // The new level is built beside the old one, so that a bad file leaves the old one standing.
     std::unique_ptr<LoadedLevel> next = LoadLevel(file, gameInstance_.Get(), error);
     if (!next) return false;
+    next->world->SetHUDClass(hudClass_.Get());
     UnloadCurrent();
     level_ = std::move(next);
     events::Record("level", "opened " + level_->name);

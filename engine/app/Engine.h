@@ -125,6 +125,7 @@ private:
     FramePaint paint_;
     std::unique_ptr<LoadedLevel> level_;
     ObjectRef<GameInstance> gameInstance_;
+    ObjectRef<Class> hudClass_;  // the configured HUD actor class, or none
     ObjectRef<GameUserSettings> settings_;
     std::string pendingLevel_;
     bool travelPending_ = false;

@@ -3,12 +3,26 @@
 #include "engine/ui/GameViewport.h"
 #include "engine/world/Actor.h"
 #include "engine/ui/WidgetComponent.h"
+#include "engine/world/Canvas.h"
+#include "engine/world/HUD.h"
+#include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
 namespace veska {
 
 void FramePaint::Paint(GameViewport& viewport, World* world) {
     viewport_.Clear();
+    PlayerController* player = world ? world->GetFirstPlayerController() : nullptr;
+    if (HUD* hud = player ? player->GetHUD() : nullptr; hud && !hud->IsPendingKill()) {
+        const IntPoint size = viewport.GetSize();
+        hud->DrawHUD(size.X, size.Y);
+        if (const Canvas* canvas = hud->GetCanvas()) {
+            for (DrawElement element : canvas->Draws().Elements()) {
+                element.clip = -1;  // canvas draws are in window pixels, unclipped
+                viewport_.Add(element);
+            }
+        }
+    }
     viewport.Paint(viewport_);
     screenCount_ = 0;
     if (!world) return;

@@ -14,8 +14,9 @@ class World;
 
 class FramePaint {
 public:
-    // The viewport's widgets, then the screen of every widget component shown in the world (in
-    // actor and component order, at its draw size). The lists are kept and reused frame to frame.
+    // The player's HUD actor draws on a canvas of the viewport's pixel size, under the viewport's
+    // widgets; then the screen of every widget component shown in the world (in actor and
+    // component order, at its draw size). The lists are kept and reused frame to frame.
     void Paint(GameViewport& viewport, World* world);
 
     const DrawList& Viewport() const { return viewport_; }

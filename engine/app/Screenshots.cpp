@@ -4,6 +4,7 @@
 #include "engine/content/ContentError.h"
 
 #include "engine/app/Engine.h"
+#include "engine/render/CpuCanvas.h"
 #include "engine/ui/GameViewport.h"
 #include "engine/ui/WidgetComponent.h"
 #include "engine/ui/WidgetPng.h"
@@ -37,6 +38,12 @@ bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, Screen
     return true;
 }
 
+bool RenderDrawListToPng(const DrawList& list, IntPoint size, const std::string& path) {
+    CpuCanvas canvas(size.X, size.Y);
+    canvas.Draw(list);
+    return canvas.WritePng(path);
+}
+
 bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& path) {
     UserWidget* widget = component.GetUserWidgetObject().Get();
     // The draw size comes from content: a picture larger than a window could be is refused.
@@ -49,7 +56,11 @@ bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& p
 namespace {
 bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& error) {
     if (request.actor.empty()) {
-        if (RenderViewportToPng(engine.Viewport(), request.file)) return true;
+        // After a frame, what that frame painted (the player's HUD canvas under the widgets); before
+        // the first frame there is no paint yet, so the viewport is painted for the picture.
+        if (engine.TimeSeconds() > 0.0 ? RenderDrawListToPng(engine.LastPaint().Viewport(), engine.Viewport().GetSize(), request.file)
+                                       : RenderViewportToPng(engine.Viewport(), request.file))
+            return true;
         error = request.file + ": the viewport screenshot cannot be written";
         return false;
     }

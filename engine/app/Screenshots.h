@@ -1,14 +1,16 @@
 #pragma once
-// Screenshots requested on the command line: the viewport (every widget added to it, at the
-// window size and DPI scale) or one in-world screen (the widget of an actor's first widget
+// Screenshots requested on the command line: the viewport (what the frame painted: the player's
+// HUD canvas and every widget added to it, at the window size and DPI scale) or one in-world screen (the widget of an actor's first widget
 // component, at its draw size), taken at the end of the first frame that reaches the time.
 #include <string>
 #include <vector>
 
 namespace veska {
 
+class DrawList;
 class Engine;
 class WidgetComponent;
+struct IntPoint;
 
 struct ScreenshotRequest {
     double time = 0.0;
@@ -21,6 +23,8 @@ struct ScreenshotRequest {
 bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, ScreenshotRequest& out, std::string& error);
 // Takes the requests due at the engine's current time; false with the first problem.
 bool TakeDueScreenshots(Engine& engine, std::vector<ScreenshotRequest>& requests, std::string& error);
+// A draw list in window pixels over opaque black.
+bool RenderDrawListToPng(const DrawList& list, IntPoint size, const std::string& path);
 // The widget of the component at its draw size; false when it has no widget or the file fails.
 bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& path);
 

@@ -87,6 +87,7 @@ bool LoadEngineConfig(const std::string& file, EngineConfig& config, std::string
         EngineConfig read;
         read.gameInstanceClass = RequireString(doc, "gameInstanceClass");
         read.startLevel = RequireString(doc, "startLevel");
+        if (doc.contains("hudClass")) read.hudClass = RequireString(doc, "hudClass");
         if (doc.contains("input")) read.input = ReadInput(doc["input"]);
         config = std::move(read);
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine configuration (content/config.json): which class the game instance is, which level
-// the game starts in, and the input map of action and axis names to keys.
+// the game starts in, the player's HUD actor class (optional), and the input map of action and
+// axis names to keys.
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ struct InputMap {
 struct EngineConfig {
     std::string gameInstanceClass;  // object path of a GameInstance class
     std::string startLevel;         // a level name (content/levels/<name>.json)
+    std::string hudClass;           // object path of the player's HUD actor class; empty: no HUD
     InputMap input;
 };
 

@@ -194,6 +194,10 @@ void ReadJsonValue(const TypeDesc& type, void* storage, const json& value, Refer
             *static_cast<int32_t*>(storage) = static_cast<int32_t>(
                 ReadInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), "an integer"));
             return;
+        case TypeKind::Int64:
+            *static_cast<int64_t*>(storage) =
+                ReadInteger(value, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max(), "an integer");
+            return;
         case TypeKind::Float:
             if (!JsonToFloat(value, *static_cast<float*>(storage))) Fail("a number", value);
             return;

@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
 
+#include <algorithm>
+
 namespace veska {
 namespace {
 const std::string& EmptyString() {
@@ -26,8 +28,17 @@ Text Text::AsCultureInvariant(std::string source) {
     return t;
 }
 
-Text Text::AsNumber(int32_t value, bool useGrouping) {
-    return AsCultureInvariant(useGrouping ? GroupDigits(value) : std::to_string(value));
+Text Text::AsNumber(int32_t value, bool useGrouping) { return AsNumber(value, useGrouping, 1, 324); }
+
+Text Text::AsNumber(int32_t value, bool useGrouping, int32_t minIntegralDigits, int32_t maxIntegralDigits) {
+    const size_t minDigits = static_cast<size_t>(std::max(minIntegralDigits, 1));
+    const size_t maxDigits = static_cast<size_t>(std::max(maxIntegralDigits, 1));
+    // The magnitude in 64 bits, so that INT32_MIN has one.
+    std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+    if (digits.size() > maxDigits) digits.erase(0, digits.size() - maxDigits);
+    if (useGrouping) digits = GroupDigitString(digits);
+    return AsCultureInvariant(value < 0 ? "-" + digits : digits);
 }
 
 const std::string& Text::ToString() const { return data_ ? data_->source : EmptyString(); }
@@ -36,7 +47,14 @@ const std::string& Text::Namespace() const { return data_ ? data_->ns : EmptyStr
 const std::string& Text::Key() const { return data_ ? data_->key : EmptyString(); }
 
 std::string GroupDigits(int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
+    // Unsigned, so that the lowest value has a magnitude too.
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string out = GroupDigitString(std::to_string(magnitude));
+    if (value < 0) out.insert(out.begin(), '-');
+    return out;
+}
+
+std::string GroupDigitString(const std::string& digits) {
     std::string out;
     int count = 0;
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -44,7 +62,6 @@ std::string GroupDigits(int64_t value) {
         out.insert(out.begin(), *it);
         ++count;
     }
-    if (value < 0) out.insert(out.begin(), '-');
     return out;
 }
 

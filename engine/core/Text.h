@@ -18,6 +18,10 @@ public:
     static Text AsCultureInvariant(std::string source);
     // Integer to text; with grouping, thousands are separated by "," (the invariant culture).
     static Text AsNumber(int32_t value, bool useGrouping = true);
+    // The script conversion: at least `minIntegralDigits` digits (zero-padded, the padding grouped
+    // too) and at most `maxIntegralDigits` (the lowest ones kept); the sign stays in front. Digit
+    // counts are taken as at least 1.
+    static Text AsNumber(int32_t value, bool useGrouping, int32_t minIntegralDigits, int32_t maxIntegralDigits);
 
     const std::string& ToString() const;
     bool IsEmpty() const { return ToString().empty(); }
@@ -39,5 +43,7 @@ private:
 
 // "1234567" -> "1,234,567"; negative numbers keep their sign in front.
 std::string GroupDigits(int64_t value);
+// "1234567" -> "1,234,567": separators every three digits from the right of a string of digits.
+std::string GroupDigitString(const std::string& digits);
 
 }  // namespace veska

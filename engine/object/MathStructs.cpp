@@ -69,4 +69,12 @@ ScriptStruct* StaticStructOf(const Color&) {
     return s;
 }
 
+// Scripts make and break spans through the library; the one member is the tick count.
+ScriptStruct* StaticStructOf(const Timespan&) {
+    static ScriptStruct* s = FindOrCreateStruct("/Script/CoreUObject", "Timespan", MakeStructOps<Timespan>(true, false), [](ScriptStruct& st) {
+        StructBuilder<Timespan>(st).Property("Ticks", &Timespan::Ticks, PropertyFlags::ZeroConstructor | PropertyFlags::IsPlainOldData | PropertyFlags::NoDestructor);
+    });
+    return s;
+}
+
 }  // namespace veska

@@ -2,6 +2,7 @@
 // Reflection of the engine's maths value types, so that they can be members, parameters and struct
 // fields ("/Script/CoreUObject.Vector" and friends, as the engine names them).
 #include "engine/core/Math.h"
+#include "engine/core/Timespan.h"
 #include "engine/object/Struct.h"
 
 namespace veska {
@@ -13,5 +14,6 @@ ScriptStruct* StaticStructOf(const Rotator&);
 ScriptStruct* StaticStructOf(const Transform&);
 ScriptStruct* StaticStructOf(const LinearColor&);
 ScriptStruct* StaticStructOf(const Color&);
+ScriptStruct* StaticStructOf(const Timespan&);
 
 }  // namespace veska

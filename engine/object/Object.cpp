@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScriptMessages.h"
 #include "engine/object/Class.h"
 #include "engine/object/Registration.h"
 
@@ -159,9 +160,25 @@ World* Object::GetWorld() const { return outer_ ? outer_->GetWorld() : nullptr; 
 Function* Object::FindFunction(Name name) const { return class_ ? class_->FindFunctionByName(name) : nullptr; }
 Property* Object::FindProperty(Name name) const { return class_ ? class_->FindPropertyByName(name) : nullptr; }
 
+namespace {
+// Calls by name nested this deep are a loop in content (a dispatcher bound to a handler that
+// broadcasts it again), not a design: the innermost call is refused so the stack unwinds.
+constexpr int kMaxCallDepth = 250;
+thread_local int t_callDepth = 0;
+}  // namespace
+
 void Object::ProcessEvent(Function* function, ParamBlock& params) {
     if (!function) return;
+    if (t_callDepth >= kMaxCallDepth) {
+        ScriptError("Script calls nested deeper than %d: the call of %s on %s is skipped", kMaxCallDepth,
+                    function->GetFName().str().c_str(), GetPathName().c_str());
+        return;
+    }
     if (params.Count() < function->Params().size()) params = ParamBlock(*function);
+    struct Depth {
+        Depth() { ++t_callDepth; }
+        ~Depth() { --t_callDepth; }
+    } depth;
     function->Invoke(this, params);
 }
 

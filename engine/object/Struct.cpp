@@ -35,6 +35,7 @@ size_t HashStored(const TypeDesc& type, void* value) {
         case TypeKind::Byte:
         case TypeKind::Enum: return *static_cast<uint8_t*>(value);
         case TypeKind::Int: return std::hash<int32_t>()(*static_cast<int32_t*>(value));
+        case TypeKind::Int64: return std::hash<int64_t>()(*static_cast<int64_t*>(value));
         case TypeKind::Float: return std::hash<float>()(*static_cast<float*>(value));
         case TypeKind::String: return std::hash<std::string>()(*static_cast<std::string*>(value));
         case TypeKind::Name: return std::hash<Name>()(*static_cast<Name*>(value));

@@ -20,7 +20,7 @@ class ScriptStruct;
 class MulticastDelegate;
 class ScriptDelegate;
 
-enum class TypeKind : uint8_t { Bool, Byte, Enum, Int, Float, String, Text, Name, Object, Class, Struct, Array, Delegate };
+enum class TypeKind : uint8_t { Bool, Byte, Enum, Int, Int64, Float, String, Text, Name, Object, Class, Struct, Array, Delegate };
 
 struct TypeDesc {
     TypeKind kind;
@@ -110,6 +110,7 @@ std::string NameOf() {
     else if constexpr (std::is_same_v<T, uint8_t>) return "uint8";
     else if constexpr (ReflectedEnum<T>) return EnumTypeName(StaticEnumOf(T{}));
     else if constexpr (std::is_same_v<T, int32_t>) return "int32";
+    else if constexpr (std::is_same_v<T, int64_t>) return "int64";
     else if constexpr (std::is_same_v<T, float>) return "float";
     else if constexpr (std::is_same_v<T, std::string>) return "FString";
     else if constexpr (std::is_same_v<T, Text>) return "FText";
@@ -129,6 +130,7 @@ constexpr TypeKind KindOf() {
     else if constexpr (std::is_same_v<T, uint8_t>) return TypeKind::Byte;
     else if constexpr (ReflectedEnum<T>) return TypeKind::Enum;
     else if constexpr (std::is_same_v<T, int32_t>) return TypeKind::Int;
+    else if constexpr (std::is_same_v<T, int64_t>) return TypeKind::Int64;
     else if constexpr (std::is_same_v<T, float>) return TypeKind::Float;
     else if constexpr (std::is_same_v<T, std::string>) return TypeKind::String;
     else if constexpr (std::is_same_v<T, Text>) return TypeKind::Text;

@@ -18,6 +18,7 @@ std::string ValueToText(const TypeDesc& type, const void* value) {
             return name.IsNone() ? std::to_string(v) : name.str();
         }
         case TypeKind::Int: return std::to_string(*static_cast<const int32_t*>(value));
+        case TypeKind::Int64: return std::to_string(*static_cast<const int64_t*>(value));
         case TypeKind::Float: {
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(*static_cast<const float*>(value)));

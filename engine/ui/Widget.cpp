@@ -121,15 +121,6 @@ void Widget::RefreshBindings() {
     }
 }
 
-void Widget::RefreshVisibilityBinding() {
-    for (const WidgetBinding& binding : bindings_) {
-        if (binding.property != Name("Visibility")) continue;
-        bool ok = false;
-        std::any value = ReadBindingSource(binding, ok);
-        if (ok) ApplyBoundValue(binding.property, value);
-    }
-}
-
 bool Widget::ApplyBoundValue(Name property, const std::any& value) {
     if (property == Name("Visibility")) {
         if (const auto* v = std::any_cast<ESlateVisibility>(&value)) Visibility = *v;
@@ -207,8 +198,16 @@ PanelSlot* ContentWidget::SetContent(Widget* content) {
 
 // ---- Painting and hit testing ----
 
-void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx) {
-    widget.RefreshBindings();
+namespace {
+// A panel arranges only the children that take layout space, so their bindings are read before it
+// arranges them: a child whose bound visibility turned it visible again must not stay collapsed.
+void RefreshChildBindings(const Widget& widget) {
+    widget.ForEachChild([](Widget& child) { child.RefreshBindings(); });
+}
+}  // namespace
+
+void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead) {
+    if (!bindingsRead) widget.RefreshBindings();
     if (!widget.IsVisible()) {
         widget.cachedGeometry_ = widget.WithRenderTransform(allotted);
         return;
@@ -220,24 +219,24 @@ void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx) {
     PaintContext own{ctx.list, ctx.tint, ctx.enabled && widget.bIsEnabled};
     widget.OnPaint(g, own);
     PaintContext children{ctx.list, widget.ChildTint(own), own.enabled};
-    widget.ForEachChild([](Widget& child) { child.RefreshVisibilityBinding(); });
     std::vector<ArrangedWidget> arranged;
+    RefreshChildBindings(widget);
     widget.ArrangeChildren(g, arranged);
-    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children);
+    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children, true);
     ctx.list.PopClip();
 }
 
-bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
-    widget.RefreshBindings();
+namespace {
+bool HitTestRefreshed(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
     if (!widget.IsVisible()) return false;
     const Geometry g = widget.WithRenderTransform(allotted);
     if (!g.IsUnderLocation(point)) return false;
     if (AreChildrenHitTestable(widget.Visibility)) {
-        widget.ForEachChild([](Widget& child) { child.RefreshVisibilityBinding(); });
         std::vector<ArrangedWidget> arranged;
+        RefreshChildBindings(widget);
         widget.ArrangeChildren(g, arranged);
         for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {
-            if (HitTestWidget(*it->widget, it->geometry, point, path)) {
+            if (HitTestRefreshed(*it->widget, it->geometry, point, path)) {
                 path.push_back(&widget);
                 return true;
             }
@@ -248,6 +247,12 @@ bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std
         return true;
     }
     return false;
+}
+}  // namespace
+
+bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
+    widget.RefreshBindings();
+    return HitTestRefreshed(widget, allotted, point, path);
 }
 
 AxisArrangement AlignChild(float allotted, float desired, float marginStart, float marginEnd, int alignment) {

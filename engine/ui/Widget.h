@@ -97,10 +97,6 @@ public:
     const std::vector<WidgetBinding>& Bindings() const { return bindings_; }
     // Re-reads every binding and stores the values.
     void RefreshBindings();
-    // Re-reads a bound visibility only. A panel reads its children's before arranging them, since
-    // visibility decides whether a child is laid out at all: a collapsed child whose binding turns it
-    // visible would otherwise never be painted again to re-read it.
-    void RefreshVisibilityBinding();
     // Stores a bound value into the named property; false when the widget has no such property or
     // the value does not convert.
     virtual bool ApplyBoundValue(Name property, const std::any& value);
@@ -115,7 +111,7 @@ public:
     Geometry WithRenderTransform(const Geometry& allotted) const;
 
 private:
-    friend void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx);
+    friend void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead);
     std::vector<WidgetBinding> bindings_;
     Geometry cachedGeometry_;
 };
@@ -180,7 +176,9 @@ public:
 };
 
 // Paints a widget and its subtree into the context's draw list (bindings re-read first).
-void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx);
+// `bindingsRead`: the caller has re-read the widget's bindings in this pass already (a panel reads
+// its children's before it arranges them, so that a child bound to visible again is laid out).
+void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead = false);
 // Finds the topmost hit-testable widget under the point. `path` gets that widget first, then its
 // ancestors up to `widget`; empty when nothing is hit.
 bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path);

@@ -5,6 +5,7 @@
 #include "engine/object/CallByName.h"
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/MeshComponent.h"
 #include "engine/world/MovementComponent.h"
@@ -362,12 +363,6 @@ void Character::RegisterReflection(ClassBuilder<Character>& b) {
         .Property("CharacterMovement", &Character::CharacterMovement, PropertyFlags::Component)
         .Property("Mesh", &Character::Mesh, PropertyFlags::Component);
     b.Function<&Character::Jump>("Jump", {}, FunctionFlags::Callable).Function<&Character::StopJumping>("StopJumping", {}, FunctionFlags::Callable);
-}
-
-VESKA_IMPLEMENT_CLASS(HUD, "/Script/Engine", "HUD", "Game", ClassFlags::Config | ClassFlags::Transient | ClassFlags::NotPlaceable)
-void HUD::RegisterReflection(ClassBuilder<HUD>& b) {
-    b.Property("PlayerOwner", &HUD::PlayerOwner, PropertyFlags::Transient).Property("bShowHUD", &HUD::bShowHUD, PropertyFlags::EditAnywhere);
-    b.Function<&HUD::GetOwningPlayerController>("GetOwningPlayerController", {}, FunctionFlags::Callable | FunctionFlags::BlueprintPure);
 }
 
 }  // namespace veska

@@ -193,14 +193,4 @@ public:
     void StopJumping() {}
 };
 
-// The engine's HUD actor: draws on the canvas of its player's view each frame ("ReceiveDrawHUD").
-class HUD : public Actor {
-    VESKA_CLASS(HUD, Actor)
-
-public:
-    ObjectRef<PlayerController> PlayerOwner;
-    bool bShowHUD = true;
-    ObjectRef<PlayerController> GetOwningPlayerController() const { return PlayerOwner; }
-};
-
 }  // namespace veska

@@ -43,8 +43,18 @@ Vector CharacterMovementComponent::PushOut(Vector center, std::vector<Vector>* c
         for (const BlockingShape& blocking : *shapes_) {
             ShapeContact contact;
             if (!UprightCapsuleContact(center, radius_, halfHeight_, blocking.shape, contact)) continue;
-            center += contact.normal * (contact.depth + kSkin);
-            if (contacts) contacts->push_back(contact.normal);
+            Vector away = contact.normal;
+            float distance = contact.depth + kSkin;
+            if (IsMovingOnGround() && away.Z > 0.f && away.Z < WalkableFloorZ) {
+                // A walking capsule is not lifted by what it cannot stand on: pushed out along such a
+                // slope or edge it would ride up any edge below its middle, higher than a step.
+                const Vector flat(away.X, away.Y, 0.f);
+                const float horizontal = flat.Size();  // above 0.7, as Z is below WalkableFloorZ
+                away = flat / horizontal;
+                distance = contact.depth / horizontal + kSkin;
+            }
+            center += away * distance;
+            if (contacts) contacts->push_back(away);
             moved = true;
         }
         if (!moved) break;
@@ -76,40 +86,45 @@ bool CharacterMovementComponent::IsWalkableEdge(const BlockingShape& blocking, c
 }
 
 CharacterMovementComponent::Floor CharacterMovementComponent::FindFloor(const Vector& center, float maxDistance) const {
-    const auto touching = [&](float down) {
-        const Vector at = center - Vector(0.f, 0.f, down);
-        for (const BlockingShape& blocking : *shapes_) {
-            ShapeContact contact;
-            if (UprightCapsuleContact(at, radius_, halfHeight_, blocking.shape, contact)) return true;
-        }
-        return false;
-    };
+    // Each shape on its own: what the capsule would first touch going down may be something it
+    // cannot stand on (a steep slope, the side of a ball) with the floor only just below, and
+    // taking that for no floor would make a capsule walking into it fall. A floor counts when
+    // nothing lies more than the gap above it, so settling onto it never sinks into anything.
+    constexpr float kSameHeight = 1e-3f;
     Floor floor;
-    if (!touching(maxDistance)) return floor;
-    // The first touch lies between a free and a touching position: halve the gap a fixed number of times.
-    float free = 0.f, touch = maxDistance;
-    if (touching(0.f)) touch = 0.f;
-    for (int i = 0; i < kFloorSearchSteps && touch > 0.f; ++i) {
-        const float mid = 0.5f * (free + touch);
-        if (touching(mid)) touch = mid;
-        else free = mid;
-    }
-    // Of what touches there, the most level support: a walkable face, or the edge of one that the
-    // rounded bottom rests on.
-    const Vector at = center - Vector(0.f, 0.f, touch);
-    floor.found = true;
-    floor.distance = touch;
+    float nearestTouch = maxDistance;
     for (const BlockingShape& blocking : *shapes_) {
         ShapeContact contact;
-        if (!UprightCapsuleContact(at, radius_, halfHeight_, blocking.shape, contact)) continue;
-        const bool walkable = contact.normal.Z >= WalkableFloorZ || IsWalkableEdge(blocking, at, contact);
-        if (walkable && (!floor.walkable || contact.normal.Z > floor.normalZ)) {
-            floor.walkable = true;
-            floor.normalZ = contact.normal.Z;
-            floor.component = blocking.component;
-            floor.contactZ = at.Z - (halfHeight_ - radius_) - contact.normal.Z * radius_;
+        const auto touching = [&](float down) {
+            return UprightCapsuleContact(center - Vector(0.f, 0.f, down), radius_, halfHeight_, blocking.shape, contact);
+        };
+        if (!touching(maxDistance)) continue;
+        // The first touch lies between a free and a touching position: halve the gap a fixed number of times.
+        float free = 0.f, touch = maxDistance;
+        if (touching(0.f)) touch = 0.f;
+        for (int i = 0; i < kFloorSearchSteps && touch > 0.f; ++i) {
+            const float mid = 0.5f * (free + touch);
+            if (touching(mid)) touch = mid;
+            else free = mid;
         }
+        const Vector at = center - Vector(0.f, 0.f, touch);
+        touching(touch);
+        floor.found = true;
+        nearestTouch = std::min(nearestTouch, touch);
+        // A walkable face, or the edge of one that the rounded bottom rests on; of two at one height
+        // the more level.
+        if (!(contact.normal.Z >= WalkableFloorZ || IsWalkableEdge(blocking, at, contact))) continue;
+        const bool nearer = !floor.walkable || touch < floor.distance - kSameHeight;
+        const bool asNearAndMoreLevel = floor.walkable && touch <= floor.distance + kSameHeight && contact.normal.Z > floor.normalZ;
+        if (!nearer && !asNearAndMoreLevel) continue;
+        floor.walkable = true;
+        floor.distance = touch;
+        floor.normalZ = contact.normal.Z;
+        floor.component = blocking.component;
+        floor.contactZ = at.Z - (halfHeight_ - radius_) - contact.normal.Z * radius_;
     }
+    if (floor.walkable && floor.distance > nearestTouch + kFloorGap) floor = Floor{true, false, nearestTouch};
+    else if (!floor.walkable) floor.distance = nearestTouch;
     return floor;
 }
 
@@ -151,7 +166,10 @@ void CharacterMovementComponent::PhysWalking(float deltaTime) {
 
     const Floor floor = FindFloor(end, MaxStepHeight + kFloorGap);
     if (floor.walkable) {
-        end.Z -= floor.distance - kFloorGap;
+        // Keeps the gap to the floor, but is not lifted towards a support higher than a step above
+        // where it stood (the edge of a tall step beside it): frame by frame it would creep up there.
+        const bool beyondStep = floor.contactZ - (start.Z - halfHeight_ - kFloorGap) > MaxStepHeight;
+        if (floor.distance >= kFloorGap || !beyondStep) end.Z -= floor.distance - kFloorGap;
     } else {
         MovementMode = EMovementMode::MOVE_Falling;
     }

@@ -60,7 +60,7 @@ private:
 // ignores the level). One tick, at a fixed step the same on every run:
 //   walking: the velocity is the movement input (at most length 1) times MaxWalkSpeed, at once;
 //     the capsule moves by it and is pushed out of every blocking shape it enters, so it slides
-//     along walls. Blocked by a wall, it tries the move again MaxStepHeight higher and settles on
+//     along walls (sideways only from what it cannot stand on, so no edge lifts it). Blocked by a wall, it tries the move again MaxStepHeight higher and settles on
 //     what lies below (a step up; not onto shapes that refuse CanCharacterStepUpOn). Then it looks
 //     for a walkable floor (normal Z at least WalkableFloorZ, or the edge of such a face that the
 //     rounded bottom rests on) up to MaxStepHeight below and stands on it, or starts falling: so it

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/World.h"
 
@@ -48,6 +49,8 @@ void Controller::RegisterReflection(ClassBuilder<Controller>& b) {
 }
 
 PlayerController::PlayerController() = default;
+
+HUD* PlayerController::GetHUD() const { return MyHUD.Get(); }
 
 void PlayerController::AddYawInput(float Val) { RotationInput.Yaw += Val * InputYawScale; }
 void PlayerController::AddPitchInput(float Val) { RotationInput.Pitch += Val * InputPitchScale; }

@@ -8,6 +8,7 @@
 
 namespace veska {
 
+class HUD;
 class InputComponent;
 
 // Defined with the viewport (engine/ui/GameViewport.h): GameOnly = 0, UIOnly, GameAndUI.
@@ -51,6 +52,9 @@ public:
     // Look input gathered this frame, applied after input processing.
     Rotator RotationInput;
     std::vector<ObjectRef<InputComponent>> CurrentInputStack;
+    // The player's HUD actor, made by the world when it has a HUD class.
+    ObjectRef<veska::HUD> MyHUD;
+    veska::HUD* GetHUD() const;
 
     void AddYawInput(float Val);
     void AddPitchInput(float Val);

@@ -10,6 +10,7 @@
 #include "engine/object/Class.h"
 #include "engine/world/EngineServices.h"
 #include "engine/world/GameInstance.h"
+#include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/LevelSequence.h"
 #include "engine/world/PlayerController.h"
@@ -83,6 +84,7 @@ PlayerController* World::PossessPlayer() {
         actors_.push_back(playerController_.Get());
         playerController_->RunConstructionScript();
         if (begunPlay_) playerController_->DispatchBeginPlay();
+        SpawnPlayerHUD();
     }
     if (playerController_->GetPawn()) return playerController_.Get();
     Pawn* chosen = nullptr;
@@ -97,6 +99,19 @@ PlayerController* World::PossessPlayer() {
     }
     if (chosen) playerController_->Possess(chosen);
     return playerController_.Get();
+}
+
+void World::SpawnPlayerHUD() {
+    Class* cls = hudClass_.Get();
+    if (!cls) return;
+    if (!cls->IsChildOf(HUD::StaticClass())) {
+        log::Write(log::Level::Error, "LogWorld", Printf("No HUD for the player: %s is not a HUD class", cls->GetPathName().c_str()));
+        return;
+    }
+    auto* hud = static_cast<HUD*>(SpawnActor(cls, Name(cls->GetName() + "_0"), {}));
+    if (!hud) return;
+    hud->PlayerOwner = playerController_.Get();
+    playerController_->MyHUD = hud;
 }
 
 void World::InitializeWidgetComponents() {

@@ -84,8 +84,12 @@ public:
         return static_cast<T*>(PlaceActor(T::StaticClass(), name, transform));
     }
     void RunConstructionScripts();
-    // Makes player controller 0 and possesses the pawn marked for player 0, else the first placed character.
+    // Makes player controller 0 (with a HUD actor of the HUD class, when one is set) and possesses
+    // the pawn marked for player 0, else the first placed character.
     PlayerController* PossessPlayer();
+    // The class of the player's HUD actor (a HUD class, or none for no HUD); set before possession.
+    void SetHUDClass(Class* hudClass) { hudClass_ = hudClass; }
+    Class* GetHUDClass() const { return hudClass_.Get(); }
     // Every widget component creates its widget and runs its PreConstruct and Construct.
     void InitializeWidgetComponents();
     void BeginPlay();
@@ -156,6 +160,7 @@ public:
     void BeginDestroy() override;
 
 private:
+    void SpawnPlayerHUD();
     // Calls fn(actor, component) for every query-enabled component that blocks the trace.
     template <class Fn>
     void ForEachBlockingComponent(ECollisionChannel channel, const TraceParams& params, Fn&& fn) const;
@@ -183,6 +188,7 @@ private:
     std::vector<OverlapPair> overlaps_;
     std::vector<ObjectRef<Actor>> pendingKill_;
     ObjectRef<PlayerController> playerController_;
+    ObjectRef<Class> hudClass_;
     ObjectRef<GameInstance> gameInstance_;
     TimerManager timers_;
     LatentActionManager worldLatent_;

@@ -4,8 +4,14 @@
 
 namespace veska::game {
 
+class HUDWidget;
+
 class DialogController : public Actor {
     VESKA_GAME_CLASS(DialogController, Actor)
+
+public:
+    // The HUD writes itself in here when it is constructed; through it this controller shows subtitles and fades their backing.
+    ObjectRef<veska::game::HUDWidget> HUDReference;
 };
 
 }  // namespace veska::game

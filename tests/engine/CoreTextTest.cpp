@@ -21,6 +21,16 @@ TEST(TextTest, NumbersWithAndWithoutGrouping) {
     }
 }
 
+TEST(TextTest, NumbersWithDigitLimits) {
+    struct Case { int32_t value; bool grouping; int32_t minDigits, maxDigits; const char* expected; };
+    for (const Case& c : {Case{5, true, 2, 324, "05"}, Case{7, true, 1, 324, "7"}, Case{59, true, 2, 324, "59"},
+                          Case{-5, true, 2, 324, "-05"}, Case{12, true, 5, 324, "00,012"}, Case{12, false, 5, 324, "00012"},
+                          Case{1234567, true, 1, 324, "1,234,567"}, Case{1234567, true, 1, 3, "567"},
+                          Case{0, true, 0, 0, "0"}, Case{INT32_MIN, false, 1, 324, "-2147483648"}}) {
+        EXPECT_EQ(Text::AsNumber(c.value, c.grouping, c.minDigits, c.maxDigits).ToString(), c.expected) << c.value;
+    }
+}
+
 TEST(TextTest, LiteralKeepsNamespaceKeyAndSource) {
     Text t = Text::Localized("[A3AA]", "D785", "Uniform");
     EXPECT_EQ(t.ToString(), "Uniform");

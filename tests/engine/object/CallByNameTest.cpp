@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScriptMessages.h"
 #include "engine/object/CallByName.h"
 #include "engine/object/Delegate.h"
 #include "engine/object/ReflectionFixtures.h"
 
 namespace veska::test {
 namespace {
+
+// Rings its own dispatcher from the function the dispatcher is bound to: a loop made of content.
+class Echo : public Object {
+    VESKA_CLASS(Echo, Object)
+
+public:
+    MulticastDelegate Rang;
+    int32_t Rings = 0;
+    void Ring(int32_t Amount) {
+        ++Rings;
+        Rang.Broadcast({Amount});
+    }
+};
+VESKA_IMPLEMENT_CLASS(Echo, "/Script/VeskaTests", "Echo", "Engine", 0)
+void Echo::RegisterReflection(ClassBuilder<Echo>& b) { b.Function<&Echo::Ring>("Ring", {"Amount"}, FunctionFlags::Callable); }
 
 class CallByNameTest : public ::testing::Test {
 protected:
@@ -67,6 +83,22 @@ TEST_F(CallByNameTest, AMisspeltOrMistypedArgumentIsReportedOncePerParameterAndK
               "LogObject: Warning: Argument Amout of Counter_C.Add names no parameter; the call goes on with its default\n"
               "LogObject: Warning: Argument Amount of Counter_C.Add is not of the parameter's type; the call goes on with its default\n"
               "LogObject: Warning: Argument ReturnValue of Counter_C.Add names no parameter; the call goes on with its default\n");
+}
+
+TEST(CallDepthTest, ADispatcherThatRingsItselfStopsWithOneErrorAndCallsWorkAfterwards) {
+    ProcessDeferredRegistrations();
+    Echo* echo = NewObject<Echo>(FindOrCreatePackage("/Game/Tests/Echo"), "Echo");
+    echo->Rang.AddDynamic(echo, "Ring");
+    ClearCapturedScriptMessages();
+    echo->Ring(1);
+    EXPECT_EQ(echo->Rings, 251) << "the first ring by hand, then 250 nested calls by name";
+    ASSERT_EQ(CapturedScriptMessages().size(), 1u);
+    EXPECT_EQ(CapturedScriptMessages()[0].text,
+              "Script calls nested deeper than 250: the call of Ring on /Game/Tests/Echo.Echo is skipped");
+
+    echo->Rang.RemoveDynamic(echo, "Ring");
+    EXPECT_TRUE(CallByName(echo, "Ring", Arg("Amount", 1))) << "the depth is back to zero";
+    EXPECT_EQ(echo->Rings, 252);
 }
 
 }  // namespace

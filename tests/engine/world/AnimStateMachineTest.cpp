@@ -167,7 +167,7 @@ TEST(AnimGraphFileTest, BrokenGraphFilesGiveOneLineErrors) {
     auto* cls = Cast<DynamicClass>(MachineAnim::StaticClass());
     ASSERT_TRUE(cls);
     cls->GetDefaultObject();
-    const std::string path = ::testing::TempDir() + "Broken.json";
+    const std::string path = ::testing::TempDir() + "/BrokenAnimGraph.json";
     const std::string file = DisplayPath(path);
     struct Case {
         const char* json;

@@ -20,8 +20,8 @@ constexpr float kStandZ = kHalfHeight + 1.f;
 class CharacterMovementTest : public WorldTest {
 protected:
     // A blocking box given by its centre and half size.
-    BoxComponent* Box(const char* name, Vector center, Vector half, const char* profile = "BlockAll") {
-        auto* owner = world->PlaceActor<QuietActor>(name, Transform{center, {}, {1.f, 1.f, 1.f}});
+    BoxComponent* Box(const char* name, Vector center, Vector half, const char* profile = "BlockAll", Rotator rotation = {}) {
+        auto* owner = world->PlaceActor<QuietActor>(name, Transform{center, rotation, {1.f, 1.f, 1.f}});
         auto* box = static_cast<BoxComponent*>(owner->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
         box->SetupAttachment(owner->GetRootComponent());
         box->SetBoxExtent(half, false);
@@ -105,7 +105,7 @@ TEST_F(CharacterMovementTest, ClimbsAStepUpToMaxStepHeightButNotAHigherOne) {
         float height;
         bool climbs;
     };
-    for (const Case& k : {Case{20.f, true}, Case{44.f, true}, Case{60.f, false}}) {
+    for (const Case& k : {Case{20.f, true}, Case{44.f, true}, Case{46.f, false}, Case{50.f, false}, Case{60.f, false}}) {
         SCOPED_TRACE(k.height);
         World::DestroyWorld(world);
         world = World::CreateWorld("Steps");
@@ -120,7 +120,9 @@ TEST_F(CharacterMovementTest, ClimbsAStepUpToMaxStepHeightButNotAHigherOne) {
             EXPECT_NEAR(at.X, 750.f, 5.f) << "the climb costs almost no time";
         } else {
             EXPECT_NEAR(at.Z, kStandZ, 0.05f);
-            EXPECT_NEAR(at.X, 300.f - kRadius, 0.5f);
+            // Held where its rounded bottom meets the step's edge, or its side the step's face.
+            const float belowMiddle = std::max(kStandZ - kHalfHeight + kRadius - k.height, 0.f);
+            EXPECT_NEAR(at.X, 300.f - std::sqrt(kRadius * kRadius - belowMiddle * belowMiddle), 0.5f);
         }
         EXPECT_FALSE(movement->IsFalling());
     }
@@ -145,6 +147,42 @@ TEST_F(CharacterMovementTest, StepsDownSmallDropsButFallsOffALedgeAndLandsBelow)
     EXPECT_TRUE(fell);
     EXPECT_FALSE(movement->IsFalling());
     EXPECT_NEAR(c->K2_GetActorLocation().Z, kStandZ - 330.f, 0.05f);
+}
+
+// Pressing into something it cannot stand on, low enough to touch the rounded bottom: the capsule
+// stays on its floor, neither lifted nor falling for a single frame.
+TEST_F(CharacterMovementTest, WalkingIntoABallOrASteepSlopeStaysOnTheFloor) {
+    struct Case {
+        const char* what;
+        bool ball;
+        float stopX;
+    };
+    for (const Case& k : {Case{"a ball lying on the floor", true, 200.f - std::sqrt(105.f * 105.f - 6.f * 6.f)},
+                          Case{"a slope of 50 degrees", false, 309.8f}}) {
+        SCOPED_TRACE(k.what);
+        World::DestroyWorld(world);
+        world = World::CreateWorld("Obstacle");
+        world->BeginPlay();
+        Floor("Floor", 0.f);
+        if (k.ball) {
+            auto* ball = world->PlaceActor<QuietActor>("Ball", Transform{{200.f, 0.f, 50.f}, {}, {1.f, 1.f, 1.f}});
+            auto* sphere = static_cast<SphereComponent*>(ball->CreateComponentOfClass(SphereComponent::StaticClass(), "Body"));
+            sphere->SetupAttachment(ball->GetRootComponent());
+            sphere->SetSphereRadius(50.f, false);
+            sphere->SetCollisionProfileName("BlockAll");
+        } else {
+            Box("Slope", {400.f, 0.f, 0.f}, {300.f, 200.f, 50.f}, "BlockAll", {50.f, 0.f, 0.f});  // meets the floor at x = 335
+        }
+        Character* c = Player({0.f, 0.f, kStandZ});
+        int framesInTheAir = 0;
+        for (int i = 0; i < 120; ++i) {
+            Walk(c, {1.f, 0.f, 0.f}, kStep);
+            framesInTheAir += movement->IsFalling();
+        }
+        EXPECT_EQ(framesInTheAir, 0);
+        EXPECT_NEAR(c->K2_GetActorLocation().X, k.stopX, 0.5f);
+        EXPECT_NEAR(c->K2_GetActorLocation().Z, kStandZ, 0.05f);
+    }
 }
 
 TEST_F(CharacterMovementTest, SpheresAndCapsulesBlockAtTheSumOfTheRadiiAndTriggersDoNot) {

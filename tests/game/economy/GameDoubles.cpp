@@ -1,10 +1,9 @@
 #include "tests/game/economy/GameDoubles.h"
 
-#include "engine/content/AssetRegistry.h"
-#include "engine/content/ContentError.h"
 #include "engine/core/Format.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/object/Registration.h"
+#include "tests/game/module/ContentAssets.h"
 
 namespace veska::test {
 
@@ -108,45 +107,26 @@ void RecordingTerminalTracker::RegisterReflection(ClassBuilder<RecordingTerminal
 VESKA_SCREEN_METHODS(RecordingScreenA, Enable, CreditAmount)
 VESKA_SCREEN_METHODS(RecordingScreenB, Enabled, Credits)
 
+// The screens' own registration serves: the workstations' calls by name reach these overrides.
 VESKA_IMPLEMENT_CLASS(RecordingScreenA, "/Script/VeskaGameTests", "RecordingScreenA", "Engine", 0)
-void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>& b) {
-    using T = RecordingScreenA;
-    b.Property("CursorVisibility", &T::CursorVisibility, PropertyFlags::EditAnywhere)
-        .Property("TerminalBase", &T::TerminalBase, PropertyFlags::EditAnywhere);
-    b.Function<&T::MoveToNextArea>("MoveToNextArea", {}, kCall)
-        .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, kCall)
-        .Function<&T::ShowUnlock>("ShowUnlock", {}, kCall)
-        .Function<&T::AutoJob_Unlocked>("AutoJob_Unlocked", {}, kCall)
-        .Function<&T::ToggleRingVisibility>("ToggleRingVisibility", {"Enable"}, kCall)
-        .Function<&T::UpdateNextJob>("UpdateNextJob", {"NextJobIndex"}, kCall)
-        .Function<&T::ShowSmiley>("ShowSmiley", {"CreditAmount"}, kCall);
-}
-
+void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>&) {}
 VESKA_IMPLEMENT_CLASS(RecordingScreenB, "/Script/VeskaGameTests", "RecordingScreenB", "Engine", 0)
-void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>& b) {
-    using T = RecordingScreenB;
-    b.Property("CursorVisibility", &T::CursorVisibility, PropertyFlags::EditAnywhere)
-        .Property("UnlockCostDisplay", &T::UnlockCostDisplay, PropertyFlags::EditAnywhere);
-    b.Function<&T::MoveToNextArea>("MoveToNextArea", {}, kCall)
-        .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, kCall)
-        .Function<&T::ShowUnlock>("ShowUnlock", {}, kCall)
-        .Function<&T::AutoJob_Unlocked>("AutoJob_Unlocked", {}, kCall)
-        .Function<&T::ToggleRingVisibility>("ToggleRingVisibility", {"Enabled"}, kCall)
-        .Function<&T::UpdateNextJob>("UpdateNextJob", {"NextJobIndex"}, kCall)
-        .Function<&T::ShowSmiley>("ShowSmiley", {"Credits"}, kCall);
+void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>&) {}
+
+LevelSequenceActor* GameWorldTest::Stage(const std::string& name, float length) {
+    auto* sequence = NewObject<LevelSequence>(world, (name + "Sequence").c_str());
+    sequence->Length = length;
+    auto* actor = Spawn<LevelSequenceActor>(name.c_str());
+    actor->SetSequence(sequence);
+    return actor;
 }
 
 void GameWorldTest::SetUp() {
     ProcessDeferredRegistrations();
-    // Once per process, before any class resolves its used assets (a class keeps what it resolved
-    // first, and a widget class without its textures has no tree for the rest of the process).
-    static AssetRegistry* registry = [] {
-        auto* r = new AssetRegistry();
-        r->Load(ContentDir() + "/assets.json");
-        r->Install();
-        return r;
-    }();
-    ASSERT_TRUE(registry->Errors().empty()) << registry->Errors().front();
+    // Before any class resolves its used assets: a class keeps what it resolved first, and a widget
+    // class made without its textures has no tree for the rest of the process.
+    const AssetRegistry& registry = InstallContentAssets();
+    ASSERT_TRUE(registry.Errors().empty()) << registry.Errors().front();
     ClearCapturedScriptMessages();
     Calls().clear();
     world = World::CreateWorld("GameTestWorld");

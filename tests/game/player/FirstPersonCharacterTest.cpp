@@ -230,7 +230,13 @@ TEST_F(PlayerTest, TheHudIsNoneUntilMadeAndEachConstructionMakesAnotherOne) {
     player->GetHUDRef(hud);
     EXPECT_NE(hud, first);
     EXPECT_TRUE(first->IsInViewport()) << "the earlier HUD stays on screen";
-    player->HideHUD();  // the HUD class has no reveal animation yet: skipped
+    // Each HUD links itself when constructed; this world has none of its five systems.
+    EXPECT_EQ(CapturedScriptMessages().size(), 10u);
+    ClearCapturedScriptMessages();
+    player->HideHUD();  // the newest HUD plays its reveal backwards
+    auto* newest = Cast<game::HUDWidget>(hud.Get());
+    EXPECT_TRUE(newest->IsAnimationPlaying(newest->RevealUI));
+    EXPECT_FALSE(Cast<game::HUDWidget>(first.Get())->IsAnimationPlaying(newest->RevealUI));
     EXPECT_TRUE(CapturedScriptMessages().empty());
     services.Viewport().RemoveAllWidgets();
 }
