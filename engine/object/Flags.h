@@ -37,6 +37,9 @@ enum : uint64_t {
     EditInstanceOnly = Edit | BlueprintVisible | DisableEditOnTemplate | NativePublic,
     Component = BlueprintVisible | BlueprintReadOnly | ExportObject | InstancedReference | ZeroConstructor | NativePublic,
     Temporary = Transient | DuplicateTransient,
+    // A user widget's member for a widget of its tree: exposed to scripts, or read only by a property binding.
+    WidgetVariable = BlueprintVisible | ExportObject | InstancedReference | ZeroConstructor | NativePublic,
+    BoundWidget = ExportObject | InstancedReference | ZeroConstructor | NativePublic,
     // An event dispatcher member: set on the class defaults, bound and broadcast by scripts.
     Dispatcher = Edit | BlueprintVisible | ZeroConstructor | DisableEditOnInstance | BlueprintAssignable | BlueprintCallable | NativePublic,
 };

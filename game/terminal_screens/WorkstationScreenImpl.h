@@ -32,18 +32,12 @@ void AddFunction(screen::OrderedRegistrations& list, ClassBuilder<Self>& b, cons
 
 // The registration of the screens' members and functions, by kind.
 namespace screen_flags {
-// A widget of the tree exposed as a variable: owned with the screen, read and written by Blueprints.
-inline constexpr uint64_t WidgetVariable = PropertyFlags::BlueprintVisible | PropertyFlags::ExportObject |
-                                           PropertyFlags::InstancedReference | PropertyFlags::ZeroConstructor | PropertyFlags::NativePublic;
-// A widget that only a property binding refers to.
-inline constexpr uint64_t BoundWidget =
-    PropertyFlags::ExportObject | PropertyFlags::InstancedReference | PropertyFlags::ZeroConstructor | PropertyFlags::NativePublic;
+inline constexpr uint64_t WidgetVariable = PropertyFlags::WidgetVariable;
+inline constexpr uint64_t BoundWidget = PropertyFlags::BoundWidget;
 inline constexpr uint64_t Design = PropertyFlags::EditDefaultsOnly;
 inline constexpr uint64_t ScreenReference = PropertyFlags::EditAnywhere | PropertyFlags::ExportObject | PropertyFlags::InstancedReference;
 inline constexpr uint64_t WorkstationReference = PropertyFlags::EditInstanceOnly;
-inline constexpr uint64_t Dispatcher = PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::ZeroConstructor |
-                                       PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
-                                       PropertyFlags::BlueprintCallable | PropertyFlags::NativePublic;
+inline constexpr uint64_t Dispatcher = PropertyFlags::Dispatcher;
 inline constexpr uint64_t Temporary = PropertyFlags::Temporary;
 
 // Workstation events, internal events and functions.

@@ -37,9 +37,7 @@ void TerminalA::RegisterReflection(ClassBuilder<TerminalA>& b) {
     using T = TerminalA;
     using Base = ScreenTerminal<TerminalA_UI>;
     // Dispatchers: bindable and callable from Blueprints, set only on the class defaults.
-    const uint64_t dispatcher = PropertyFlags::Edit | PropertyFlags::BlueprintVisible | PropertyFlags::ZeroConstructor |
-                                PropertyFlags::DisableEditOnInstance | PropertyFlags::BlueprintAssignable |
-                                PropertyFlags::BlueprintCallable | PropertyFlags::NativePublic;
+    const uint64_t dispatcher = PropertyFlags::Dispatcher;
     RegisterScreenLink(b);
     b.Property("FireActivationVo", &T::FireActivationVo, dispatcher).Property("FireFirstJobVo", &T::FireFirstJobVo, dispatcher);
     RegisterTemporaries(b);

@@ -248,11 +248,8 @@ VESKA_IMPLEMENT_GAME_CLASS(UpgradeTerminal_UI, "/Game/UI/Terminal/UpgradeTermina
 
 void UpgradeTerminal_UI::RegisterReflection(ClassBuilder<UpgradeTerminal_UI>& b) {
     using T = UpgradeTerminal_UI;
-    // A widget of the tree exposed to scripts, and one that only a property binding uses.
-    const uint64_t variable = PropertyFlags::BlueprintVisible | PropertyFlags::ExportObject | PropertyFlags::InstancedReference |
-                              PropertyFlags::ZeroConstructor | PropertyFlags::NativePublic;
-    const uint64_t bound = PropertyFlags::ExportObject | PropertyFlags::InstancedReference | PropertyFlags::ZeroConstructor |
-                           PropertyFlags::NativePublic;
+    const uint64_t variable = PropertyFlags::WidgetVariable;
+    const uint64_t bound = PropertyFlags::BoundWidget;
     const uint64_t defaults = PropertyFlags::EditDefaultsOnly;
     const uint64_t any = PropertyFlags::EditAnywhere;
     const uint64_t temp = PropertyFlags::Temporary;
