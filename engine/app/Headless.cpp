@@ -21,7 +21,29 @@ namespace {
 
 std::FILE* g_out = nullptr;
 
+// A script message repeated event after event (a warning every frame) prints once, then as one
+// "... repeated N times" line when something else happens or the run ends, as the log does.
+struct RepeatedScriptMessage {
+    events::Event last;
+    int repeats = 0;
+};
+RepeatedScriptMessage g_repeat;
+
+void FlushRepeats() {
+    if (g_repeat.repeats > 0)
+        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_repeat.last).c_str(), g_repeat.repeats);
+    g_repeat = {};
+}
+
 void PrintEvent(const events::Event& event) {
+    const bool repeat = event.category == "script" && event.category == g_repeat.last.category && event.text == g_repeat.last.text;
+    if (repeat) {
+        g_repeat.last.time = event.time;
+        ++g_repeat.repeats;
+        return;
+    }
+    FlushRepeats();
+    g_repeat.last = event;
     std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
 }
 
@@ -115,6 +137,7 @@ int RunHeadless(int argc, char** argv) {
             }
         }
     }
+    FlushRepeats();
     events::SetSink(nullptr);
     SetScriptMessageListener(nullptr);
     if (g_out) std::fclose(g_out);

@@ -168,8 +168,11 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
             refs.actors[placed.name] = actor;
             actors.push_back(actor);
         }
-        for (size_t i = 0; i < actors.size(); ++i)
-            ApplyValues(*actors[i], level.actors[i].values, refs, level.file + ": actor " + Quote(level.actors[i].name));
+        for (size_t i = 0; i < actors.size(); ++i) {
+            const std::string where = level.file + ": actor " + Quote(level.actors[i].name);
+            ApplyValues(*actors[i], level.actors[i].values, refs, where);
+            if (const std::string problem = actors[i]->CheckPlacedValues(); !problem.empty()) throw ContentError(where + ": " + problem);
+        }
         if (!level.player.empty()) {
             auto* pawn = Cast<Pawn>(refs.actors[level.player]);
             if (!pawn) throw ContentError(level.file + ": \"player\": actor " + Quote(level.player) + " is not a pawn");

@@ -131,7 +131,13 @@ bool ToText(const std::any& value, veska::Text& out) {
 }
 
 bool TextBlock::ApplyBoundValue(Name property, const std::any& value) {
-    if (property == Name("Text")) return ToText(value, Text);
+    if (property == Name("Text")) {
+        // Through SetText, so that a bound text that changes what the block shows is in the event log.
+        veska::Text bound;
+        if (!ToText(value, bound)) return false;
+        SetText(std::move(bound));
+        return true;
+    }
     return Widget::ApplyBoundValue(property, value);
 }
 

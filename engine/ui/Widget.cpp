@@ -198,8 +198,16 @@ PanelSlot* ContentWidget::SetContent(Widget* content) {
 
 // ---- Painting and hit testing ----
 
-void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx) {
-    widget.RefreshBindings();
+namespace {
+// A panel arranges only the children that take layout space, so their bindings are read before it
+// arranges them: a child whose bound visibility turned it visible again must not stay collapsed.
+void RefreshChildBindings(const Widget& widget) {
+    widget.ForEachChild([](Widget& child) { child.RefreshBindings(); });
+}
+}  // namespace
+
+void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead) {
+    if (!bindingsRead) widget.RefreshBindings();
     if (!widget.IsVisible()) {
         widget.cachedGeometry_ = widget.WithRenderTransform(allotted);
         return;
@@ -212,21 +220,23 @@ void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx) {
     widget.OnPaint(g, own);
     PaintContext children{ctx.list, widget.ChildTint(own), own.enabled};
     std::vector<ArrangedWidget> arranged;
+    RefreshChildBindings(widget);
     widget.ArrangeChildren(g, arranged);
-    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children);
+    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children, true);
     ctx.list.PopClip();
 }
 
-bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
-    widget.RefreshBindings();
+namespace {
+bool HitTestRefreshed(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
     if (!widget.IsVisible()) return false;
     const Geometry g = widget.WithRenderTransform(allotted);
     if (!g.IsUnderLocation(point)) return false;
     if (AreChildrenHitTestable(widget.Visibility)) {
         std::vector<ArrangedWidget> arranged;
+        RefreshChildBindings(widget);
         widget.ArrangeChildren(g, arranged);
         for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {
-            if (HitTestWidget(*it->widget, it->geometry, point, path)) {
+            if (HitTestRefreshed(*it->widget, it->geometry, point, path)) {
                 path.push_back(&widget);
                 return true;
             }
@@ -237,6 +247,12 @@ bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std
         return true;
     }
     return false;
+}
+}  // namespace
+
+bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path) {
+    widget.RefreshBindings();
+    return HitTestRefreshed(widget, allotted, point, path);
 }
 
 AxisArrangement AlignChild(float allotted, float desired, float marginStart, float marginEnd, int alignment) {

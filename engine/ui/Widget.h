@@ -111,7 +111,7 @@ public:
     Geometry WithRenderTransform(const Geometry& allotted) const;
 
 private:
-    friend void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx);
+    friend void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead);
     std::vector<WidgetBinding> bindings_;
     Geometry cachedGeometry_;
 };
@@ -176,7 +176,9 @@ public:
 };
 
 // Paints a widget and its subtree into the context's draw list (bindings re-read first).
-void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx);
+// `bindingsRead`: the caller has re-read the widget's bindings in this pass already (a panel reads
+// its children's before it arranges them, so that a child bound to visible again is laid out).
+void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead = false);
 // Finds the topmost hit-testable widget under the point. `path` gets that widget first, then its
 // ancestors up to `widget`; empty when nothing is hit.
 bool HitTestWidget(Widget& widget, const Geometry& allotted, Vector2D point, std::vector<Widget*>& path);

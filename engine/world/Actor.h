@@ -122,6 +122,9 @@ public:
     // After the per-instance values of a placed or spawned actor are in, before its construction
     // script: a class re-marks its components' creation method here.
     virtual void PostLoadSubobjects() {}
+    // What is wrong with the values a level gave this placed actor, naming the member
+    // ("member \"Process\": ..."), or empty. A problem fails the level load.
+    virtual std::string CheckPlacedValues() const { return {}; }
     virtual void OnConstruction(const Transform&) {}
     virtual void PostInitializeComponents() {}
     virtual void BeginPlay();

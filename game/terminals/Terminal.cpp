@@ -97,6 +97,11 @@ void Terminal::PostLoadSubobjects() {
         if (component) component->CreationMethod = EComponentCreationMethod::Native;
 }
 
+std::string Terminal::CheckPlacedValues() const {
+    if (Process.size() <= 3) return {};
+    return "member \"Process\": " + std::to_string(Process.size()) + " stages, but the screen has buttons for 3";
+}
+
 // ---- Unlocking and player presence ----
 
 void Terminal::ActivateTerminal(bool& Activated) {

@@ -120,6 +120,8 @@ public:
 
     // Marks the eight components as made by the constructor again, after the actor base's step.
     void PostLoadSubobjects() override;
+    // The screens have three stage buttons: a longer job could never be worked through.
+    std::string CheckPlacedValues() const override;
 
     // ---- Engine events ----
     void ReceiveTick(float DeltaSeconds);

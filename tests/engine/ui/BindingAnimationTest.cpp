@@ -46,6 +46,23 @@ TEST_F(BindingAnimationTest, BindingsAreReReadOnEveryPaint) {
     EXPECT_EQ(screen->Message->Text.ToString(), "changed");
 }
 
+TEST_F(BindingAnimationTest, AWidgetBoundBackToVisibleIsLaidOutAndHitAgain) {
+    screen->CursorVisibility = ESlateVisibility::Collapsed;
+    Paint();
+    EXPECT_EQ(screen->Cursor->Visibility, ESlateVisibility::Collapsed);
+    // Its panel leaves a collapsed child out of the layout; the binding still brings it back.
+    screen->CursorVisibility = ESlateVisibility::Visible;
+    std::vector<Widget*> path;
+    ASSERT_TRUE(HitTestWidget(*screen, Geometry{{1000, 500}, Affine2D{}}, {160.f, 120.f}, path));
+    EXPECT_EQ(path.front(), screen->Cursor.Get());
+    screen->CursorVisibility = ESlateVisibility::Collapsed;
+    Paint();
+    screen->CursorVisibility = ESlateVisibility::HitTestInvisible;
+    Paint();
+    EXPECT_EQ(screen->Cursor->Visibility, ESlateVisibility::HitTestInvisible);
+    EXPECT_EQ(screen->GetterCalls, 3) << "each binding is read once a pass";
+}
+
 TEST_F(BindingAnimationTest, PercentIsStoredUnclampedAndDrawnClamped) {
     screen->BarPercent = 2.4f;
     DrawList list = Paint();

@@ -60,8 +60,8 @@ TEST_F(InputTest, HitTestInvisibleCursorLetsTheClickThrough) {
     // (160, 120) lies under both the button and the cursor image drawn above it.
     std::vector<Widget*> path = services.Viewport().HitTest(Px(160, 120));
     ASSERT_FALSE(path.empty());
-    EXPECT_EQ(path[0], screen->Label.Get());  // the button's content, then the button, then the root
-    EXPECT_EQ(path[1], screen->OkButton.Get());
+    // The button, then the root: its label, laid out with its bound text "0", sits at the centre.
+    EXPECT_EQ(path[0], screen->OkButton.Get());
     Click(Px(160, 120));
     EXPECT_EQ(screen->Clicks, 1);
     EXPECT_EQ(screen->Hovers, 1);

@@ -97,32 +97,18 @@ void RecordingTerminalTracker::RegisterReflection(ClassBuilder<RecordingTerminal
 VESKA_SCREEN_METHODS(RecordingScreenA, Enable, CreditAmount)
 VESKA_SCREEN_METHODS(RecordingScreenB, Enabled, Credits)
 
+// The screens' own registration serves: the workstations' calls by name reach these overrides.
 VESKA_IMPLEMENT_CLASS(RecordingScreenA, "/Script/VeskaGameTests", "RecordingScreenA", "Engine", 0)
-void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>& b) {
-    using T = RecordingScreenA;
-    b.Property("CursorVisibility", &T::CursorVisibility, PropertyFlags::EditAnywhere)
-        .Property("TerminalBase", &T::TerminalBase, PropertyFlags::EditAnywhere);
-    b.Function<&T::MoveToNextArea>("MoveToNextArea", {}, kCall)
-        .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, kCall)
-        .Function<&T::ShowUnlock>("ShowUnlock", {}, kCall)
-        .Function<&T::AutoJob_Unlocked>("AutoJob_Unlocked", {}, kCall)
-        .Function<&T::ToggleRingVisibility>("ToggleRingVisibility", {"Enable"}, kCall)
-        .Function<&T::UpdateNextJob>("UpdateNextJob", {"NextJobIndex"}, kCall)
-        .Function<&T::ShowSmiley>("ShowSmiley", {"CreditAmount"}, kCall);
-}
-
+void RecordingScreenA::RegisterReflection(ClassBuilder<RecordingScreenA>&) {}
 VESKA_IMPLEMENT_CLASS(RecordingScreenB, "/Script/VeskaGameTests", "RecordingScreenB", "Engine", 0)
-void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>& b) {
-    using T = RecordingScreenB;
-    b.Property("CursorVisibility", &T::CursorVisibility, PropertyFlags::EditAnywhere)
-        .Property("UnlockCostDisplay", &T::UnlockCostDisplay, PropertyFlags::EditAnywhere);
-    b.Function<&T::MoveToNextArea>("MoveToNextArea", {}, kCall)
-        .Function<&T::NotEnoughCredit>("NotEnoughCredit", {}, kCall)
-        .Function<&T::ShowUnlock>("ShowUnlock", {}, kCall)
-        .Function<&T::AutoJob_Unlocked>("AutoJob_Unlocked", {}, kCall)
-        .Function<&T::ToggleRingVisibility>("ToggleRingVisibility", {"Enabled"}, kCall)
-        .Function<&T::UpdateNextJob>("UpdateNextJob", {"NextJobIndex"}, kCall)
-        .Function<&T::ShowSmiley>("ShowSmiley", {"Credits"}, kCall);
+void RecordingScreenB::RegisterReflection(ClassBuilder<RecordingScreenB>&) {}
+
+LevelSequenceActor* GameWorldTest::Stage(const std::string& name, float length) {
+    auto* sequence = NewObject<LevelSequence>(world, (name + "Sequence").c_str());
+    sequence->Length = length;
+    auto* actor = Spawn<LevelSequenceActor>(name.c_str());
+    actor->SetSequence(sequence);
+    return actor;
 }
 
 void GameWorldTest::SetUp() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/SlateTypes.h"
+#include "engine/world/LevelSequence.h"
 #include "engine/world/World.h"
 #include "game/economy/CitizenSystem.h"
 #include "game/economy/CreditSystem.h"
@@ -75,36 +76,32 @@ public:
     ObjectRef<game::Terminal> Watched;
 };
 
-// The screen operations and members the workstation variants use (A's parameter names).
+// Screens that log the events the workstation variants raise on them (A's and B's parameter names
+// come from the screens' own registration).
 class RecordingScreenA : public game::TerminalA_UI {
     VESKA_CLASS(RecordingScreenA, game::TerminalA_UI)
 
 public:
-    ESlateVisibility CursorVisibility = ESlateVisibility::Hidden;
-    ObjectRef<game::TerminalA> TerminalBase;
-    void MoveToNextArea();
-    void NotEnoughCredit();
-    void ShowUnlock();
-    void AutoJob_Unlocked();
-    void ToggleRingVisibility(bool Enable);
-    void UpdateNextJob(int32_t NextJobIndex);
-    void ShowSmiley(int32_t CreditAmount);
+    void MoveToNextArea() override;
+    void NotEnoughCredit() override;
+    void ShowUnlock() override;
+    void AutoJob_Unlocked() override;
+    void ToggleRingVisibility(bool Enable) override;
+    void UpdateNextJob(int32_t NextJobIndex) override;
+    void ShowSmiley(int32_t CreditAmount) override;
 };
 
-// The same with B's parameter names and its price member.
 class RecordingScreenB : public game::TerminalB_UI {
     VESKA_CLASS(RecordingScreenB, game::TerminalB_UI)
 
 public:
-    ESlateVisibility CursorVisibility = ESlateVisibility::Hidden;
-    std::string UnlockCostDisplay;
-    void MoveToNextArea();
-    void NotEnoughCredit();
-    void ShowUnlock();
-    void AutoJob_Unlocked();
-    void ToggleRingVisibility(bool Enabled);
-    void UpdateNextJob(int32_t NextJobIndex);
-    void ShowSmiley(int32_t Credits);
+    void MoveToNextArea() override;
+    void NotEnoughCredit() override;
+    void ShowUnlock() override;
+    void AutoJob_Unlocked() override;
+    void ToggleRingVisibility(bool Enabled) override;
+    void UpdateNextJob(int32_t NextJobIndex) override;
+    void ShowSmiley(int32_t Credits) override;
 };
 
 // A world that has begun play, with the registrations done and the call log cleared.
@@ -118,6 +115,8 @@ protected:
         t.Location = location;
         return world->SpawnActor<T>(name, t);
     }
+    // A job stage: a placed sequence actor playing a sequence of the given length.
+    LevelSequenceActor* Stage(const std::string& name, float length);
     World* world = nullptr;
 };
 

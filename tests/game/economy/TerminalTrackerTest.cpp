@@ -12,13 +12,14 @@ using game::TerminalTracker;
 class TerminalTrackerTest : public GameWorldTest {
 protected:
     // Workstation B passes each new price on to its screen, so the screen shows the order of writes.
+    // The recording screens are linked again after every spawn: a placed workstation's own screen
+    // links itself to the first workstation B when it is constructed.
     TerminalB* Tracked(const char* name, int32_t price) {
         auto* terminal = Spawn<TerminalB>(name);
-        auto* screen = NewObject<RecordingScreenB>(world, (std::string(name) + "Screen").c_str());
-        terminal->SaveTerminalUI(screen);
         terminal->TerminalUnlockCost = price;
         tracker->Terminals.push_back(terminal);
-        screens.push_back(screen);
+        screens.push_back(NewObject<RecordingScreenB>(world, (std::string(name) + "Screen").c_str()));
+        for (size_t i = 0; i < screens.size(); ++i) Cast<TerminalB>(tracker->Terminals[i])->SaveTerminalUI(screens[i]);
         return terminal;
     }
     void SetUp() override {

@@ -1,5 +1,7 @@
 #pragma once
-// Runs the veska executable with arguments and returns what it printed on stdout.
+// Runs the veska executable with arguments and returns what it printed on stdout; reads its dumps and logs.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -38,6 +40,17 @@ inline std::vector<std::string> DumpSection(const std::string& dump, const std::
         if (inside) names.push_back(line.substr(2, end - 2));
     }
     return names;
+}
+
+// True when the lines appear in the output in this order (others may stand between them).
+inline ::testing::AssertionResult LinesInOrder(const std::string& output, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = output.find(line, at);
+        if (found == std::string::npos) return ::testing::AssertionFailure() << "missing after offset " << at << ": " << line;
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace veska::test

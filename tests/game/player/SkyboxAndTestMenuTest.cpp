@@ -69,8 +69,9 @@ TEST_F(SkyboxAndTestMenuTest, TestMenuShowsWorkstationAScreenOnATwoSidedComponen
 TEST_F(SkyboxAndTestMenuTest, TestMenuScreenTakesWorkstationAScreenLink) {
     // The screen links itself in its Construct, which the workstation screen class brings.
     if (!game::TerminalA_UI::StaticClass()->FindFunctionByName(Name("Construct"))) GTEST_SKIP() << "TerminalA_UI has no Construct yet";
-    auto* menu = world->PlaceActor<game::TestMenu>("Menu");
+    // The workstation talks to the screen constructed last: the menu's, placed after it.
     auto* workstation = world->PlaceActor<game::TerminalA>("WorkstationA");
+    auto* menu = world->PlaceActor<game::TestMenu>("Menu");
     world->RunConstructionScripts();
     world->InitializeWidgetComponents();
     auto* shown = Cast<game::TerminalA_UI>(menu->Terminal->GetUserWidgetObject().Get());

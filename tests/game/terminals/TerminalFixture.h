@@ -30,14 +30,6 @@ protected:
         ClearCapturedScriptMessages();
         Calls().clear();
     }
-    // A stage: a placed sequence actor playing a sequence of the given length.
-    LevelSequenceActor* Stage(const std::string& name, float length) {
-        auto* sequence = NewObject<LevelSequence>(world, (name + "Sequence").c_str());
-        sequence->Length = length;
-        auto* actor = Spawn<LevelSequenceActor>(name.c_str());
-        actor->SetSequence(sequence);
-        return actor;
-    }
     // The screen's button, as it calls the workstation.
     void Click() { terminal->CallFunctionByName("TerminalInteract"); }
 

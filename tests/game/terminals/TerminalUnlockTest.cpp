@@ -78,7 +78,9 @@ TEST_F(TerminalUnlockTest, WithoutACreditAccountConstructionReportsAndEveryUnloc
     world->BeginPlay();
     ClearCapturedScriptMessages();
     auto* lone = Spawn<game::Terminal>("Lone");
-    EXPECT_EQ(CapturedScriptMessages().size(), 2u) << "one report per missing economy class";
+    // One report per missing economy class from the construction script, then three from the
+    // screen's links (no workstation A, credit account or citizen system).
+    EXPECT_EQ(CapturedScriptMessages().size(), 5u);
     EXPECT_TRUE(WasScriptMessageReported("Attempted to access index 0 from array of length 0!"));
     bool activated = true;
     lone->ActivateTerminal(activated);

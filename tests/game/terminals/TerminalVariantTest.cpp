@@ -156,8 +156,11 @@ TEST_F(TerminalVariantTest, ThePrototypeTerminalPrintsHelloOncePerCall) {
     auto* example = Spawn<game::ExampleTerminal>("Example");
     example->CallFunctionByName("PerformRandomEvent");
     example->PerformRandomEvent();
-    const std::vector<ScreenMessage> messages = world->GetScreenMessages();
-    ASSERT_EQ(messages.size(), 2u);
+    std::vector<ScreenMessage> messages = world->GetScreenMessages();
+    // First the prototype screen announces the terminal it found.
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages.front().text, "Example");
+    messages.erase(messages.begin());
     for (const ScreenMessage& m : messages) {
         EXPECT_EQ(m.text, "Hello");
         EXPECT_FLOAT_EQ(m.duration, 2.f);

@@ -77,5 +77,18 @@ TEST(WorkstationLevelTest, MembersTheLevelMayNotSetAreRejectedByName) {
     }
 }
 
+TEST(WorkstationLevelTest, AJobOfMoreStagesThanTheScreenHasButtonsFailsTheLoad) {
+    ProcessDeferredRegistrations();
+    std::string error;
+    nlohmann::json three = {{"Process", {"PressStage", "FoldStage", "PressStage"}}};
+    std::unique_ptr<LoadedLevel> level = LoadFixture(&three, error);
+    ASSERT_NE(level, nullptr) << error;
+    UnloadLevel(*level);
+
+    nlohmann::json four = {{"Process", {"PressStage", "FoldStage", "PressStage", "FoldStage"}}};
+    EXPECT_EQ(LoadFixture(&four, error), nullptr);
+    EXPECT_NE(error.find("EconomyWorkstation.json: actor \"Rations\": member \"Process\": 4 stages"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace veska::test
