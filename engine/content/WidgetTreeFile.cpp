@@ -134,7 +134,8 @@ private:
                     } catch (const ValueError& e) {
                         throw e.Within(".slot.name");
                     }
-                    if (!slotNames_.insert(slotName.str()).second) throw ValueError(".slot.name", "another slot of the tree has that name");
+                    // A slot's outer is its panel, so a name is unique within one panel only.
+                    if (FindObjectIn(parent, slotName)) throw ValueError(".slot.name", "another slot of that panel has that name");
                 }
                 PanelSlot* slot = parent->AddChildInSlotNamed(widget, slotName);
                 if (!slot) throw ValueError("", "the " + parent->GetClass()->GetName() + " " + Quoted(parent->GetName()) + " holds one child only");
@@ -387,7 +388,6 @@ private:
     WidgetFieldContext context_;
     WidgetTree* tree_ = nullptr;
     std::set<std::string> names_;
-    std::set<std::string> slotNames_;
 };
 
 std::vector<std::string>& ExtraFolders() {

@@ -1,7 +1,6 @@
 #include "game/player/FirstPersonCharacter.h"
 
 #include "engine/audio/SoundBase.h"
-#include "engine/object/CallByName.h"
 #include "engine/ui/UserWidget.h"
 #include "engine/world/Assets.h"
 #include "engine/world/DelegateBindings.h"
@@ -142,8 +141,7 @@ void FirstPersonCharacter::ConstructHUD() {
 void FirstPersonCharacter::GetHUDRef(ObjectRef<UserWidget>& HUDRef) { HUDRef = HUDReference.Get(); }
 
 void FirstPersonCharacter::HideHUD() {
-    // By name, and skipped without a word while the HUD class has no HideUI yet.
-    CallEventIfImplemented(HUDReference.Get(), "HideUI");
+    if (HUDWidget* hud = HUDReference.Get()) hud->HideUI();
 }
 
 // ---- Interaction: whatever key fired, the pointer presses its left mouse button ----

@@ -113,7 +113,7 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
          "ui/Bad.json: widget \"A\": field \"slot.HorizontalAlignment\": expected a name of EHorizontalAlignment (HAlign_Fill, HAlign_Left, HAlign_Center, HAlign_Right), got \"Middle\""},
         {Root(R"({"name": "Root", "kind": "Image", "slot": {}})"), "ui/Bad.json: widget \"Root\": field \"slot\": the root widget has no slot"},
         {Root(R"({"name": "Root", "kind": "CanvasPanel", "children": [{"name": "A", "kind": "Image", "slot": {"name": "S"}}, {"name": "B", "kind": "Image", "slot": {"name": "S"}}]})"),
-         "ui/Bad.json: widget \"B\": field \"slot.name\": another slot of the tree has that name"},
+         "ui/Bad.json: widget \"B\": field \"slot.name\": another slot of that panel has that name"},
         {Root(R"({"name": "Root", "kind": "Image", "children": []})"), "ui/Bad.json: widget \"Root\": field \"children\": Image holds no children"},
         {Root(R"({"name": "Root", "kind": "Button", "children": [{"name": "A", "kind": "Image"}, {"name": "B", "kind": "Image"}]})"),
          "ui/Bad.json: widget \"B\": the Button \"Root\" holds one child only"},

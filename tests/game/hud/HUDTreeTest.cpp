@@ -39,6 +39,21 @@ TEST_F(HudTreeTest, StartsWithTheBarRaisedThePanelHiddenAndTheBandTransparent) {
     EXPECT_EQ(Cast<Image>(W("SubtitleBase"))->ColorAndOpacity, (LinearColor{1.f, 1.f, 1.f, 0.f}));
 }
 
+TEST_F(HudTreeTest, EachInstanceSlotCarriesItsDesignNameWhichRepeatsAcrossPanels) {
+    const struct {
+        const char* widget;
+        const char* slot;
+    } cases[] = {{"TopBar", "CanvasPanelSlot_8"},           {"Image_1", "CanvasPanelSlot_8"},
+                 {"Image_2", "CanvasPanelSlot_8"},          {"AchievementBackground", "CanvasPanelSlot_8"},
+                 {"CitizenLevel", "CanvasPanelSlot_5"},     {"CitizenLevelAmount", "CanvasPanelSlot_5"},
+                 {"CitizenPointsIndicator", "CanvasPanelSlot_0"}, {"CreditsDisplay", "CanvasPanelSlot_13"},
+                 {"SubtitleDisplay", "CanvasPanelSlot_10"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(W(c.widget)->Slot.Get(), nullptr) << c.widget;
+        EXPECT_EQ(W(c.widget)->Slot->GetName(), c.slot) << c.widget;
+    }
+}
+
 TEST_F(HudTreeTest, PaintShowsTheBoundValuesInsteadOfTheDesignerTexts) {
     credit->DisplayedCredit = 1000;
     citizen->CitizenLevel = 1;
