@@ -44,7 +44,12 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-std::string Quote(const std::string& text) { return "\"" + Escape(text) + "\""; }
+std::string Quote(const std::string& text) {
+    std::string out = "\"";  // appended, not prepended to a temporary: GCC's -O3 misreads that
+    out += Escape(text);
+    out += '"';
+    return out;
+}
 
 bool ReadContentFile(const std::string& path, std::string& text, std::string& error) {
     namespace fs = std::filesystem;
