@@ -13,6 +13,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/RepeatFolder.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/ui/GameViewport.h"
 
@@ -22,28 +23,26 @@ namespace {
 std::FILE* g_out = nullptr;
 
 // A script message repeated event after event (a warning every frame) prints once, then as one
-// "... repeated N times" line when something else happens or the run ends, as the log does.
-struct RepeatedScriptMessage {
-    events::Event last;
-    int repeats = 0;
-};
-RepeatedScriptMessage g_repeat;
+// "... repeated N times" line, stamped with the last repeat's time, when something else happens or
+// the run ends, as the log does.
+RepeatFolder g_scriptRepeats;
+events::Event g_lastPrinted;
 
 void FlushRepeats() {
-    if (g_repeat.repeats > 0)
-        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_repeat.last).c_str(), g_repeat.repeats);
-    g_repeat = {};
+    if (const int n = g_scriptRepeats.TakeRepeats())
+        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_lastPrinted).c_str(), n);
 }
 
 void PrintEvent(const events::Event& event) {
-    const bool repeat = event.category == "script" && event.category == g_repeat.last.category && event.text == g_repeat.last.text;
-    if (repeat) {
-        g_repeat.last.time = event.time;
-        ++g_repeat.repeats;
+    const bool script = event.category == "script";
+    if (script && g_scriptRepeats.Repeat(event.text)) {
+        g_lastPrinted.time = event.time;
         return;
     }
     FlushRepeats();
-    g_repeat.last = event;
+    g_lastPrinted = event;
+    if (script) g_scriptRepeats.Start(event.text);
+    else g_scriptRepeats.Clear();
     std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
 }
 
@@ -138,6 +137,7 @@ int RunHeadless(int argc, char** argv) {
         }
     }
     FlushRepeats();
+    g_scriptRepeats.Clear();
     events::SetSink(nullptr);
     SetScriptMessageListener(nullptr);
     if (g_out) std::fclose(g_out);

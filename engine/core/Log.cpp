@@ -1,12 +1,13 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/RepeatFolder.h"
+
 namespace veska::log {
 namespace {
 struct LogState {
     std::FILE* out = nullptr;
     bool verbose = false;
-    std::string last;
-    int repeats = 0;
+    RepeatFolder repeats;
 };
 LogState& State() {
     static LogState state;
@@ -24,8 +25,7 @@ const char* LevelText(Level level) {
 std::FILE* Out() { return State().out ? State().out : stderr; }
 void FlushRepeats() {
     LogState& s = State();
-    if (s.repeats > 0) std::fprintf(Out(), "%s ... repeated %d times\n", s.last.c_str(), s.repeats);
-    s.repeats = 0;
+    if (const int n = s.repeats.TakeRepeats()) std::fprintf(Out(), "%s ... repeated %d times\n", s.repeats.Last().c_str(), n);
 }
 }  // namespace
 
@@ -33,12 +33,9 @@ void Write(Level level, const std::string& category, const std::string& message)
     LogState& s = State();
     if (level == Level::Info && !s.verbose) return;
     std::string line = category + ": " + LevelText(level) + ": " + message;
-    if (line == s.last) {
-        ++s.repeats;
-        return;
-    }
+    if (s.repeats.Repeat(line)) return;
     FlushRepeats();
-    s.last = line;
+    s.repeats.Start(line);
     std::fprintf(Out(), "%s\n", line.c_str());
 }
 
@@ -50,7 +47,7 @@ void SetOutput(std::FILE* file) {
 void SetVerbose(bool verbose) { State().verbose = verbose; }
 void Flush() {
     FlushRepeats();
-    State().last.clear();
+    State().repeats.Clear();
     std::fflush(Out());
 }
 
