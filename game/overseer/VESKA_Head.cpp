@@ -39,7 +39,7 @@ FloatCurve SpeakCurve() {
 FloatCurve PowerCurve() {
     FloatCurve curve;
     curve.AddKey(0.f, 0.05f, ERichCurveInterpMode::Cubic, 0.f, 0.f);
-    curve.AddKey(1.f, 0.f, ERichCurveInterpMode::Cubic, 0.f, 0.f);
+    curve.AddKey(1.f, 0.f);  // the last key: its mode shapes no segment
     return curve;
 }
 
