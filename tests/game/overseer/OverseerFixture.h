@@ -20,10 +20,12 @@ protected:
     void SetUp() override {
         LevelObjectTest::SetUp();
         services.Attach(world);
+        testing::internal::CaptureStderr();  // the call helper reports a missed call to the log
     }
     void TearDown() override {
-        EXPECT_TRUE(CapturedScriptMessages().empty()) << "no call by name of the overseer or a head may miss: "
-                                                      << CapturedScriptMessages().front().text;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("LogObject"), std::string::npos) << "no call by name into or out of the overseer or a head may miss:\n" << log;
+        EXPECT_TRUE(CapturedScriptMessages().empty()) << CapturedScriptMessages().front().text;
         LevelObjectTest::TearDown();
     }
     game::VESKA_Head* Head(const char* name) { return Spawn<game::VESKA_Head>(name); }
@@ -32,12 +34,21 @@ protected:
         cue->Duration = seconds;
         return cue;
     }
-    // The short names of the sounds that this head's audio component started, in order.
+    // The short names of the sounds that this head was given and started, one per SetSound followed
+    // by a play: a sound given while another plays is restarted by SetSound before the head's own
+    // Play starts it again, and that counts once.
     std::vector<std::string> SoundsOf(const game::VESKA_Head* head) const {
         std::vector<std::string> out;
         const std::string source = head->Audio->GetPathName();
-        for (const AudioEvent& e : services.audio.Log())
-            if (e.kind == AudioEvent::Kind::Play && e.source == source) out.push_back(e.sound.substr(e.sound.find_last_of(".:") + 1));
+        std::string given;
+        for (const AudioEvent& e : services.audio.Log()) {
+            if (e.source != source) continue;
+            if (e.kind == AudioEvent::Kind::SoundChange) given = e.sound;
+            if (e.kind == AudioEvent::Kind::Play && !given.empty() && e.sound == given) {
+                out.push_back(e.sound.substr(e.sound.find_last_of(".:") + 1));
+                given.clear();
+            }
+        }
         return out;
     }
     void Frames(int n, float dt) {
