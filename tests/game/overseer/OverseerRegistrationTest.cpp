@@ -2,20 +2,12 @@
 // registered order, the flags that say what a level may set, and the parameters the callers use.
 #include <gtest/gtest.h>
 
-#include "engine/object/Class.h"
-#include "game/module/RunVeska.h"
+#include "game/module/ClassDumpChecks.h"
 
 namespace veska::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-struct ClassDump {
-    const char* path;
-    Strings members;
-    Strings functions;
-    Strings lines;  // exact lines that must appear
-};
 
 TEST(OverseerRegistrationTest, DumpsListMembersAndFunctionsInOrderWithTheirFlags) {
     const std::string perInstance = "[Edit|BlueprintVisible|NativePublic]";
@@ -49,33 +41,16 @@ TEST(OverseerRegistrationTest, DumpsListMembersAndFunctionsInOrderWithTheirFlags
           "  PlayAudio(VO Audio: SoundBase*) " + callable, "  HeadSpeakLoop__UpdateFunc() [Native|Public]", tick,
           "  ExecuteUbergraph_VESKA_Head_2(EntryPoint: int32) [Final|Native|Public]"}},
     };
-    for (const ClassDump& c : classes) {
-        int exitCode = -1;
-        const std::string dump = RunVeska(std::string("--dump-class ") + c.path, &exitCode);
-        ASSERT_EQ(exitCode, 0) << dump;
-        EXPECT_NE(dump.find("parent: /Script/Engine.Actor\nflags: Native|Constructed|HasInstancedReference|Intrinsic\n"), std::string::npos) << c.path;
-        EXPECT_EQ(DumpSection(dump, "members:"), c.members) << c.path;
-        EXPECT_EQ(DumpSection(dump, "functions:"), c.functions) << c.path;
-        for (const std::string& line : c.lines) EXPECT_NE(dump.find(line + "\n"), std::string::npos) << c.path << "\n" << line << "\n" << dump;
-    }
+    for (const ClassDump& c : classes) ExpectActorDump(c);
 }
 
 TEST(OverseerRegistrationTest, TheHeadUsesItsFiveAssetsInOrderAndTheOverseerNone) {
-    ProcessDeferredRegistrations();
     const std::pair<const char*, Strings> expected[] = {
         {"/Game/Blueprints/VESKA/VESKA_Head.VESKA_Head_C",
          {"VeskaHead_Gameplay", "VeskaFace_Inst", "VESKATEMP", "VE_SFX_Workstation3_Off", "VE_SFX_Workstation3_On"}},
         {"/Game/Blueprints/VESKA/VESKA_AI.VESKA_AI_C", {}},
     };
-    for (const auto& [path, assets] : expected) {
-        Class* cls = FindClassByPath(path);
-        ASSERT_NE(cls, nullptr) << path;
-        std::vector<DependencyRecord> used;
-        if (cls->Info().usedAssetList) cls->Info().usedAssetList(used);
-        Strings names;
-        for (const DependencyRecord& r : used) names.push_back(r.Object.ObjectName.str());
-        EXPECT_EQ(names, assets) << path;
-    }
+    for (const auto& [path, assets] : expected) EXPECT_EQ(UsedAssetNames(path), assets) << path;
 }
 
 }  // namespace
