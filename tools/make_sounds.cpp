@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
         const fs::path out = folder / (package.substr(1) + ".wav");
         fs::create_directories(out.parent_path());
         const std::string name = package.substr(package.rfind('/') + 1);
-        const bool ok = entry.contains("speech") && entry["speech"].is_string() ? Speak(entry["speech"], seconds, out, scratch)
-                                                                                 : Synthesise(name, seconds, out);
+        const bool ok = entry.contains("speech") ? entry["speech"].is_string() && Speak(entry["speech"], seconds, out, scratch)
+                                                  : Synthesise(name, seconds, out);
         if (ok) ++made;
         else {
             ++failed;
