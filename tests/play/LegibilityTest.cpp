@@ -38,6 +38,8 @@ constexpr ScreenRow kScreens[] = {
     {"HudRoom", 2.0f, ""},
 };
 
+void PrintTo(const ScreenRow& row, std::ostream* os) { *os << row.level << " at " << row.at << " s, " << (*row.actor ? row.actor : "the viewport"); }
+
 // Relative luminance of a linear colour.
 float Luminance(const LinearColor& c) { return 0.2126f * c.R + 0.7152f * c.G + 0.0722f * c.B; }
 float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
