@@ -258,10 +258,19 @@ void AnimInstance::UpdateStateMachine(AnimNode_StateMachine& node, float deltaSe
     }
 }
 
+Enum* StaticEnumOf(ERootMotionMode) {
+    return FindOrCreateEnum("/Script/Engine", "ERootMotionMode", [](Enum& e) {
+        e.SetEnums({{"ERootMotionMode::NoRootMotionExtraction", 0}, {"ERootMotionMode::IgnoreRootMotion", 1},
+                    {"ERootMotionMode::RootMotionFromEverything", 2}, {"ERootMotionMode::RootMotionFromMontagesOnly", 3},
+                    {"ERootMotionMode::ERootMotionMode_MAX", 4}});
+    });
+}
+
 VESKA_IMPLEMENT_CLASS(AnimInstance, "/Script/Engine", "AnimInstance", "Engine",
                       ClassFlags::Transient | ClassFlags::HasInstancedReference)
 void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>& b) {
     const uint32_t pure = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
+    b.Property("RootMotionMode", &AnimInstance::RootMotionMode, PropertyFlags::EditDefaultsOnly);
     b.Function<&AnimInstance::K2_GetOwningActor>("GetOwningActor", {}, pure)
         .Function<&AnimInstance::TryGetPawnOwner>("TryGetPawnOwner", {}, pure)
         .Function<&AnimInstance::GetAnimAssetPlayerTimeFromEnd>("GetAnimAssetPlayerTimeFromEnd", {"AnimAsset", "CurrentTime"}, pure)

@@ -30,6 +30,11 @@ struct AnimNode_StateMachine;
 struct BakedAnimationStateMachine;
 struct ExposedValueHandler;
 
+// Where root motion of the animations goes; nothing here moves an actor by it, so the mode is kept
+// as the class sets it.
+enum class ERootMotionMode : uint8_t { NoRootMotionExtraction = 0, IgnoreRootMotion = 1, RootMotionFromEverything = 2, RootMotionFromMontagesOnly = 3 };
+Enum* StaticEnumOf(ERootMotionMode);
+
 struct AnimPoseEntry {
     ObjectRef<AnimSequenceBase> sequence;
     float time = 0.f;
@@ -40,6 +45,8 @@ class AnimInstance : public Object {
     VESKA_CLASS(AnimInstance, Object)
 
 public:
+    ERootMotionMode RootMotionMode = ERootMotionMode::RootMotionFromMontagesOnly;
+
     SkeletalMeshComponent* GetOwningComponent() const;
     Actor* GetOwningActor() const;
     // The owning actor when it is a pawn.
