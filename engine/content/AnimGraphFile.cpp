@@ -201,6 +201,7 @@ void CheckBones(const AnimClassData& data, const Skeleton& skeleton, const std::
         if (!n) continue;
         const std::string where = file + ": node " + std::to_string(t.position) + ": \"values.";
         const auto bone = [&](const BoneReference& ref, const char* field) {
+            if (ref.BoneName.IsNone()) throw ContentError(where + field + "\": no bone given");
             const int32_t index = skeleton.FindBoneIndex(ref.BoneName);
             if (index < 0) throw ContentError(where + field + "\": " + skeleton.GetName() + " has no bone \"" + ref.BoneName.str() + "\"");
             return index;
