@@ -8,6 +8,19 @@ namespace {
 bool Fits(const Skeleton& skeleton, const BonePose& pose) {
     return pose.size() == skeleton.BoneNames.size() && skeleton.ParentIndices.size() == skeleton.BoneNames.size();
 }
+
+// Each bone from itself and its parent, in bone order; a root (or a parent index that does not come
+// first, which is bad data) is taken as it is.
+template <class Combine>
+BonePose WithParents(const Skeleton& skeleton, const BonePose& in, Combine combine) {
+    if (!Fits(skeleton, in)) return in;
+    BonePose out(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        const int32_t parent = skeleton.ParentIndices[i];
+        out[i] = parent >= 0 && static_cast<size_t>(parent) < i ? combine(i, static_cast<size_t>(parent), out) : in[i];
+    }
+    return out;
+}
 }  // namespace
 
 BonePose ReferencePose(const Skeleton* skeleton) {
@@ -18,24 +31,11 @@ BonePose ReferencePose(const Skeleton* skeleton) {
 }
 
 BonePose LocalToComponent(const Skeleton& skeleton, const BonePose& local) {
-    if (!Fits(skeleton, local)) return local;
-    BonePose component(local.size());
-    for (size_t i = 0; i < local.size(); ++i) {
-        const int32_t parent = skeleton.ParentIndices[i];
-        // Parents come first; a parent index that does not is bad data and counts as a root.
-        component[i] = parent >= 0 && static_cast<size_t>(parent) < i ? local[i] * component[static_cast<size_t>(parent)] : local[i];
-    }
-    return component;
+    return WithParents(skeleton, local, [&](size_t i, size_t parent, const BonePose& out) { return local[i] * out[parent]; });
 }
 
 BonePose ComponentToLocal(const Skeleton& skeleton, const BonePose& component) {
-    if (!Fits(skeleton, component)) return component;
-    BonePose local(component.size());
-    for (size_t i = 0; i < component.size(); ++i) {
-        const int32_t parent = skeleton.ParentIndices[i];
-        local[i] = parent >= 0 && static_cast<size_t>(parent) < i ? component[i].GetRelativeTransform(component[static_cast<size_t>(parent)]) : component[i];
-    }
-    return local;
+    return WithParents(skeleton, component, [&](size_t i, size_t parent, const BonePose&) { return component[i].GetRelativeTransform(component[parent]); });
 }
 
 void SetComponentSpaceBones(const Skeleton& skeleton, BonePose& component, const std::vector<BoneTransform>& changes) {
