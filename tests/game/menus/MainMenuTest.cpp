@@ -37,7 +37,12 @@ TEST_F(MainMenuTest, ThreeButtonsSwitchAtOnceAndClickOnlyOnceTheNextScreenIsUp) 
 }
 
 TEST_F(MainMenuTest, QuitWaitsOnceForTheFirstClickAndIsNotCancelledBySettings) {
+    UserWidget* menu = Top();
     Click(kQuit);
+    // One widget wait, on the menu, at the quit's fixed call site.
+    const LatentActionManager& waits = engine.GetWorld()->GetLatentActionManager(LatentOwner::Widget);
+    EXPECT_TRUE(waits.IsPending(menu, 2147483647));
+    EXPECT_EQ(waits.Count(), 1u);
     Frames(3);
     Click(kQuit);  // 0.05 s later: the click again, no second wait
     Frames(3);
