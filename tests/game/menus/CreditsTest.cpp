@@ -8,9 +8,6 @@
 namespace veska::test {
 namespace {
 
-const std::string kClick = "sound VE_SFX_ButtonPress_Cue";
-const std::string kHover = "sound VE_SFX_Hover_Cue";
-
 class CreditsTest : public MenuTest {
 protected:
     void SetUp() override { Start("MainMenu"); }

@@ -23,6 +23,10 @@ inline constexpr MenuPoint kYes{810, 599}, kNo{1110, 599};
 inline constexpr MenuPoint kCreditsBack{1695, 893};
 inline constexpr MenuPoint kNowhere{960, 1000};
 
+// The two cues as MenuTest::Lines() shows them.
+inline const std::string kClick = "sound VE_SFX_ButtonPress_Cue";
+inline const std::string kHover = "sound VE_SFX_Hover_Cue";
+
 class MenuTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60.f;

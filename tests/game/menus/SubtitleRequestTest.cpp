@@ -14,8 +14,6 @@
 namespace veska::test {
 namespace {
 
-const std::string kClick = "sound VE_SFX_ButtonPress_Cue";
-
 class SubtitleRequestTest : public MenuTest {
 protected:
     void SetUp() override {
