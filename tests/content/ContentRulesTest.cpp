@@ -124,7 +124,7 @@ const Rule kRules[] = {
      [](Actor& a, World&, Problems& p) {
          if (const auto min = Member<float>(a, "MinCooldown", p); min && *min <= kGiftDelay) p.push_back("MinCooldown " + std::to_string(*min));
      }},
-    {"the watching head has look times and targets", kWatchingHead, "head (the watching head)",
+    {"the watching head has look times and targets", kWatchingHead, "",
      [](Actor& a, World&, Problems& p) {
          const auto min = Member<float>(a, "MinLookTime", p), max = Member<float>(a, "MaxLookTime", p);
          if (min && max && (*min <= 0.f || *max < *min)) p.push_back("look times " + std::to_string(*min) + " to " + std::to_string(*max));
@@ -148,7 +148,7 @@ struct NamedLevel {
     const char* name;
     const char* waitsOn;
 };
-constexpr NamedLevel kNamedLevels[] = {{"MainMenu", "menus"}, {"Apartment_PERSISTENT", ""}};
+constexpr NamedLevel kNamedLevels[] = {{"MainMenu", ""}, {"Apartment_PERSISTENT", ""}};
 
 TEST_F(ContentRulesTest, TheLevelsTheGameOpensByNameExist) {
     for (const NamedLevel& level : kNamedLevels) {
