@@ -35,6 +35,7 @@ struct Playthrough {
     std::string ended;                      // the ending's event, once met
     std::string lastLine;
     int repeats = 0;
+    bool closed = false;  // the account's last line is out: the teardown after it is the log's alone
 } g_play;
 
 bool Matches(const EventPattern& pattern, const events::Event& event) {
@@ -74,6 +75,7 @@ void Account(const events::Event& event) {
     const bool shown = std::any_of(g_play.goals.account.begin(), g_play.goals.account.end(), [&](const EventPattern& p) { return Matches(p, event); });
     if (!shown) return;
     const std::string line = Readable(event.category + ": " + event.text);
+    if (line.ends_with(": ")) return;  // a display emptied: nothing to see
     if (line == g_play.lastLine) {
         ++g_play.repeats;
         return;
@@ -96,7 +98,7 @@ void FlushRepeats() {
 
 void PrintEvent(const events::Event& event) {
     if (g_play.on) {
-        Account(event);
+        if (!g_play.closed) Account(event);
         if (!g_out) return;  // the full log only where --log sends it
     }
     const bool folds = event.category == "script" || event.category == "debug";
@@ -203,15 +205,20 @@ int RunHeadless(int argc, char** argv) {
                 feeder.BeforeFrame(engine);
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
-                for (const std::string& name : g_play.milestonesDue) {
-                    const std::string file = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + name + ".png")).string();
+                for (const std::string& due : g_play.milestonesDue) {
                     if (milestoneDir.empty()) continue;
-                    if (!RenderDrawListToPng(engine.LastPaint().Viewport(), engine.Viewport().GetSize(), file)) {
+                    // "name@Actor": the in-world screen of that actor; else the viewport.
+                    const size_t at = due.find('@');
+                    ScreenshotRequest shot;
+                    shot.time = engine.TimeSeconds();
+                    shot.actor = at == std::string::npos ? "" : due.substr(at + 1);
+                    shot.file = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + due.substr(0, at) + ".png")).string();
+                    std::vector<ScreenshotRequest> one{shot};
+                    if (!TakeDueScreenshots(engine, one, shotError)) {
                         shotsOk = false;
-                        shotError = file + ": the milestone picture cannot be written";
                     } else if (g_play.on) {
                         FlushAccountRepeats();
-                        std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), file.c_str());
+                        std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
                     }
                 }
                 g_play.milestonesDue.clear();
@@ -230,6 +237,7 @@ int RunHeadless(int argc, char** argv) {
             }
             if (g_play.on) {
                 FlushAccountRepeats();
+                g_play.closed = true;
                 const int minutes = int(engine.TimeSeconds()) / 60, seconds = int(engine.TimeSeconds()) % 60;
                 if (!g_play.ended.empty()) {
                     std::printf("Ended (%s) after %d min %02d s of game time.\n", g_play.ended.c_str(), minutes, seconds);

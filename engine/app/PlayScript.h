@@ -12,6 +12,8 @@
 //   end level: opened Credits        the run has reached its ending (the headless exit code says so)
 //   milestone shop page: UpgradeTerminal_UI_C.Menus 2
 //                                     a PNG of the viewport named after the milestone, the first time
+//   milestone refused@Uniforms sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_NotEnough
+//                                     the same of the in-world screen of the actor after the "@"
 //   account page                      events of this kind make the readable account ("account sound VO_")
 #include <string>
 #include <vector>

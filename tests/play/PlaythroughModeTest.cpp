@@ -43,5 +43,21 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
     EXPECT_EQ(exitCode, 2);
 }
 
+// The apartment's scripted player, as far as the game stands: out of the bedroom through its doorway,
+// across the hall to the uniform workstation, refused its unlock without credit, on to the console
+// and to the final door, which stays shut. Until the gift and the rest of the road land, the run
+// ends before its ending.
+TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerWalksItsRoadSoFar) {
+    int exitCode = -1;
+    const std::string play = std::string(VESKA_DEFAULT_CONTENT_DIR) + "/play/Playthrough.play";
+    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 25 --account --play " + play + " 2>&1", &exitCode);
+    EXPECT_TRUE(LinesInOrder(account, {"level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "page: TerminalA_UI_C.WidgetSwitcher_1 1",
+                                       "call: VESKA.EnableDeactivations()", "input: press Interact", "sound: play VE_SFX_UserInterface_NotEnoughCredits_Cue",
+                                       "input: press Interact", "The run stopped after 0 min 25 s"}))
+        << account;
+    EXPECT_EQ(account.find("widget: shown Credits_C"), std::string::npos) << "the final door held";
+    EXPECT_EQ(exitCode, 3);
+}
+
 }  // namespace
 }  // namespace veska::test
