@@ -142,36 +142,38 @@ Vector Corner(const json& trigger, const char* field, const std::string& where) 
     return v;
 }
 
-std::vector<ChangeTrigger> ReadChangeTriggers(const json& list, const std::string& file) {
-    const std::string where = file + ": script \"onChange\"";
-    if (!list.is_array()) throw ContentError(where + ": expected an array of triggers, got " + DescribeJson(list));
-    std::vector<ChangeTrigger> out;
+// A trigger list is an array of objects of known fields; `read` makes one trigger of its object.
+template <typename T, typename Read>
+std::vector<T> ReadTriggers(const json& list, const std::string& file, const char* key, const char* noun, const char* nouns,
+                            std::initializer_list<const char*> fields, Read read) {
+    const std::string where = file + ": script " + Quote(key);
+    if (!list.is_array()) throw ContentError(where + ": expected an array of " + nouns + ", got " + DescribeJson(list));
+    std::vector<T> out;
     for (size_t i = 0; i < list.size(); ++i) {
         const json& t = list[i];
-        std::string at = where + " trigger " + std::to_string(i + 1);
+        const std::string at = where + " " + noun + " " + std::to_string(i + 1);
         if (!t.is_object()) throw ContentError(at + ": expected an object, got " + DescribeJson(t));
-        CheckFields(t, {"target", "member", "steps"}, at);
-        ChangeTrigger c;
-        c.target = String(t, "target", at);
-        c.member = String(t, "member", at);
-        c.steps = ReadSteps(Steps(t, at), file + ": script onChange " + Quote(c.target + "." + c.member));
-        out.push_back(std::move(c));
+        CheckFields(t, fields, at);
+        out.push_back(read(t, at));
     }
     return out;
 }
 
+std::vector<ChangeTrigger> ReadChangeTriggers(const json& list, const std::string& file) {
+    return ReadTriggers<ChangeTrigger>(list, file, "onChange", "trigger", "triggers", {"target", "member", "steps"}, [&](const json& t, const std::string& at) {
+        ChangeTrigger c;
+        c.target = String(t, "target", at);
+        c.member = String(t, "member", at);
+        c.steps = ReadSteps(Steps(t, at), file + ": script onChange " + Quote(c.target + "." + c.member));
+        return c;
+    });
+}
+
 std::vector<EnterTrigger> ReadEnterTriggers(const json& list, const std::string& file) {
-    const std::string where = file + ": script \"onEnter\"";
-    if (!list.is_array()) throw ContentError(where + ": expected an array of boxes, got " + DescribeJson(list));
-    std::vector<EnterTrigger> out;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& t = list[i];
-        std::string at = where + " box " + std::to_string(i + 1);
-        if (!t.is_object()) throw ContentError(at + ": expected an object, got " + DescribeJson(t));
-        CheckFields(t, {"name", "min", "max", "once", "steps"}, at);
+    return ReadTriggers<EnterTrigger>(list, file, "onEnter", "box", "boxes", {"name", "min", "max", "once", "steps"}, [&](const json& t, const std::string& first) {
         EnterTrigger e;
-        e.name = String(t, "name", at);
-        at = file + ": script onEnter " + Quote(e.name);
+        e.name = String(t, "name", first);
+        const std::string at = file + ": script onEnter " + Quote(e.name);
         e.min = Corner(t, "min", at);
         e.max = Corner(t, "max", at);
         if (e.min.X > e.max.X || e.min.Y > e.max.Y || e.min.Z > e.max.Z) throw ContentError(at + ": \"min\" is above \"max\"");
@@ -180,9 +182,8 @@ std::vector<EnterTrigger> ReadEnterTriggers(const json& list, const std::string&
             e.once = t["once"].get<bool>();
         }
         e.steps = ReadSteps(Steps(t, at), at);
-        out.push_back(std::move(e));
-    }
-    return out;
+        return e;
+    });
 }
 
 bool Inside(const EnterTrigger& box, const Vector& p) {
