@@ -8,7 +8,7 @@ namespace veska::test {
 
 std::string At(const Object* worldContext) {
     const World* world = GetWorldFromContext(worldContext);
-    return Printf("@%g", world ? static_cast<double>(world->GetTimeSeconds()) : -1.0);
+    return Printf("@%.9g", world ? static_cast<double>(world->GetTimeSeconds()) : -1.0);
 }
 
 void RecordingHud::ShowAchievement(const Text& DisplayText) {
@@ -17,7 +17,7 @@ void RecordingHud::ShowAchievement(const Text& DisplayText) {
 }
 
 void RecordingHud::ShowSubtitle(const Text& DisplayText, float TimeOnScreen) {
-    Calls().push_back(Printf("subtitle %s %g ", DisplayText.ToString().c_str(), static_cast<double>(TimeOnScreen)) + At(this));
+    Calls().push_back(Printf("subtitle %s %.9g ", DisplayText.ToString().c_str(), static_cast<double>(TimeOnScreen)) + At(this));
     game::HUDWidget::ShowSubtitle(DisplayText, TimeOnScreen);
 }
 

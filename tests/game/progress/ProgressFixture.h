@@ -68,7 +68,7 @@ protected:
     // The 2-D sounds started so far, by name.
     std::vector<std::string> Played2D() const {
         std::vector<std::string> out;
-        for (const std::string& path : services.audio.PlayedSounds()) out.push_back(path.substr(path.rfind('.') + 1));
+        for (const std::string& path : services.audio.PlayedSounds()) out.push_back(path.substr(path.find_last_of(".:") + 1));
         return out;
     }
 
