@@ -38,6 +38,7 @@ TEST_F(DialogControllerTest, ASequencePlaysItsLinesAtTheirPostDelaysAndEndsAfter
     EXPECT_TRUE(CallByName(dialog, "Play VoiceOver", Arg("VO Number", 0)));
     EXPECT_TRUE(overseer->isPlayingVO);
     EXPECT_TRUE(Fading(true));
+    EXPECT_TRUE(world->GetLatentActionManager().IsPending(dialog, 1579531534)) << "the one wait, under its fixed id";
     Frames(160);  // 2.5 s
     Frames(96);   // 4.0 s
     Frames(255);  // one frame short of 8.0 s
@@ -46,10 +47,17 @@ TEST_F(DialogControllerTest, ASequencePlaysItsLinesAtTheirPostDelaysAndEndsAfter
     Frames(1);
     EXPECT_FALSE(overseer->isPlayingVO);
     EXPECT_TRUE(Fading(false));
+    EXPECT_FALSE(world->GetLatentActionManager().IsPending(dialog, 1579531534));
     EXPECT_EQ(CallsWith("subtitle"), (Strings{"subtitle One. 2 @0", "subtitle Two. 1.5 @2.5", "subtitle Three. 3 @4"}));
     EXPECT_EQ(Played2D(), (Strings{"One", "Two", "Three"}));
     EXPECT_EQ(Length(0), 9.f);
     EXPECT_EQ(CallsWith("PlayVO"), Strings{}) << "the old way speaks nothing through the heads";
+}
+
+TEST_F(DialogControllerTest, TheEventGraphResumesAtEntryPointOneWithTheNextLine) {
+    dialog->PlaySequence(ThreeLines());
+    EXPECT_TRUE(CallByName(dialog, "ExecuteUbergraph_DialogController_4", Arg("EntryPoint", 1)));
+    EXPECT_EQ(Played2D(), (Strings{"One", "Two"}));
 }
 
 TEST_F(DialogControllerTest, TheEndOfAnySequenceRedrawsTheBarkTimer) {
