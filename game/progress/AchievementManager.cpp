@@ -78,10 +78,15 @@ void AchievementManager::HandleCredits(int32_t Credit) {
     CurrentCreditGoalIndex = WrapAdd(CurrentCreditGoalIndex, 1);
 }
 
+bool AchievementManager::CountAndMeet(int32_t& counter, std::vector<Goal>& goals, int32_t& index) {
+    counter = WrapAdd(counter, 1);
+    if (!MeetNextGoal(goals, index, counter)) return false;
+    index = WrapAdd(index, 1);
+    return true;
+}
+
 void AchievementManager::HandleCitizenLevels() {
-    TotalCitizenLevels = WrapAdd(TotalCitizenLevels, 1);
-    if (!MeetNextGoal(CitizenLevelGoals, CurrentCitizenGoalIndex, TotalCitizenLevels)) return;
-    CurrentCitizenGoalIndex = WrapAdd(CurrentCitizenGoalIndex, 1);
+    if (!CountAndMeet(TotalCitizenLevels, CitizenLevelGoals, CurrentCitizenGoalIndex)) return;
     // The list is finished exactly once, so the area ends at most once per level.
     if (CurrentCitizenGoalIndex != ArrayLength(CitizenLevelGoals)) return;
     if (LockedDoor* door = FinalLockedDoor.Get()) door->UnlockRequirementFulfilled();
@@ -89,21 +94,12 @@ void AchievementManager::HandleCitizenLevels() {
     LockAllTerminals_NextArea();
 }
 
-void AchievementManager::HandleUniformsPressed() {
-    TotalUniformsPressed = WrapAdd(TotalUniformsPressed, 1);
-    if (MeetNextGoal(UniformGoals, CurrentUniformGoalIndex, TotalUniformsPressed))
-        CurrentUniformGoalIndex = WrapAdd(CurrentUniformGoalIndex, 1);
-}
+void AchievementManager::HandleUniformsPressed() { CountAndMeet(TotalUniformsPressed, UniformGoals, CurrentUniformGoalIndex); }
 
-void AchievementManager::HandleRationsPrepared() {
-    TotalRationsPrepared = WrapAdd(TotalRationsPrepared, 1);
-    if (MeetNextGoal(RationGoals, CurrentRationsIndex, TotalRationsPrepared)) CurrentRationsIndex = WrapAdd(CurrentRationsIndex, 1);
-}
+void AchievementManager::HandleRationsPrepared() { CountAndMeet(TotalRationsPrepared, RationGoals, CurrentRationsIndex); }
 
 void AchievementManager::HandleArtilleryManufactured() {
-    TotalArtilleryManufactured = WrapAdd(TotalArtilleryManufactured, 1);
-    if (MeetNextGoal(ArtilleryGoals, CurrentArtilleryGoalIndex, TotalArtilleryManufactured))
-        CurrentArtilleryGoalIndex = WrapAdd(CurrentArtilleryGoalIndex, 1);
+    CountAndMeet(TotalArtilleryManufactured, ArtilleryGoals, CurrentArtilleryGoalIndex);
 }
 
 void AchievementManager::HandleCheating() {

@@ -143,6 +143,8 @@ private:
     // One report on a counted list: tests the goal at `index` against `counter` and, when met,
     // completes it in the list and queues it. True when a goal was met; the caller moves the index.
     bool MeetNextGoal(std::vector<Goal>& goals, int32_t index, int32_t counter);
+    // An item or level report: steps the counter, then meets the next goal and moves the index.
+    bool CountAndMeet(int32_t& counter, std::vector<Goal>& goals, int32_t& index);
     // The purchase check shared by the three job types' upgrade handlers.
     void HandleBranchPurchase(std::vector<int32_t>& indexes, BranchSelector selector, UpgradeType path, int32_t level);
     void SetBarksAllowed(bool allowed);
