@@ -33,6 +33,7 @@ TEST(AchievementRoomPlayTest, AchievementsPopUpInTurnWithTheirVoiceOverAndSubtit
     // At the 1/60 s step each wait ends on the frame after its time (the float rule of the waits).
     ExpectInOrder(log, {"[   0.500] " + vo + "VO_FirstCredit_01.VO_FirstCredit_01 (2D)",
                         "result: Achievements.TimeRemaining: TimeRemaining=6.5",
+                        "result: Veska.isPlayingVO: isPlayingVO=true",
                         "[   0.500] text: HUD_C.SubtitleDisplay: \"Well done, citizen.\"",
                         "[   0.500] text: HUD_C.AchievementTextDisplay: FIRST CREDITS EARNED",
                         "text: HUD_C.SubtitleDisplay: \"Your first credits are in.\"",
@@ -42,7 +43,8 @@ TEST(AchievementRoomPlayTest, AchievementsPopUpInTurnWithTheirVoiceOverAndSubtit
                         "[   7.017] text: HUD_C.AchievementTextDisplay: CITIZEN LEVEL RAISED",
                         "[  12.033] text: HUD_C.AchievementTextDisplay: FIRST UNIFORM PRESSED",
                         "[  16.067] text: HUD_C.AchievementTextDisplay: FIRST UPGRADE BOUGHT",
-                        "result: Dialog.AllowBarks: AllowBarks=false", "result: Dialog.AvailableIndexes: AvailableIndexes=[]"});
+                        "result: Dialog.AllowBarks: AllowBarks=false", "result: Dialog.AvailableIndexes: AvailableIndexes=[]",
+                        "result: Veska.isPlayingVO: isPlayingVO=false"});
     EXPECT_EQ(log.find(vo + "VO_Bark_Watching"), log.rfind(vo + "VO_Bark_Watching")) << "each bark once";
     EXPECT_NE(log.find(vo + "VO_Bark_Watching"), std::string::npos);
     EXPECT_EQ(log.find(vo + "VO_Bark_Productive"), log.rfind(vo + "VO_Bark_Productive"));

@@ -93,6 +93,8 @@ TEST_F(AchievementGoalsTest, TheLastCitizenLevelGoalEndsTheAreaOnceInOrder) {
     manager->Terminals = {first, nullptr, second};  // an empty entry is skipped
     manager->AcceptAchievements = false;
     manager->CitizenLevelGoals = Goals({1, 2, 3}, "level ");
+    overseer->MinActiveTime = overseer->MaxActiveTime = 60.f;
+    overseer->EnableDeactivations();
 
     manager->HandleCitizenLevels();
     manager->HandleCitizenLevels();
@@ -100,6 +102,8 @@ TEST_F(AchievementGoalsTest, TheLastCitizenLevelGoalEndsTheAreaOnceInOrder) {
     manager->HandleCitizenLevels();
     EXPECT_EQ(Calls(), (Strings{"door UnlockRequirementFulfilled", "StopDeactivation", "WorkstationA MoveToNextArea",
                                 "WorkstationB MoveToNextArea", "console Move To Next Area"}));
+    EXPECT_FALSE(overseer->CanDeactivate);
+    EXPECT_EQ(overseer->CurrentState, game::VESKA_PowerState::Active);
     Calls().clear();
     manager->HandleCitizenLevels();
     EXPECT_TRUE(Calls().empty()) << "a fourth level only counts";

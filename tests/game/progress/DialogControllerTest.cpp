@@ -60,6 +60,22 @@ TEST_F(DialogControllerTest, TheEventGraphResumesAtEntryPointOneWithTheNextLine)
     EXPECT_EQ(Played2D(), (Strings{"One", "Two"}));
 }
 
+TEST_F(DialogControllerTest, APlayingSequenceHoldsOffTheOverseersStandby) {
+    overseer->MinActiveTime = overseer->MaxActiveTime = 1.f;
+    overseer->MinStandbyTime = overseer->MaxStandbyTime = 5.f;
+    overseer->EnableDeactivations();
+    dialog->VoiceOverSequences = {ThreeLines()};
+    dialog->PlayVoiceOver(0);
+    Frames(511);  // the active time ran out at 1.0 s; the sequence ends at 8.0 s
+    EXPECT_EQ(overseer->CurrentState, game::VESKA_PowerState::Active);
+    EXPECT_LT(overseer->CurrentActiveTime, -6.f);
+    Frames(1);
+    EXPECT_FALSE(overseer->isPlayingVO);
+    Frames(1);
+    EXPECT_EQ(overseer->CurrentState, game::VESKA_PowerState::Standby) << "the first tick after the sequence";
+    EXPECT_EQ(overseer->CurrentStandbyTime, 5.f);
+}
+
 TEST_F(DialogControllerTest, TheEndOfAnySequenceRedrawsTheBarkTimer) {
     dialog->Barks_MinWaitTime = dialog->Barks_MaxWaitTime = 12.f;
     dialog->VoiceOverSequences = {ThreeLines()};

@@ -24,15 +24,16 @@ void RecordingHud::ShowSubtitle(const Text& DisplayText, float TimeOnScreen) {
 VESKA_IMPLEMENT_CLASS(RecordingHud, "/Script/VeskaGameTests", "RecordingHud", "Engine", 0)
 void RecordingHud::RegisterReflection(ClassBuilder<RecordingHud>&) {}
 
-void StandInOverseer::PlayVO(ObjectRef<SoundCue> VO) { Calls().push_back("PlayVO " + (VO ? VO->GetName() : std::string("none")) + " " + At(this)); }
-void StandInOverseer::StopDeactivation() { Calls().push_back("StopDeactivation"); }
-
-VESKA_IMPLEMENT_CLASS(StandInOverseer, "/Script/VeskaGameTests", "StandInOverseer", "Engine", 0)
-void StandInOverseer::RegisterReflection(ClassBuilder<StandInOverseer>& b) {
-    b.Property("isPlayingVO", &StandInOverseer::isPlayingVO, PropertyFlags::EditAnywhere)
-        .Function<&StandInOverseer::PlayVO>("PlayVO", {"VO"}, FunctionFlags::Callable)
-        .Function<&StandInOverseer::StopDeactivation>("StopDeactivation", {}, FunctionFlags::Callable);
+void RecordingOverseer::PlayVO(ObjectRef<SoundCue> VO) {
+    Calls().push_back("PlayVO " + (VO ? VO->GetName() : std::string("none")) + " " + At(this));
+    game::VESKA_AI::PlayVO(VO);
 }
+void RecordingOverseer::StopDeactivation() {
+    Calls().push_back("StopDeactivation");
+    game::VESKA_AI::StopDeactivation();
+}
+VESKA_IMPLEMENT_CLASS(RecordingOverseer, "/Script/VeskaGameTests", "RecordingOverseer", "Engine", 0)
+void RecordingOverseer::RegisterReflection(ClassBuilder<RecordingOverseer>&) {}
 
 void RecordingDoor::UnlockRequirementFulfilled() {
     Calls().push_back("door UnlockRequirementFulfilled");

@@ -22,14 +22,13 @@ public:
     void ShowSubtitle(const Text& DisplayText, float TimeOnScreen) override;
 };
 
-// The overseer as the dialogue controller sees it: its flag and its two calls.
-class StandInOverseer : public game::VESKA_AI {
-    VESKA_CLASS(StandInOverseer, game::VESKA_AI)
+// The overseer, logging the two calls it receives from the manager and the controller.
+class RecordingOverseer : public game::VESKA_AI {
+    VESKA_CLASS(RecordingOverseer, game::VESKA_AI)
 
 public:
-    bool isPlayingVO = false;
-    void PlayVO(ObjectRef<SoundCue> VO);
-    void StopDeactivation();
+    void PlayVO(ObjectRef<SoundCue> VO) override;
+    void StopDeactivation() override;
 };
 
 class RecordingDoor : public game::LockedDoor {

@@ -25,7 +25,7 @@ protected:
         Calls().clear();
         manager = world->SpawnActor<game::AchievementManager>("Achievements");
         dialog = world->SpawnActor<game::DialogController>("Dialog");
-        overseer = world->SpawnActor<StandInOverseer>("Overseer");
+        overseer = world->SpawnActor<RecordingOverseer>("Overseer");
         manager->DialogController = dialog;
         manager->VeskaAI = overseer;
         dialog->VeskaAI = overseer;
@@ -74,7 +74,7 @@ protected:
 
     game::AchievementManager* manager = nullptr;
     game::DialogController* dialog = nullptr;
-    StandInOverseer* overseer = nullptr;
+    RecordingOverseer* overseer = nullptr;
     RecordingHud* recordingHud = nullptr;
 };
 
