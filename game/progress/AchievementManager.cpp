@@ -292,6 +292,14 @@ void AchievementManager::PlayAchievement() {}
 
 VESKA_IMPLEMENT_GAME_CLASS(AchievementManager, "/Game/Blueprints/Achievements/AchievementManager")
 
+// The parent, the root component, the array library, the structs and enums of the goals, and the
+// game classes the manager refers to.
+void AchievementManager::GetDependencyList(std::vector<DependencyRecord>& out) {
+    AppendDependencies(out, {{22, Dep::Type, 0}, {10, Dep::Uses, Dep::Creates}, {60, Dep::Uses, 0}, {68, Dep::Type, 0}, {69, Dep::Type, 0},
+                             {70, Dep::Type, 0},  {75, Dep::Type, 0},             {76, Dep::Type, 0},  {32, Dep::Uses, 0}, {65, Dep::Uses, 0},
+                             {66, Dep::Uses, 0},  {71, Dep::Uses, 0},             {72, Dep::Uses, 0},  {73, Dep::Uses, 0}, {74, Dep::Uses, 0}});
+}
+
 void AchievementManager::RegisterReflection(ClassBuilder<AchievementManager>& b) {
     using T = AchievementManager;
     const uint64_t placed = PropertyFlags::EditAnywhere;

@@ -32,6 +32,7 @@ class VESKA_AI;
 
 class AchievementManager : public Actor {
     VESKA_GAME_CLASS(AchievementManager, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
     static void InitializeClass(DynamicClass& cls);
 
 public:

@@ -211,6 +211,14 @@ void DialogController::ClearSequences() { AllowBarks = false; }
 
 VESKA_IMPLEMENT_GAME_CLASS(DialogController, "/Game/Blueprints/AudioSystem/DialogController")
 
+// The parent, the root component, the voice-over structs, the libraries of the lines, waits and
+// draws, the cue class, and the overseer and the HUD.
+void DialogController::GetDependencyList(std::vector<DependencyRecord>& out) {
+    AppendDependencies(out, {{22, Dep::Type, 0}, {10, Dep::Uses, Dep::Creates}, {77, Dep::Type, 0}, {70, Dep::Type, 0}, {79, Dep::Type, 0},
+                             {15, Dep::Uses, 0}, {20, Dep::Uses, 0},             {61, Dep::Uses, 0}, {21, Dep::Uses, 0}, {62, Dep::Type, 0},
+                             {11, Dep::Uses, 0}, {73, Dep::Uses, 0},             {32, Dep::Uses, 0}});
+}
+
 void DialogController::RegisterReflection(ClassBuilder<DialogController>& b) {
     using T = DialogController;
     const uint64_t placed = PropertyFlags::EditAnywhere;

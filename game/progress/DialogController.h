@@ -25,6 +25,7 @@ class VESKA_AI;
 
 class DialogController : public Actor {
     VESKA_GAME_CLASS(DialogController, Actor)
+    static void GetDependencyList(std::vector<DependencyRecord>& out);
     static void InitializeClass(DynamicClass& cls);
 
 public:
