@@ -56,9 +56,12 @@ bool AchievementManager::MeetNextGoal(std::vector<Goal>& goals, int32_t index, i
     bool within = false;
     IsWithinGoalsLength(index, goals, within);
     if (!within) return false;
+    // A negative index passes the length test; only a call by name can bring one.
+    const Goal* entry = ArrayGetRef(goals, index);
+    if (!entry) return false;
     bool met = false;
     Goal tested;
-    HasCompletedGoal(counter, goals[static_cast<size_t>(index)], met, tested);
+    HasCompletedGoal(counter, *entry, met, tested);
     if (!met) return false;
     Goal completed;
     ChangeGoalToCompleted(tested, goals, index, completed);

@@ -200,6 +200,17 @@ TEST_F(AchievementQueueTest, APathOutsideTheThreeReportsTheArrayErrorAndReachesN
     EXPECT_TRUE(Shown().empty());
 }
 
+TEST_F(AchievementQueueTest, ANegativeGoalIndexByNameReportsTheArrayErrorAndReachesNothing) {
+    std::vector<game::Goal> branch = Goals({0}, "g ");
+    int32_t next = 7;
+    bool achieved = false;
+    manager->ProcessUpgradeList(branch, 5, -1, next, achieved);
+    EXPECT_TRUE(WasScriptMessageReported("Attempted to access index -1 from array of length 1!"));
+    EXPECT_FALSE(achieved);
+    EXPECT_EQ(next, 7) << "the outputs are left as they were";
+    EXPECT_TRUE(Shown().empty());
+}
+
 TEST_F(AchievementQueueTest, AllBranchGoalsAreQueuedOnEveryCallAndTheFirstUpgradeAllowsBarks) {
     manager->isCurrentlyProcessingAchievement = true;
     using M = game::AchievementManager;
