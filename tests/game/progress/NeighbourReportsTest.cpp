@@ -35,6 +35,9 @@ protected:
 };
 
 TEST_F(NeighbourReportsTest, EveryReportArrivesWithoutAWarning) {
+    // The HUD wrote itself into both when the fixture showed it.
+    EXPECT_EQ(manager->HUDReference.Get(), hud);
+    EXPECT_EQ(dialog->HUDReference.Get(), hud);
     credit = world->SpawnActor<game::CreditSystem>("Credit");
     citizen = world->SpawnActor<game::CitizenSystem>("Citizens");
     console = world->SpawnActor<game::UpgradeTerminal>("Console");
