@@ -163,6 +163,24 @@ TEST_F(DialogControllerTest, AReplacingSequenceKeepsTheOldLinesWait) {
     EXPECT_EQ(Played2D().size(), 3u) << "the rest of A is dropped";
 }
 
+TEST_F(DialogControllerTest, ABarkDueDuringAnAchievementsVoiceOverReplacesIt) {
+    game::VO_Sequence speech;
+    speech.VOSequence = {Line(Cue("Long", 5.f), "Long.", 0.f), Line(Cue("Rest", 1.f), "Rest.", 0.f)};
+    dialog->VoiceOverSequences = {speech};
+    dialog->VO_Barks = {Bark("Bark")};
+    dialog->AllowBarks = true;
+    dialog->RandomBarkTimer = 2.f;
+    dialog->Barks_MinWaitTime = dialog->Barks_MaxWaitTime = 60.f;
+    manager->ProcessAchievement(MakeGoal(0, "voiced", 0));
+    EXPECT_EQ(manager->TimeRemaining, 7.f);
+    Frames(128);  // 2.0 s: the bark is due
+    EXPECT_EQ(Played2D(), (Strings{"Long", "Bark"}));
+    Frames(192);  // 5.0 s: the first line's wait ends, and the bark has no second line
+    EXPECT_FALSE(overseer->isPlayingVO);
+    EXPECT_EQ(Played2D().size(), 2u) << "the achievement's second line is dropped";
+    EXPECT_TRUE(manager->isCurrentlyProcessingAchievement) << "the achievement keeps the length it was given";
+}
+
 TEST_F(DialogControllerTest, AChangedListDoesNotChangeThePlayingSequence) {
     dialog->VoiceOverSequences = {ThreeLines()};
     dialog->PlayVoiceOver(0);
