@@ -29,17 +29,17 @@ TEST(AchievementRoomPlayTest, AchievementsPopUpInTurnWithTheirVoiceOverAndSubtit
     ASSERT_EQ(exitCode, 0) << log;
     EXPECT_EQ(log.find("script: error"), std::string::npos) << log;
     EXPECT_EQ(log.find("Warning"), std::string::npos) << log;
-    const std::string vo = "sound: play /Game/Assets/Audio/VO/VESKA_VO/";
+    const std::string vo = "sound: play /Temp/AchievementRoom.AchievementRoom:";
     // At the 1/60 s step each wait ends on the frame after its time (the float rule of the waits).
-    ExpectInOrder(log, {"[   0.500] " + vo + "VO_FirstCredit_01.VO_FirstCredit_01 (2D)",
+    ExpectInOrder(log, {"[   0.500] " + vo + "VO_FirstCredit_01 (2D)",
                         "result: Achievements.TimeRemaining: TimeRemaining=6.5",
                         "result: Veska.isPlayingVO: isPlayingVO=true",
                         "[   0.500] text: HUD_C.SubtitleDisplay: \"Well done, citizen.\"",
                         "[   0.500] text: HUD_C.AchievementTextDisplay: FIRST CREDITS EARNED",
                         "text: HUD_C.SubtitleDisplay: \"Your first credits are in.\"",
-                        "[   3.517] " + vo + "VO_FirstCredit_02.VO_FirstCredit_02 (2D)",
+                        "[   3.517] " + vo + "VO_FirstCredit_02 (2D)",
                         "[   3.517] text: HUD_C.SubtitleDisplay: \"Spend them wisely.\"",
-                        "[   7.017] " + vo + "VO_CitizenLevel_01.VO_CitizenLevel_01 (2D)",
+                        "[   7.017] " + vo + "VO_CitizenLevel_01 (2D)",
                         "[   7.017] text: HUD_C.AchievementTextDisplay: CITIZEN LEVEL RAISED",
                         "[  12.033] text: HUD_C.AchievementTextDisplay: FIRST UNIFORM PRESSED",
                         "[  16.067] text: HUD_C.AchievementTextDisplay: FIRST UPGRADE BOUGHT",

@@ -28,11 +28,11 @@ TEST_F(AssetRegistryTest, ManifestHasEveryContentAssetOfTheTable) {
     ASSERT_TRUE(registry.Load(ContentDir() + "/assets.json"));
     EXPECT_TRUE(registry.Errors().empty()) << registry.Errors().front();
     const std::set<std::string_view> types{"Class", "DynamicClass", "ScriptStruct", "Enum", "DelegateFunction"};
-    std::set<std::string> tablePaths;
+    size_t content = 0;
     for (const game::AssetTableRow& row : game::AssetTableRows()) {
         if (types.contains(row.ClassName)) continue;
+        ++content;
         const std::string path = std::string(row.Folder) + "/" + std::string(row.ShortPackage) + "." + std::string(row.ObjectName);
-        tablePaths.insert(path);
         const AssetInfo* info = registry.Find(path);
         ASSERT_NE(info, nullptr) << path;
         ASSERT_TRUE(info->object) << path;
@@ -45,13 +45,7 @@ TEST_F(AssetRegistryTest, ManifestHasEveryContentAssetOfTheTable) {
             EXPECT_GT(info->duration, 0.f) << path;
         }
     }
-    // Beyond the table only the voice lines that levels set on the dialogue controller.
-    for (const auto& [path, info] : registry.Assets()) {
-        if (tablePaths.contains(path)) continue;
-        EXPECT_TRUE(path.starts_with("/Game/Assets/Audio/VO/")) << path;
-        EXPECT_EQ(info.cls, SoundCue::StaticClass()) << path;
-        EXPECT_GT(info.duration, 0.f) << path;
-    }
+    EXPECT_EQ(registry.Assets().size(), content);
 
     // Stand-in values reach the objects.
     const AssetInfo* background = registry.Find("/Game/UI/Images/T_MenuBackground.T_MenuBackground");
