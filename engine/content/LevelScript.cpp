@@ -294,7 +294,7 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             host.SetGamePaused(step.flag);
             return;
         case ScriptOp::Call: {
-            Object* target = Resolve(step, step.target, host);
+            Object* target = ResolveMemberPath(step, host);
             if (!target) return;
             Function* fn = target->FindFunction(Name(step.text));
             if (!fn) {

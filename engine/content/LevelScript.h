@@ -16,6 +16,7 @@
 //   {"do": "get", "target": "Gate.Door", "member": "RelativeLocation"}
 // A get reads a registered member of an actor, a widget ("$name") or an object-valued member of an
 // actor ("Actor.Member") and records it as call results are: `result: Gate.Door.RelativeLocation: ...`.
+// A call's target may name an object-valued member the same way ("Player.HUD Reference").
 #include <map>
 #include <string>
 #include <vector>
