@@ -111,25 +111,19 @@ void Settings::SetQuality(int32_t QualityLevel) {
     if (IsValid(settings)) settings->ApplyNonResolutionSettings();
 }
 
-void Settings::Quality_Low_Clicked() {
-    SetQuality(0);
+// The sound plays also when SetQuality found no settings object.
+void Settings::ChoosePreset(int32_t level) {
+    SetQuality(level);
     PlayClickSound();
 }
 
-void Settings::Quality_Medium_Clicked() {
-    SetQuality(1);
-    PlayClickSound();
-}
+void Settings::Quality_Low_Clicked() { ChoosePreset(0); }
 
-void Settings::Quality_High_Clicked() {
-    SetQuality(2);
-    PlayClickSound();
-}
+void Settings::Quality_Medium_Clicked() { ChoosePreset(1); }
 
-void Settings::Quality_Ultra_Clicked() {
-    SetQuality(3);
-    PlayClickSound();
-}
+void Settings::Quality_High_Clicked() { ChoosePreset(2); }
+
+void Settings::Quality_Ultra_Clicked() { ChoosePreset(3); }
 
 // ---- Player options ----
 

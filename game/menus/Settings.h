@@ -102,6 +102,8 @@ private:
     // Resolution button `button` (0 to 16): its constant, then ApplyScreenSettings.
     void ChooseResolution(int button);
     void ChooseWindowMode(EWindowMode mode);
+    // SetQuality (through its virtual slot), then the click sound.
+    void ChoosePreset(int32_t level);
     void ChooseMotionBlur(const char* digit, bool on, ObjectRef<VESKA_GameInstance>& as, bool& success);
     void ChooseInvertMouse(bool on, ObjectRef<VESKA_GameInstance>& as, bool& success);
 
