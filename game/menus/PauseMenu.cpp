@@ -6,7 +6,7 @@
 #include "engine/world/SystemLibrary.h"
 #include "game/economy/VESKA_GameInstance.h"
 #include "game/hud/HUDWidget.h"
-#include "game/menus/MenuCalls.h"
+#include "game/menus/MenuActions.h"
 #include "game/module/Dependencies.h"
 #include "game/player/FirstPersonCharacter.h"
 
@@ -15,7 +15,6 @@ namespace veska::game {
 namespace {
 // Position of the click sound in the used-asset list.
 constexpr int kClickSound = 1;
-constexpr float kLeaveDelay = 0.15f;
 // The two waits: their call sites' fixed action ids and where each resumes.
 constexpr int32_t kMainMenuWaitUUID = 919175780;
 constexpr int32_t kDesktopWaitUUID = 1276752018;
@@ -27,7 +26,7 @@ PauseMenu::PauseMenu() {
     bCanEverPaint = false;
 }
 
-void PauseMenu::PlayClickSound() { PlayUsedSound(this, PauseMenu::StaticClass(), kClickSound); }
+void PauseMenu::PlayClickSound() { PlayMenuSound(*this, PauseMenu::StaticClass(), kClickSound); }
 
 VESKA_GameInstance* PauseMenu::CastGameInstance(ObjectRef<VESKA_GameInstance>& as, bool& success) {
     as = Cast<VESKA_GameInstance>(GetGameInstance(this));
@@ -66,7 +65,7 @@ void PauseMenu::PreConstruct(bool IsDesignTime) {
 void PauseMenu::ResumeButton_Clicked() {
     PlayClickSound();
     SetGamePaused(this, false);
-    SetInputModeGameOnly(GetPlayerController(this, 0));
+    SetInputMode_GameOnly(GetPlayerController(this, 0));
     RemoveFromParent();
     if (PlayerController* player = GetPlayerController(this, 0); IsValid(player)) player->bShowMouseCursor = false;
 }
@@ -126,7 +125,7 @@ void PauseMenu::UpdateMouseInvertButton() {
 
 void PauseMenu::MainMenuButton_Clicked() {
     PlayClickSound();
-    Delay(this, kLeaveDelay, {kWaitEnded, kMainMenuWaitUUID, Name("ExecuteUbergraph_PauseMenu_5"), this});
+    StartMenuLeaveDelay(*this, "ExecuteUbergraph_PauseMenu_5", kWaitEnded, kMainMenuWaitUUID);
 }
 
 // The menu level starts unpaused; nothing here unpauses or gives input back first.
@@ -138,7 +137,7 @@ void PauseMenu::ExecuteUbergraph_PauseMenu_5(int32_t EntryPoint) {
 
 void PauseMenu::DesktopButton_Clicked() {
     PlayClickSound();
-    Delay(this, kLeaveDelay, {kWaitEnded, kDesktopWaitUUID, Name("ExecuteUbergraph_PauseMenu_9"), this});
+    StartMenuLeaveDelay(*this, "ExecuteUbergraph_PauseMenu_9", kWaitEnded, kDesktopWaitUUID);
 }
 
 void PauseMenu::ExecuteUbergraph_PauseMenu_9(int32_t EntryPoint) {

@@ -3,10 +3,9 @@
 #include "engine/core/Check.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/SystemLibrary.h"
-#include "engine/world/World.h"
 #include "game/economy/VESKA_GameInstance.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/MenuCalls.h"
+#include "game/menus/MenuActions.h"
 #include "game/module/Dependencies.h"
 
 namespace veska::game {
@@ -30,9 +29,9 @@ Settings::Settings() {
 
 // ---- Sounds ----
 
-void Settings::PlayHoverSound() { PlayUsedSound(this, Settings::StaticClass(), kHoverSound); }
+void Settings::PlayHoverSound() { PlayMenuSound(*this, Settings::StaticClass(), kHoverSound); }
 
-void Settings::PlayClickSound() { PlayUsedSound(this, Settings::StaticClass(), kClickSound); }
+void Settings::PlayClickSound() { PlayMenuSound(*this, Settings::StaticClass(), kClickSound); }
 
 void Settings::Back_Hovered() { PlayHoverSound(); }
 void Settings::Quality_Low_Hovered() { PlayHoverSound(); }
@@ -157,12 +156,7 @@ void Settings::InvertMouseOff_Clicked() { ChooseInvertMouse(false, invertOffInst
 
 // ---- Back: a new main menu at once; the sound comes last, from the removed screen ----
 
-void Settings::Back_Clicked() {
-    RemoveAllWidgets(this);
-    auto* menu = Cast<MainMenu>(CreateWidget(GetWorld(), MainMenu::StaticClass()));
-    if (IsValid(menu)) menu->AddToViewport(0);
-    PlayClickSound();
-}
+void Settings::Back_Clicked() { SwitchScreenThenClick<MainMenu>(*this, Settings::StaticClass(), kClickSound); }
 
 // ---- Hover sounds ----
 

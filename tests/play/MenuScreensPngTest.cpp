@@ -4,6 +4,7 @@
 // the blurred, veiled HUD.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -38,18 +39,19 @@ protected:
 };
 
 TEST_F(MenuScreensPngTest, SettingsShowsItsFrameAndButtonsGreenUnderThePointer) {
-    Shoot("SettingsRoom", "0.1 mouse 529 459\n", 0.2);  // over "1920x1080"
+    Shoot("MainMenu", "0.1 click 804 626\n0.2 mouse 529 459\n", 0.3);  // the main menu's Settings, then over "1920x1080"
     const Color background = At(960, 700);
-    EXPECT_FALSE(Dark(background));
-    EXPECT_NE(At(100, 40), background);   // the header picture, 30 in from the side
+    EXPECT_NE(At(100, 40), background);    // the header picture, 30 in from the side
     EXPECT_NE(At(100, 1030), background);  // the footer picture
-    EXPECT_EQ(At(10, 40), background);      // outside the bands
-    EXPECT_TRUE(Dark(At(90, 260))) << "a button at rest";
+    EXPECT_EQ(At(10, 40), background);     // outside the bands
+    const Color rest = At(90, 260);        // a button at rest: a neutral grey of the tinted picture
+    EXPECT_NE(rest, background);
+    EXPECT_LT(std::abs(rest.R - rest.G) + std::abs(rest.G - rest.B), 12);
     EXPECT_TRUE(Green(At(400, 440))) << "the button under the pointer";
     // "Main Menu": its bottom right corner 50 from the right edge and 134 from the bottom.
-    EXPECT_TRUE(Dark(At(1866, 942)));
-    EXPECT_FALSE(Dark(At(1874, 942)));
-    EXPECT_FALSE(Dark(At(1866, 950)));
+    EXPECT_EQ(At(1866, 942), rest);
+    EXPECT_EQ(At(1874, 942), background);
+    EXPECT_EQ(At(1866, 950), background);
     // The title in yellow.
     bool yellow = false;
     for (int x = 50; x < 300 && !yellow; ++x)
@@ -58,7 +60,7 @@ TEST_F(MenuScreensPngTest, SettingsShowsItsFrameAndButtonsGreenUnderThePointer) 
 }
 
 TEST_F(MenuScreensPngTest, ThePauseMenuStandsOverTheBlurredHud) {
-    Shoot("PauseRoom", "0.2 tap Pause\n0.3 mouse 960 664\n", 0.4);  // over "MAIN MENU"
+    Shoot("Apartment_PERSISTENT", "0.2 tap Pause\n0.3 mouse 960 664\n", 0.4);  // over "MAIN MENU"
     EXPECT_TRUE(Green(At(700, 664))) << "MAIN MENU under the pointer";
     const Color resume = At(700, 334);
     EXPECT_TRUE(Dark(resume));

@@ -1,79 +1,87 @@
 #pragma once
-// A world led to test engine services (viewport, sounds, console and travel requests, game user
-// settings) through the game's own game instance, for the menu screens; optionally the player
-// character possessed by player 0 with its HUD. Step() runs frames in the engine loop's order and
-// paints, so that property bindings are read.
+// The game's engine on the real content, started in a menu level, worked with the mouse the way a
+// play file does (window pixels of a 1920 x 1080 viewport). Lines of the event log are kept from
+// the start of each test.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/app/Engine.h"
+#include "engine/core/EventLog.h"
 #include "engine/ui/GameViewport.h"
-#include "engine/ui/TextBlock.h"
-#include "engine/world/GameInstance.h"
-#include "engine/world/PlayerController.h"
-#include "engine/world/World.h"
-#include "game/economy/VESKA_GameInstance.h"
-#include "game/module/ContentAssets.h"
-#include "game/player/FirstPersonCharacter.h"
-#include "tests/engine/world/TestEngineServices.h"
+#include "engine/ui/UserWidget.h"
 
 namespace veska::test {
 
+// Centres of the buttons, in window pixels.
+struct MenuPoint {
+    float x, y;
+};
+inline constexpr MenuPoint kNewGame{491, 626}, kSettings{804, 626}, kCredits{1116, 626}, kQuit{1429, 626};
+inline constexpr MenuPoint kYes{810, 599}, kNo{1110, 599};
+inline constexpr MenuPoint kCreditsBack{1695, 893};
+inline constexpr MenuPoint kNowhere{960, 1000};
+
+// The two cues as MenuTest::Lines() shows them.
+inline const std::string kClick = "sound VE_SFX_ButtonPress_Cue";
+inline const std::string kHover = "sound VE_SFX_Hover_Cue";
+
 class MenuTest : public ::testing::Test {
 protected:
-    static constexpr const char* kClick = "/Game/Assets/Audio/SFX/VE_SFX_ButtonPress_Cue.VE_SFX_ButtonPress_Cue";
-    static constexpr const char* kHover = "/Game/Assets/Audio/SFX/VE_SFX_Hover_Cue.VE_SFX_Hover_Cue";
+    static constexpr float kFrame = 1.f / 60.f;
 
-    void SetUp() override {
-        ProcessDeferredRegistrations();
-        const AssetRegistry& registry = InstallContentAssets();
-        ASSERT_TRUE(registry.Errors().empty()) << registry.Errors().front();
-        world = World::CreateWorld("MenuTestWorld");
-        instance = Cast<game::VESKA_GameInstance>(CreateGameInstance(game::VESKA_GameInstance::StaticClass()));
-        instance->SetEngine(&services);
-        instance->SetCurrentWorld(world);
+    void Start(const std::string& level) {
+        engine.PreInit({"", level});
+        std::string error;
+        ASSERT_TRUE(engine.Init(error)) << error;
+        Frames(1);
+        log.Clear();
     }
-    void TearDown() override {
-        services.Viewport().Reset();
-        World::DestroyWorld(world);
-        DestroyGameInstance(instance);
+    void TearDown() override { engine.Exit(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n && !engine.IsQuitRequested(); ++i) engine.Tick(kFrame);
     }
-    // The world is led to the engine through a game instance of the engine's own class instead.
-    void UseEngineGameInstance() { services.Attach(world); }
-    // The player character, possessed, with or without its HUD; then play begins.
-    game::FirstPersonCharacter* PlacePlayer(bool withHud) {
-        player = world->SpawnActor<game::FirstPersonCharacter>("Player", Transform{{0.f, 0.f, 97.f}, {}, {1.f, 1.f, 1.f}});
-        controller = world->PossessPlayer();
-        world->BeginPlay();
-        if (withHud) player->ConstructHUD();
-        return player;
+    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void Move(MenuPoint at) { engine.Viewport().MouseMove({at.x, at.y}); }
+    void Click(MenuPoint at) {
+        Move(at);
+        engine.Viewport().MouseButtonDown({at.x, at.y});
+        engine.Viewport().MouseButtonUp({at.x, at.y});
     }
-    template <class T>
-    T* Show() {
-        T* screen = CreateWidget<T>(world);
-        screen->AddToViewport(0);
-        return screen;
+    // The class names of the widgets on screen, bottom first.
+    std::vector<std::string> OnScreen() {
+        std::vector<std::string> names;
+        for (UserWidget* w : engine.Viewport().Widgets()) names.push_back(w->GetClass()->GetName());
+        return names;
     }
-    void Step(float seconds, int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            world->Tick(seconds);
-            world->TickWidgetLatentActions(seconds);
-            services.Viewport().Tick(seconds);
-            DrawList list;
-            services.Viewport().Paint(list);
+    UserWidget* Top() {
+        std::vector<UserWidget*> widgets = engine.Viewport().Widgets();
+        return widgets.empty() ? nullptr : widgets.back();
+    }
+    // "widget: ..." and "sound: ..." lines (sounds by asset name), "level: ...", "engine: quit".
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        for (const events::Event& e : log.Events()) {
+            if (e.category == "sound" && e.text.starts_with("play ")) {
+                const size_t dot = e.text.rfind('.');
+                const size_t slash = e.text.rfind('/', dot);
+                out.push_back("sound " + e.text.substr(slash + 1, dot - slash - 1));
+            } else if (e.category == "widget" || e.category == "level" || (e.category == "engine" && e.text == "quit") ||
+                       e.category == "viewport")
+                out.push_back(e.category + " " + e.text);
         }
+        return out;
     }
-    std::vector<std::string> Sounds() const { return services.audio.PlayedSounds(); }
-    void ForgetSounds() { services.audio.ClearLog(); }
-    static std::string Label(const ObjectRef<TextBlock>& text) { return text ? text->Text.ToString() : "(none)"; }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const std::string& l : Lines()) n += l == line;
+        return n;
+    }
 
-    TestEngineServices services;
-    World* world = nullptr;
-    game::VESKA_GameInstance* instance = nullptr;
-    game::FirstPersonCharacter* player = nullptr;
-    PlayerController* controller = nullptr;
+    events::Capture log;
+    Engine engine;
 };
 
 }  // namespace veska::test

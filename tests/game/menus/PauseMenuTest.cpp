@@ -7,12 +7,12 @@
 #include "engine/world/GameplayStatics.h"
 #include "game/hud/HUDWidget.h"
 #include "game/menus/PauseMenu.h"
-#include "tests/game/menus/MenuFixture.h"
+#include "tests/game/menus/MenuWorldFixture.h"
 
 namespace veska::test {
 namespace {
 
-class PauseMenuTest : public MenuTest {
+class PauseMenuTest : public MenuWorldTest {
 protected:
     // Opens the menu as the play level's script does.
     game::PauseMenu* Open() {

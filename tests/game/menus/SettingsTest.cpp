@@ -6,15 +6,15 @@
 #include "engine/app/GameUserSettings.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Settings.h"
-#include "tests/game/menus/MenuFixture.h"
+#include "tests/game/menus/MenuWorldFixture.h"
 
 namespace veska::test {
 namespace {
 
-class SettingsTest : public MenuTest {
+class SettingsTest : public MenuWorldTest {
 protected:
     void SetUp() override {
-        MenuTest::SetUp();
+        MenuWorldTest::SetUp();
         settings = Show<game::Settings>();
         ASSERT_NE(settings, nullptr);
     }

@@ -1,6 +1,7 @@
-// The settings screen played through content/play/SettingsRoom.play alone: each click applies at
-// once with what the engine holds for the other setting, in either order, each preset sets the six
-// qualities to its level, and "Main Menu" replaces the screen; the event log's settings lines say so.
+// The settings screen reached from the main menu and worked through content/play/Settings.play
+// alone: each click applies at once with what the engine holds for the other setting, in either
+// order, each preset sets the six qualities to its level, "Main Menu" brings a new main menu, and
+// its Quit ends the run; the event log's settings lines say so.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,10 +22,10 @@ std::vector<std::string> LinesWith(const std::string& log, const std::string& wh
     return out;
 }
 
-TEST(SettingsRoomPlayTest, ResolutionWindowModeAndPresetsThroughThePointer) {
+TEST(SettingsPlayTest, ResolutionWindowModeAndPresetsThroughThePointer) {
     int exitCode = -1;
     const std::string log =
-        RunVeska("--headless --level SettingsRoom --until 2 --play " + ContentDir() + "/play/SettingsRoom.play 2>/dev/null", &exitCode);
+        RunVeska("--headless --level MainMenu --until 4 --play " + ContentDir() + "/play/Settings.play 2>/dev/null", &exitCode);
     ASSERT_EQ(exitCode, 0) << log;
     EXPECT_EQ(LinesWith(log, "settings: "), (std::vector<std::string>{
                                                  "settings: resolution 1280x720 Fullscreen",  // the size the engine held
@@ -37,10 +38,12 @@ TEST(SettingsRoomPlayTest, ResolutionWindowModeAndPresetsThroughThePointer) {
                                                  "settings: qualities aa 3 foliage 3 post 3 shadow 3 texture 3 effects 3 view 3",
                                              }))
         << log;
-    // Clicks: two window modes, four presets and "Main Menu" sound; the two resolutions do not.
-    EXPECT_EQ(LinesWith(log, "VE_SFX_ButtonPress_Cue (2D)").size(), 7u) << log;
-    EXPECT_EQ(LinesWith(log, "widget: "), (std::vector<std::string>{"widget: shown Settings_C", "widget: removed Settings_C",
-                                                                    "widget: shown MainMenu_C", "widget: removed MainMenu_C"}));
+    EXPECT_EQ(LinesWith(log, "widget: "),
+              (std::vector<std::string>{"widget: shown MainMenu_C", "widget: removed MainMenu_C", "widget: shown Settings_C",
+                                        "widget: removed Settings_C", "widget: shown MainMenu_C", "widget: removed MainMenu_C"}));
+    EXPECT_EQ(LinesWith(log, "engine: quit").size(), 1u);
+    // Clicks that sound: Settings, two window modes, four presets, Main Menu, Quit; the resolutions are silent.
+    EXPECT_EQ(LinesWith(log, "VE_SFX_ButtonPress_Cue (2D)").size(), 9u) << log;
 }
 
 }  // namespace
