@@ -1,7 +1,7 @@
 // The settings screen and the pause menu as the player sees them, from headless screenshots: the
 // menu frame and the dark buttons (green under the pointer) of the settings screen with "Main Menu"
 // held to the bottom right corner; the pause menu's column of dark buttons on its dark band over
-// the blurred, veiled HUD.
+// the paused play level.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,7 +59,7 @@ TEST_F(MenuScreensPngTest, SettingsShowsItsFrameAndButtonsGreenUnderThePointer) 
     EXPECT_TRUE(yellow);
 }
 
-TEST_F(MenuScreensPngTest, ThePauseMenuStandsOverTheBlurredHud) {
+TEST_F(MenuScreensPngTest, ThePauseMenuStandsOnItsBandOverThePausedLevel) {
     Shoot("Apartment_PERSISTENT", "0.2 tap Pause\n0.3 mouse 960 664\n", 0.4);  // over "MAIN MENU"
     EXPECT_TRUE(Green(At(700, 664))) << "MAIN MENU under the pointer";
     const Color resume = At(700, 334);
