@@ -117,16 +117,6 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
                 break;
             }
             case ScriptOp::Call: {
-                // A call on an object member ("Player.HUD Reference") reaches an object known only at
-                // run time: the member is checked now, the function then.
-                if (const size_t dot = s->target.find('.'); dot != std::string::npos) {
-                    Object* owner = target(*s, s->target.substr(0, dot));
-                    const std::string member = s->target.substr(dot + 1);
-                    const Property* p = owner ? owner->FindProperty(Name(member)) : nullptr;
-                    if (owner && (!p || !p->Type().getObject))
-                        throw ContentError(s->where + ": " + owner->GetClass()->GetName() + " has no object member " + Quote(member));
-                    break;
-                }
                 Object* o = target(*s, s->target);
                 if (!o) break;
                 Function* fn = o->FindFunction(Name(s->text));

@@ -300,7 +300,7 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             host.SetGamePaused(step.flag);
             return;
         case ScriptOp::Call: {
-            Object* target = ResolveMemberPath(step, host);
+            Object* target = Resolve(step, step.target, host);
             if (!target) return;
             Function* fn = target->FindFunction(Name(step.text));
             if (!fn) {

@@ -18,7 +18,6 @@
 // actor ("Actor.Member") and records it as call results are: `result: Gate.Door.RelativeLocation: ...`.
 // With "parameter" in place of "member" it reads a scalar parameter of a material:
 //   {"do": "get", "target": "Head.Veska_DefaultMat", "parameter": "EmissiveStrength"}
-// A call's target may name an object-valued member the same way ("Player.HUD Reference").
 #include <map>
 #include <string>
 #include <vector>

@@ -185,31 +185,6 @@ TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
     UnloadLevel(*level);
 }
 
-// A call reaches an object member's object as a get does: the player's HUD, a partner actor.
-TEST_F(LevelLoaderTest, CallStepsReachObjectMembers) {
-    events::Capture log;
-    RecordingHost host;
-    auto level = BeginFixture(host);
-    ASSERT_TRUE(level);
-    auto* beta = Cast<LevelBox>(host.FindTarget("Beta"));
-    ASSERT_NE(beta, nullptr);
-    const int before = beta->Poked;
-    const nlohmann::json steps = nlohmann::json::parse(R"({"beginPlay": [
-        {"do": "call", "target": "Alpha.Partner", "function": "Poke", "args": {"Amount": 3}},
-        {"do": "call", "target": "Alpha.Partner", "function": "Jump"},
-        {"do": "call", "target": "Beta.Picture", "function": "Poke"}
-    ]})");
-    LevelScript script(ReadLevelScript(steps, "Call.json"), "Call.json");
-    script.BeginPlay(host);
-    EXPECT_EQ(beta->Poked, before + 3);
-    EXPECT_TRUE(log.Contains("call", R"(Alpha.Partner.Poke({"Amount":3}))"));
-    EXPECT_EQ(script.Errors(), (std::vector<std::string>{
-                                   R"(Call.json: script "beginPlay" step 2: LevelBox has no function "Jump")",
-                                   R"(Call.json: script "beginPlay" step 3: "Beta.Picture" is none)",
-                               }));
-    UnloadLevel(*level);
-}
-
 TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
     struct Case {
         const char* json;
@@ -267,8 +242,6 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
          R"(content/levels/Bad.json: script input "Pause" step 1: parameter "Amount": expected an integer, got "x")"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "call", "target": "A", "function": "Jump"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no function "Jump")"},
-        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "call", "target": "A.Credit", "function": "Poke"}]}})",
-         R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no object member "Credit")"},
         {R"({"script": {"beginPlay": [{"do": "createWidget", "class": "/Script/LevelTests.LevelBox", "as": "w"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: "class": LevelBox is not a user widget class)"},
         {R"({"script": {"beginPlay": [{"do": "get", "target": "Ghost.Door", "member": "Credit"}]}})",
