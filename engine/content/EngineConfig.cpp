@@ -57,7 +57,7 @@ InputMap ReadInput(const json& input) {
     return map;
 }
 
-// Values as text, the way a console line gives them; a number is written as the console shows it.
+// Values are text, as a console line gives them.
 std::vector<std::pair<std::string, std::string>> ReadConsole(const json& console) {
     if (!console.is_object()) throw ValueError("\"console\"", "expected an object of variable values, got " + DescribeJson(console));
     std::vector<std::pair<std::string, std::string>> out;

@@ -42,8 +42,8 @@ struct EngineConfig {
     std::string startLevel;         // a level name (content/levels/<name>.json)
     std::string hudClass;           // object path of the player's HUD actor class; empty: no HUD
     InputMap input;
-    // "console": {"r.DefaultFeature.MotionBlur": "0"}, in file order; each must name a variable the
-    // engine registers.
+    // "console": {"r.DefaultFeature.MotionBlur": "0"}, by name; each must name a variable the engine
+    // registers.
     std::vector<std::pair<std::string, std::string>> console;
 };
 
