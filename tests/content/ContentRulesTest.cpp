@@ -86,10 +86,11 @@ void GoalSequences(Actor& manager, World& world, Problems& problems) {
     const Class* cls = manager.GetClass();
     for (const auto& p : cls->OwnProperties()) {
         const std::any value = p->Type().read(p->ValuePtr(&manager));
-        const auto* goals = std::any_cast<std::vector<game::Goal>>(&value);
-        if (!goals) continue;
-        for (size_t i = 0; i < goals->size(); ++i) {
-            const int32_t s = (*goals)[i].VOSequence;
+        std::vector<game::Goal> goals;
+        if (const auto* list = std::any_cast<std::vector<game::Goal>>(&value)) goals = *list;
+        else if (const auto* single = std::any_cast<game::Goal>(&value)) goals = {*single};
+        for (size_t i = 0; i < goals.size(); ++i) {
+            const int32_t s = goals[i].VOSequence;
             if (s != -1 && (s < 0 || size_t(s) >= sequences))
                 problems.push_back(p->GetName() + "[" + std::to_string(i) + "]: VOSequence " + std::to_string(s) + " is neither -1 nor one of the " +
                                    std::to_string(sequences) + " sequences of the dialogue controller");
@@ -108,8 +109,8 @@ void VoiceLines(Actor& dialog, World&, Problems& problems) {
 }
 
 const Rule kRules[] = {
-    {"every VOSequence is -1 or a sequence of the dialogue controller", kAchievements, "progress (achievements and dialogue)", GoalSequences},
-    {"TerminalUnlockVO holds an entry per job type", kAchievements, "progress (achievements and dialogue)",
+    {"every VOSequence is -1 or a sequence of the dialogue controller", kAchievements, "", GoalSequences},
+    {"TerminalUnlockVO holds an entry per job type", kAchievements, "",
      [](Actor& a, World&, Problems& p) {
          if (const size_t n = ArrayNum(a, "TerminalUnlockVO", p); n < 3) p.push_back("TerminalUnlockVO has " + std::to_string(n) + " entries");
      }},
@@ -130,13 +131,20 @@ const Rule kRules[] = {
          if (min && max && (*min <= 0.f || *max < *min)) p.push_back("look times " + std::to_string(*min) + " to " + std::to_string(*max));
          if (ArrayNum(a, "Targets", p) == 0) p.push_back("no Targets");
      }},
-    {"barks wait a while", kDialog, "progress (achievements and dialogue)",
+    {"barks wait a while", kDialog, "",
      [](Actor& a, World&, Problems& p) {
          const auto min = Member<float>(a, "Barks_MinWaitTime", p), max = Member<float>(a, "Barks_MaxWaitTime", p);
          if (min && max && (*min <= 0.f || *max <= 0.f)) p.push_back("bark waits " + std::to_string(*min) + " to " + std::to_string(*max));
      }},
-    {"the new voice system has every line's audio", kDialog, "progress (achievements and dialogue)", VoiceLines},
+    {"the new voice system has every line's audio", kDialog, "", VoiceLines},
 };
+
+// Rooms that place the achievement manager and the dialogue controller bare, only for the HUD to
+// link to: nothing there reaches a goal or plays a line, so their placed values are not the game's.
+constexpr const char* kLinkTargetRooms[] = {"HudRoom", "PlayerRoom"};
+bool LinkTargetsOnly(const std::string& level) {
+    return std::any_of(std::begin(kLinkTargetRooms), std::end(kLinkTargetRooms), [&](const char* room) { return level == room; });
+}
 
 class ContentRulesTest : public ::testing::Test {
 protected:
@@ -195,7 +203,7 @@ TEST_F(ContentRulesTest, EveryLevelLoadsWithoutAWarningAndKeepsTheRules) {
         auto level = LoadLevel(file, nullptr, error);
         ASSERT_TRUE(level) << error;
         for (const Rule& rule : kRules) {
-            if (*rule.waitsOn) continue;
+            if (*rule.waitsOn || LinkTargetsOnly(path.stem().string())) continue;
             Class* cls = FindClassByPath(rule.classPath);
             ASSERT_NE(cls, nullptr) << rule.classPath;
             for (Actor* actor : level->world->GetAllActorsOfClass(cls)) {
