@@ -10,6 +10,7 @@
 #include "game/economy/CreditSystem.h"
 #include "game/exchange/CheatTerminal_UI.h"
 #include "game/hud/HUDWidget.h"
+#include "game/module/ComponentSetup.h"
 #include "game/module/GameTypes.h"
 #include "game/overseer/VESKA_AI.h"
 #include "game/player/LockedDoor.h"
@@ -20,12 +21,6 @@
 namespace veska::game {
 
 namespace {
-
-void Place(SceneComponent& component, const Vector& location, const Rotator& rotation, const Vector& scale) {
-    component.RelativeLocation = location;
-    component.RelativeRotation = rotation;
-    component.RelativeScale3D = scale;
-}
 
 constexpr const char* EventGraph = "ExecuteUbergraph_CheatTerminal_2";
 constexpr const char* BeginOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_0_ComponentBeginOverlapSignature__DelegateSignature";
@@ -96,9 +91,7 @@ CheatTerminal::CheatTerminal() {
 
 void CheatTerminal::PostLoadSubobjects() {
     Actor::PostLoadSubobjects();
-    ActorComponent* components[] = {DefaultSceneRoot.Get(), StaticMesh.Get(), Widget.Get(), SC01_09_Bedroom_VESKA_Cue.Get(), Box.Get(), Audio.Get()};
-    for (ActorComponent* component : components)
-        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+    MarkNative({DefaultSceneRoot.Get(), StaticMesh.Get(), Widget.Get(), SC01_09_Bedroom_VESKA_Cue.Get(), Box.Get(), Audio.Get()});
 }
 
 bool CheatTerminal::IsFinished() const { return !ArrayIsValidIndex(ExchangeRates, RateIndex); }
@@ -122,14 +115,7 @@ void CheatTerminal::OnBoxEndOverlap(ObjectRef<PrimitiveComponent>, ObjectRef<Act
     ExecuteUbergraph_CheatTerminal_2(entry::BoxEndOverlap);
 }
 
-void CheatTerminal::StartDelay(float seconds, int32_t callSite, int32_t resume) {
-    LatentActionInfo info;
-    info.Linkage = resume;
-    info.UUID = callSite;
-    info.ExecutionFunction = Name(EventGraph);
-    info.CallbackTarget = this;
-    Delay(this, seconds, info);
-}
+void CheatTerminal::StartDelay(float seconds, int32_t callSite, int32_t resume) { Delay(this, seconds, {resume, callSite, Name(EventGraph), this}); }
 
 void CheatTerminal::ExecuteUbergraph_CheatTerminal_2(int32_t EntryPoint) {
     switch (EntryPoint) {

@@ -44,12 +44,7 @@ constexpr float NotEnoughSeconds = 2.f;
 constexpr float SeenSeconds = 1.f;
 
 void StartDelay(CheatTerminal_UI* screen, const DelayStep& step, float seconds) {
-    LatentActionInfo info;
-    info.Linkage = step.resume;
-    info.UUID = step.callSite;
-    info.ExecutionFunction = Name(step.graph);
-    info.CallbackTarget = screen;
-    Delay(screen, seconds, info);
+    Delay(screen, seconds, {step.resume, step.callSite, Name(step.graph), screen});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/world/Assets.h"
 #include "engine/world/DelegateBindings.h"
 #include "game/economy/CitizenSystem.h"
+#include "game/module/ComponentSetup.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "engine/object/CallByName.h"
@@ -15,12 +16,6 @@
 namespace veska::game {
 
 namespace {
-
-void Place(SceneComponent& component, const Vector& location, const Rotator& rotation, const Vector& scale) {
-    component.RelativeLocation = location;
-    component.RelativeRotation = rotation;
-    component.RelativeScale3D = scale;
-}
 
 constexpr const char* BeginOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_4_ComponentBeginOverlapSignature__DelegateSignature";
 constexpr const char* EndOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_5_ComponentEndOverlapSignature__DelegateSignature";
@@ -57,9 +52,7 @@ UpgradeTerminal::UpgradeTerminal() {
 
 void UpgradeTerminal::PostLoadSubobjects() {
     Actor::PostLoadSubobjects();
-    ActorComponent* components[] = {DefaultSceneRoot.Get(), StaticMesh.Get(), Widget.Get(), Box.Get(), Audio.Get()};
-    for (ActorComponent* component : components)
-        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+    MarkNative({DefaultSceneRoot.Get(), StaticMesh.Get(), Widget.Get(), Box.Get(), Audio.Get()});
 }
 
 std::string UpgradeTerminal::CheckPlacedValues() const {

@@ -2,7 +2,6 @@
 // folder (exchange_<pid>_<page>.png) for a look, and compared by region.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 
 #include "engine/render/CpuCanvas.h"
 #include "engine/ui/WidgetPng.h"
+#include "tests/game/PaintedPixels.h"
 #include "tests/game/exchange/ExchangeFixture.h"
 
 namespace veska::test {
@@ -34,16 +34,6 @@ protected:
     std::unique_ptr<CpuCanvas> PaintPage(ExchangePage page, const std::string& name) {
         screen->WidgetController->SetActiveWidgetIndex(static_cast<int32_t>(page));
         return Paint(name);
-    }
-    // Pixels of the rectangle that differ clearly between two paintings.
-    static int Differing(const CpuCanvas& a, const CpuCanvas& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Color p = a.At(x, y), q = b.At(x, y);
-                n += std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) > 6;
-            }
-        return n;
     }
 };
 
