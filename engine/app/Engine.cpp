@@ -4,6 +4,8 @@
 
 #include "engine/app/GameUserSettings.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/content/SoundFiles.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -160,10 +162,26 @@ void Engine::Tick(float deltaSeconds) {
         world->TickWidgetLatentActions(deltaSeconds);
         world->TickWidgetComponents(deltaSeconds);
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
+        PlaceListener(*world);
     }
     viewport_->Tick(deltaSeconds);
     paint_.Paint(*viewport_, world);
     EndFrame();
+}
+
+void Engine::PlaceListener(World& world) {
+    PlayerController* player = output_ ? world.GetFirstPlayerController() : nullptr;
+    Vector location;
+    Rotator rotation;
+    if (player && player->GetPlayerViewPoint(location, rotation))
+        output_->SetListener(location, rotation.GetForwardVector(), rotation.GetUpVector());
+}
+
+bool Engine::OpenAudioOutput(const std::string& deviceName, std::string& error) {
+    std::unique_ptr<OpenAlAudioDevice> device = OpenAlAudioDevice::Open(*audio_, SoundFileLoader(BuildSoundDir()), deviceName, error);
+    if (!device) return false;
+    output_ = std::move(device);
+    return true;
 }
 
 void Engine::EndFrame() {
@@ -269,7 +287,7 @@ void Engine::QuitGame(World* world, PlayerController* player) {
 
 void Engine::ExecuteConsoleCommand(World*, PlayerController*, const std::string& command) { ExecuteConsoleCommand(command); }
 
-AudioDevice* Engine::GetAudioDevice() { return audio_.get(); }
+AudioDevice* Engine::GetAudioDevice() { return output_ ? output_.get() : static_cast<AudioDevice*>(audio_.get()); }
 
 const InputSettings* Engine::GetInputSettings() const { return input_.Get(); }
 

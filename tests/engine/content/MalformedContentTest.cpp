@@ -150,6 +150,7 @@ TEST(MalformedContentTest, ManifestEntriesOfAWrongKindAreReportedNotFatal) {
         {"{" + tex + R"(, "size": [4294967296, 1]})", file + R"(: asset "/Game/Tests/T.T": "size": expected [width, height] in pixels, got an array)"},
         {"{" + tex + R"(, "look": {"colour": [1e39, 0, 0]}})", file + R"(: asset "/Game/Tests/T.T": "look"."colour": expected [r, g, b] or [r, g, b, a], got an array)"},
         {R"({"path": "/Game/Tests/S.S", "class": "/Script/Engine.SoundWave", "duration": 1e300})", file + R"(: asset "/Game/Tests/S.S": "duration": expected seconds, got 1e+300)"},
+        {R"({"path": "/Game/Tests/S.S", "class": "/Script/Engine.SoundCue", "speech": 3})", file + R"(: asset "/Game/Tests/S.S": "speech": expected a text to speak, got 3)"},
         {"{\"path\": \"/Game/Tests/X\\u0001.X\", \"class\": \"/Script/Engine.Nothing\"}", file + R"(: asset "/Game/Tests/X\x01.X": unknown class "/Script/Engine.Nothing")"},
     };
     for (const Case& c : cases) {
