@@ -51,26 +51,18 @@ constexpr int32_t PointsPerSale = 5;
 }  // namespace
 
 CheatTerminal::CheatTerminal() {
-    DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
-    SetRootComponent(DefaultSceneRoot.Get());
-    SceneComponent* root = DefaultSceneRoot.Get();
+    SceneComponent* root = MakeComponent(*this, DefaultSceneRoot, "DefaultSceneRoot", nullptr);
 
-    StaticMeshComponent* mesh = CreateDefaultSubobject<StaticMeshComponent>("StaticMesh");
-    StaticMesh = mesh;
-    mesh->SetupAttachment(root);
+    StaticMeshComponent* mesh = MakeComponent(*this, StaticMesh, "StaticMesh", root);
     mesh->SetStaticMesh(GetUsedAsset<veska::StaticMesh>(CheatTerminal::StaticClass(), 0));
     Place(*mesh, {0.f, 0.f, 1.326172f}, {0.f, -90.f, 0.f}, {1.f, 0.98999f, 0.929932f});
 
-    WidgetComponent* widget = CreateDefaultSubobject<WidgetComponent>("Widget");
-    Widget = widget;
-    widget->SetupAttachment(root);
+    WidgetComponent* widget = MakeComponent(*this, Widget, "Widget", root);
     widget->WidgetClass = ClassRef<UserWidget>(CheatTerminal_UI::StaticClass());
     widget->DrawSize = {1000, 500};
     Place(*widget, {0.000041f, 3.848956f, 10.f}, {0.f, 90.f, 0.f}, {0.11875f, 0.11875f, 0.11875f});
 
-    AudioComponent* cue = CreateDefaultSubobject<AudioComponent>("SC01_09_Bedroom_VESKA_Cue");
-    SC01_09_Bedroom_VESKA_Cue = cue;
-    cue->SetupAttachment(root);
+    AudioComponent* cue = MakeComponent(*this, SC01_09_Bedroom_VESKA_Cue, "SC01_09_Bedroom_VESKA_Cue", root);
     cue->Sound = GetUsedAsset<SoundBase>(CheatTerminal::StaticClass(), 1);
     cue->bAutoActivate = false;
     cue->bOverrideAttenuation = true;
@@ -78,15 +70,8 @@ CheatTerminal::CheatTerminal() {
     cue->AttenuationOverrides.FalloffDistance = 500.f;
     cue->RelativeLocation = {-3.f, 4.f, 0.f};
 
-    BoxComponent* box = CreateDefaultSubobject<BoxComponent>("Box");
-    Box = box;
-    box->SetupAttachment(root);
-    Place(*box, {0.f, 40.f, -30.f}, {}, {2.25f, 1.25f, 0.25f});
-
-    AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
-    Audio = audio;
-    audio->SetupAttachment(root);
-    audio->RelativeLocation = {0.f, 15.f, 0.f};
+    Place(*MakeComponent(*this, Box, "Box", root), {0.f, 40.f, -30.f}, {}, {2.25f, 1.25f, 0.25f});
+    MakeComponent(*this, Audio, "Audio", root)->RelativeLocation = {0.f, 15.f, 0.f};
 }
 
 void CheatTerminal::PostLoadSubobjects() {

@@ -2,6 +2,7 @@
 // Small steps that the game's actor constructors share when they build their components.
 #include <initializer_list>
 
+#include "engine/world/Actor.h"
 #include "engine/world/SceneComponent.h"
 
 namespace veska::game {
@@ -11,6 +12,17 @@ inline void Place(SceneComponent& component, const Vector& location, const Rotat
     component.RelativeLocation = location;
     component.RelativeRotation = rotation;
     component.RelativeScale3D = scale;
+}
+
+// A component the constructor makes: created under `name`, kept in `member`, attached to `parent`,
+// or the owner's root when there is no parent.
+template <class T>
+T* MakeComponent(Actor& owner, ObjectRef<T>& member, const char* name, SceneComponent* parent) {
+    T* component = owner.CreateDefaultSubobject<T>(Name(name));
+    member = component;
+    if (parent) component->SetupAttachment(parent);
+    else owner.SetRootComponent(component);
+    return component;
 }
 
 // Components the constructor made are the class's own (native), also after a load; empty ones are skipped.

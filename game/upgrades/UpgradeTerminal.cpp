@@ -23,31 +23,19 @@ constexpr const char* EndOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEven
 }  // namespace
 
 UpgradeTerminal::UpgradeTerminal() {
-    DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
-    SetRootComponent(DefaultSceneRoot.Get());
-    SceneComponent* root = DefaultSceneRoot.Get();
+    SceneComponent* root = MakeComponent(*this, DefaultSceneRoot, "DefaultSceneRoot", nullptr);
 
-    StaticMeshComponent* mesh = CreateDefaultSubobject<StaticMeshComponent>("StaticMesh");
-    StaticMesh = mesh;
-    mesh->SetupAttachment(root);
+    StaticMeshComponent* mesh = MakeComponent(*this, StaticMesh, "StaticMesh", root);
     mesh->SetStaticMesh(GetUsedAsset<veska::StaticMesh>(UpgradeTerminal::StaticClass(), 0));
     Place(*mesh, {0.f, 0.f, 1.1604f}, {0.f, -89.9997f, 0.f}, {1.f, 0.98999f, 0.929932f});
 
-    WidgetComponent* widget = CreateDefaultSubobject<WidgetComponent>("Widget");
-    Widget = widget;
-    widget->SetupAttachment(root);
+    WidgetComponent* widget = MakeComponent(*this, Widget, "Widget", root);
     widget->WidgetClass = ClassRef<UserWidget>(UpgradeTerminal_UI::StaticClass());
     widget->DrawSize = {1000, 500};
     Place(*widget, {0.000026f, 4.011683f, 10.f}, {0.f, 89.99965f, 0.f}, {0.11875f, 0.11875f, 0.11875f});
 
-    BoxComponent* box = CreateDefaultSubobject<BoxComponent>("Box");
-    Box = box;
-    box->SetupAttachment(root);
-    Place(*box, {0.f, 30.f, -50.f}, {}, {2.f, 1.5f, 1.f});
-
-    AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
-    Audio = audio;
-    audio->SetupAttachment(root);
+    Place(*MakeComponent(*this, Box, "Box", root), {0.f, 30.f, -50.f}, {}, {2.f, 1.5f, 1.f});
+    MakeComponent(*this, Audio, "Audio", root);
 }
 
 void UpgradeTerminal::PostLoadSubobjects() {
