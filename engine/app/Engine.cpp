@@ -5,6 +5,7 @@
 #include "engine/app/GameUserSettings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/audio/SoundBase.h"
 #include "engine/content/SoundFiles.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
@@ -15,6 +16,7 @@
 #include "engine/world/GameInstance.h"
 #include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
+#include "engine/world/LevelSequence.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
@@ -302,7 +304,9 @@ Object* Engine::FindTarget(const std::string& name) {
     }
     for (const ObjectRef<Actor>& a : world->GetActors())
         if (a && a->GetName() == name) return a.Get();
-    return nullptr;
+    // The level's own sequences and sounds, as its values name them.
+    Object* own = FindObjectIn(world, Name(name));
+    return own && (own->IsA(LevelSequence::StaticClass()) || own->IsA(SoundBase::StaticClass())) ? own : nullptr;
 }
 
 }  // namespace veska

@@ -67,7 +67,7 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
         {R"({"script": {"beginPlay": [{"do": "wait", "seconds": 1e300}]}})", file + R"(: script "beginPlay" step 1: "seconds": expected a number of seconds, got 1e+300)"},
         {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$w", "zOrder": 4294967296}]}})",
          file + R"(: script "beginPlay" step 1: "zOrder": expected an integer, got 4294967296)"},
-        {"{\"act\\u0001ors\\n\": []}", file + R"(: unknown field "act\x01ors\n" (actors, sequences, player, script))"},
+        {"{\"act\\u0001ors\\n\": []}", file + R"(: unknown field "act\x01ors\n" (actors, sequences, sounds, player, script))"},
         {"{\"actors\": [{\"name\": \"A\\u007f\", \"class\": \"/Script/Nowhere.X\\t\"}]}", file + R"(: actor "A\x7f": "class": no class "/Script/Nowhere.X\t")"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "values": {"Label": 3}}], "player": "A\u001b[2J"})",
          file + R"(: "player": no actor "A\x1b[2J" in the level)"},
