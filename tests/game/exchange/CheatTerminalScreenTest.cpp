@@ -50,7 +50,7 @@ TEST_F(CheatTerminalScreenTest, ConstructionLinksTheScreenAndStartsFresh) {
 }
 
 TEST_F(CheatTerminalScreenTest, TheFirstPressIsTheBirthdayEvenWhileTheOverseerIsActive) {
-    ASSERT_TRUE(overseer->Active);
+    ASSERT_EQ(overseer->CurrentState, game::VESKA_PowerState::Active);
     Click(screen->ActivateTerminal);
     EXPECT_FALSE(screen->isFirstTime);
     EXPECT_EQ(Page(), ExchangePage::Birthday);
@@ -72,7 +72,7 @@ TEST_F(CheatTerminalScreenTest, WhileTheOverseerIsActiveThePressIsRefusedWithout
     Click(screen->ActivateTerminal);
     EXPECT_EQ(Played("VE_SFX_UserInterface_NotEnoughCredits_Cue"), 1);
     EXPECT_EQ(Page(), ExchangePage::Activate) << "no \"ILLEGAL ACTION\"";
-    EXPECT_EQ(Calls(), (Strings{"PlayVOData Citizen, stop.", "ShowVESKAAngry"})) << "below the target: punished";
+    EXPECT_EQ(Calls(), Strings{"PlayVOData Citizen, stop."}) << "below the target: punished";
     EXPECT_FALSE(screen->TerminalActive) << "and locked for a cooldown";
     EXPECT_EQ(manager->TimesCheated, 0);
 
@@ -88,7 +88,7 @@ TEST_F(CheatTerminalScreenTest, WhileTheOverseerIsActiveThePressIsRefusedWithout
 
 TEST_F(CheatTerminalScreenTest, InStandbyTheOfferOpensAndYesSellsAtOnceThenLocks) {
     PastTheBirthday();
-    overseer->Active = false;
+    overseer->CurrentState = game::VESKA_PowerState::Standby;
     Click(screen->ActivateTerminal);
     EXPECT_EQ(Page(), ExchangePage::Purchase);
     EXPECT_EQ(Played("VE_SFX_UserInterface_Select_Cue"), 1);
@@ -110,7 +110,7 @@ TEST_F(CheatTerminalScreenTest, InStandbyTheOfferOpensAndYesSellsAtOnceThenLocks
 
 TEST_F(CheatTerminalScreenTest, YesWithTooLittleCreditShowsTheBannerForTwoSeconds) {
     PastTheBirthday();
-    overseer->Active = false;
+    overseer->CurrentState = game::VESKA_PowerState::Standby;
     Click(screen->ActivateTerminal);
     credit->AvailableCredit = 99;
     Click(screen->PurchaseScreen_SelectYes);
@@ -131,7 +131,7 @@ TEST_F(CheatTerminalScreenTest, YesWithTooLittleCreditShowsTheBannerForTwoSecond
 
 TEST_F(CheatTerminalScreenTest, NoReturnsToPageZeroStillEnabledAndTheNextPressAsksAgain) {
     PastTheBirthday();
-    overseer->Active = false;
+    overseer->CurrentState = game::VESKA_PowerState::Standby;
     Click(screen->ActivateTerminal);
     Click(screen->PurchaseScreen_SelectNo);
     EXPECT_EQ(Page(), ExchangePage::Activate);
@@ -139,7 +139,7 @@ TEST_F(CheatTerminalScreenTest, NoReturnsToPageZeroStillEnabledAndTheNextPressAs
     EXPECT_EQ(LastCue(), "VE_SFX_UserInterface_Select_Cue");
     Frames(300 * 64);
     EXPECT_EQ(manager->TimesCheated, 0) << "no sale";
-    overseer->Active = true;
+    overseer->CurrentState = game::VESKA_PowerState::Active;
     Click(screen->ActivateTerminal);
     EXPECT_EQ(Page(), ExchangePage::Activate) << "refused: the overseer is asked again";
 }
@@ -186,7 +186,7 @@ TEST_F(CheatTerminalScreenTest, ASecondCooldownWhileOneRunsNeitherRestartsNorLen
 TEST_F(CheatTerminalScreenTest, HandlePlayerSeenShowsIllegalActionForOneSecond) {
     ASSERT_TRUE(CallByName(screen, "HandlePlayerSeen"));
     EXPECT_EQ(Page(), ExchangePage::Warning);
-    EXPECT_EQ(Calls(), (Strings{"PlayVOData Citizen, stop.", "ShowVESKAAngry"}));
+    EXPECT_EQ(Calls(), Strings{"PlayVOData Citizen, stop."});
     Frames(32);
     screen->HandlePlayerSeen();  // within the second: page 0 still 1.0 s after the first
     Frames(31);

@@ -183,9 +183,9 @@ TEST_F(CheatTerminalTest, TheCondemnationPunishesOnlyBelowTheCheatTarget) {
         screen->TerminalActive = true;
         manager->TimesCheated = c.cheated;
         manager->CheatsTarget = c.target;
-        terminal->CondemnPlayer();
+        EXPECT_EQ(Logged([&] { terminal->CondemnPlayer(); }), "") << "every call by name reaches its function";
         if (c.punished) {
-            EXPECT_EQ(Calls(), (Strings{"PlayVOData Citizen, stop.", "ShowVESKAAngry"}));
+            EXPECT_EQ(Calls(), Strings{"PlayVOData Citizen, stop."});
             EXPECT_FALSE(screen->TerminalActive) << "locked for a cooldown";
         } else {
             EXPECT_TRUE(Calls().empty());
@@ -205,7 +205,7 @@ TEST_F(CheatTerminalTest, WithoutAManagerTheCondemnationDoesNothingAndWithoutADi
     terminal->AchievementManager = manager;
     terminal->DialogueController = nullptr;
     terminal->CondemnPlayer();
-    EXPECT_EQ(Calls(), Strings{"ShowVESKAAngry"});
+    EXPECT_TRUE(Calls().empty()) << "no line";
     EXPECT_FALSE(screen->TerminalActive);
 }
 
@@ -281,10 +281,10 @@ TEST_F(CheatTerminalTest, TheSmallOperations) {
     bool active = false;
     terminal->IsVESKAActive(active);
     EXPECT_TRUE(active);
-    overseer->Active = false;
+    overseer->CurrentState = game::VESKA_PowerState::Standby;
     terminal->IsVESKAActive(active);
     EXPECT_FALSE(active);
-    overseer->Active = true;
+    overseer->CurrentState = game::VESKA_PowerState::Active;
     terminal->VESKA = nullptr;
     active = true;
     terminal->IsVESKAActive(active);

@@ -4,14 +4,6 @@
 
 namespace veska::test {
 
-void StandInOverseer::isVeskaActive(bool& isActive) { isActive = Active; }
-void StandInOverseer::ShowVESKAAngry() { Calls().push_back("ShowVESKAAngry"); }
-VESKA_IMPLEMENT_CLASS(StandInOverseer, "/Script/VeskaGameTests", "StandInOverseer", "Engine", 0)
-void StandInOverseer::RegisterReflection(ClassBuilder<StandInOverseer>& b) {
-    b.Function<&StandInOverseer::isVeskaActive>("isVeskaActive", {"isActive"}, FunctionFlags::Callable)
-        .Function<&StandInOverseer::ShowVESKAAngry>("ShowVESKAAngry", {}, FunctionFlags::Callable);
-}
-
 void StandInAchievementManager::HandleCheating() { ++TimesCheated; }
 VESKA_IMPLEMENT_CLASS(StandInAchievementManager, "/Script/VeskaGameTests", "StandInAchievementManager", "Engine", 0)
 void StandInAchievementManager::RegisterReflection(ClassBuilder<StandInAchievementManager>& b) {
@@ -37,7 +29,7 @@ void ExchangeWorldTest::SetUp() {
     credit->AvailableCredit = 1000;
     citizens = Spawn<game::CitizenSystem>("Citizens");
     door = Spawn<game::LockedDoor>("Door", {500.f, 0.f, 0.f});
-    overseer = Spawn<StandInOverseer>("VESKA");
+    overseer = Spawn<game::VESKA_AI>("VESKA");
     manager = Spawn<StandInAchievementManager>("Achievements");
     dialog = Spawn<StandInDialogController>("Dialog");
     terminal = Spawn<game::CheatTerminal>("Exchange", {0.f, -3000.f, 0.f});

@@ -1,10 +1,11 @@
 #pragma once
 // A play world with the exchange terminal and its screen, the economy, the door, the HUD and the
-// three neighbours the terminal reaches by name (overseer, achievement manager, dialogue
-// controller), linked as the apartment level links them. Frames() runs the engine loop's order.
+// three neighbours the terminal reaches by name (the overseer, whose cycle no test enables,
+// the achievement manager and the dialogue controller), linked as the apartment level links them. Frames() runs the engine loop's order.
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/world/TestEngineServices.h"
 #include "game/economy/CitizenSystem.h"
@@ -23,15 +24,6 @@ namespace veska::test {
 using Strings = std::vector<std::string>;
 
 // Stand-ins with the registered names the terminal calls, until the real neighbours are built.
-class StandInOverseer : public game::VESKA_AI {
-    VESKA_CLASS(StandInOverseer, game::VESKA_AI)
-
-public:
-    bool Active = true;
-    void isVeskaActive(bool& isActive);
-    void ShowVESKAAngry();  // logs "ShowVESKAAngry"
-};
-
 class StandInAchievementManager : public game::AchievementManager {
     VESKA_CLASS(StandInAchievementManager, game::AchievementManager)
 
@@ -57,6 +49,14 @@ protected:
     void Frames(int count, float step = 1.f / 64.f);
     // The sounds the audio device was asked to play whose path contains `part`.
     int Played(const std::string& part) const;
+    // What `calls` wrote to the log (a call by name that cannot match warns there).
+    template <class F>
+    static std::string Logged(F calls) {
+        testing::internal::CaptureStderr();
+        calls();
+        log::Flush();
+        return testing::internal::GetCapturedStderr();
+    }
     static void Click(const ObjectRef<Button>& button) { button->OnClicked.Broadcast(); }
     game::ExchangePage Page() const { return screen->GetPage(); }
 
@@ -64,7 +64,7 @@ protected:
     game::CreditSystem* credit = nullptr;
     game::CitizenSystem* citizens = nullptr;
     game::LockedDoor* door = nullptr;
-    StandInOverseer* overseer = nullptr;
+    game::VESKA_AI* overseer = nullptr;  // active until a test says otherwise
     StandInAchievementManager* manager = nullptr;
     StandInDialogController* dialog = nullptr;
     game::CheatTerminal* terminal = nullptr;
