@@ -2,6 +2,8 @@
 // the cooldowns, the condemnation, the finished terminal and the trigger box.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/object/CallByName.h"
 #include "engine/world/Assets.h"
 #include "game/terminals/NeighbourCalls.h"
@@ -147,14 +149,18 @@ TEST_F(CheatTerminalTest, CooldownsAreDrawnBetweenTheBoundsInEitherOrder) {
         SCOPED_TRACE(testing::Message() << c.min << " " << c.max);
         terminal->MinCooldown = c.min;
         terminal->MaxCooldown = c.max;
+        std::set<float> drawn;
         for (int draw = 0; draw < 20; ++draw) {
             terminal->ProcessCooldown();
+            drawn.insert(LastCooldown());
             EXPECT_GE(LastCooldown(), std::min(c.min, c.max));
             EXPECT_LE(LastCooldown(), std::max(c.min, c.max));
             Frames(static_cast<int>(LastCooldown() * 64.f) + 1);
         }
         if (c.min == c.max) {
-            EXPECT_FLOAT_EQ(LastCooldown(), 30.f);
+            EXPECT_EQ(drawn, std::set<float>{30.f});
+        } else {
+            EXPECT_GT(drawn.size(), 10u) << "drawn from the random stream";
         }
     }
 }
