@@ -373,7 +373,9 @@ private:
                     if (!w) throw ContentError(at + ": no widget of that name in the tree");
                     if (!w->IsA(type.objectClass()))
                         throw ContentError(at + ": the widget is of kind " + w->GetClass()->GetName() + ", the member holds a " + type.objectClass()->GetName());
-                } else if (type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(WidgetAnimation::StaticClass())) {
+                } else if (type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(WidgetAnimation::StaticClass()) &&
+                           !(p->Flags() & (PropertyFlags::Edit | PropertyFlags::Transient))) {
+                    // An editable or transient animation reference is a variable of the class, not one of its animations.
                     bool found = false;
                     for (const ObjectRef<WidgetAnimation>& a : data_.Animations)
                         found = found || (a && (a->GetName() == p->GetName() || a->GetName() == p->GetName() + "_INST"));
