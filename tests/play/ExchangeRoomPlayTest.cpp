@@ -66,11 +66,11 @@ protected:
         EXPECT_EQ(plays.size(), 1u) << sound << "\n" << log_;
         return plays.empty() ? -1.0 : plays[0].time;
     }
-    // A level-script reading, exactly once.
-    static void ExpectResult(const std::string& result) {
+    // A level-script reading taken at `time`.
+    static void ExpectResult(double time, const std::string& result) {
         int n = 0;
-        for (const LogLine& l : lines_) n += l.text == "result: " + result;
-        EXPECT_EQ(n, 1) << result << "\n" << log_;
+        for (const LogLine& l : Between(time - 0.02, time + 0.02)) n += l.text == "result: " + result;
+        EXPECT_EQ(n, 1) << time << ": " << result << "\n" << log_;
     }
     static std::string log_;
     static int exitCode_;
@@ -91,13 +91,13 @@ TEST_F(ExchangeRoomPlayTest, TheGiftArrivesAndTheDoorOpensAtTheirTimesPaidOnce) 
     EXPECT_LE(gift - press, 26.0 + kFrame + 0.001);
     EXPECT_GE(door - gift, 5.0 - 0.001);
     EXPECT_LE(door - gift, 5.0 + kFrame + 0.001);
-    ExpectResult("Credit.AvailableCredit: AvailableCredit=300");  // at 27.0: before the gift
-    ExpectResult("Credit.AvailableCredit: AvailableCredit=350");  // at 27.3: 50 more
+    ExpectResult(27.0, "Credit.AvailableCredit: AvailableCredit=300");  // before the gift
+    ExpectResult(27.3, "Credit.AvailableCredit: AvailableCredit=350");  // 50 more, once
 }
 
 TEST_F(ExchangeRoomPlayTest, SalesRunThroughTheRatesToTheShutDown) {
     ASSERT_EQ(exitCode_, 0) << log_;
-    ExpectResult("VESKA.CurrentState: CurrentState=VESKA_PowerState::NewEnumerator1");  // standby at 17.3
+    ExpectResult(17.3, "VESKA.CurrentState: CurrentState=VESKA_PowerState::NewEnumerator1");  // standby
     const auto completed = With("page: CheatTerminal_UI_C.WidgetController 4");
     ASSERT_EQ(completed.size(), 3u) << log_;
     // Each the yes of an offer opened by the press half a second before.
@@ -110,16 +110,42 @@ TEST_F(ExchangeRoomPlayTest, SalesRunThroughTheRatesToTheShutDown) {
     EXPECT_NEAR(completed[1].time, 35.567, 0.001);
     EXPECT_NEAR(completed[2].time, 45.567, 0.001);
     // 400 less 100, plus the gift, less 150 and 200: the last sale takes the balance to exactly 0.
-    ExpectResult("Credit.AvailableCredit: AvailableCredit=0");
-    ExpectResult("Citizens.IndependentCitizenPoints: IndependentCitizenPoints=3");
-    ExpectResult("Exchange.RateIndex: RateIndex=3");
-    ExpectResult("Exchange.FinalPurchaseCompleted: FinalPurchaseCompleted=true");
-    ExpectResult("Exchange.CheatTerminalUI.TerminalActive: TerminalActive=false");
+    ExpectResult(51.0, "Credit.AvailableCredit: AvailableCredit=0");
+    ExpectResult(51.0, "Citizens.IndependentCitizenPoints: IndependentCitizenPoints=3");
+    ExpectResult(51.0, "Exchange.RateIndex: RateIndex=3");
+    ExpectResult(51.0, "Exchange.FinalPurchaseCompleted: FinalPurchaseCompleted=true");
+    ExpectResult(51.0, "Exchange.CheatTerminalUI.TerminalActive: TerminalActive=false");
     // Shut down: after the last confirmation's page 0, the press at 50 s does nothing.
     for (const LogLine& l : Between(47.6, 52.0)) {
         EXPECT_EQ(l.text.find("Exchange.Audio"), std::string::npos) << l.text;
         EXPECT_EQ(l.text.find("WidgetController"), std::string::npos) << l.text;
     }
+}
+
+// At 9 s and at 27 s the overseer is active: each press plays the warning cue, changes no page and,
+// the sales being below the cheat target of 5, plays the punishment line and locks the screen.
+TEST_F(ExchangeRoomPlayTest, ASaleWhileTheOverseerIsActiveIsRefusedAndPunished) {
+    ASSERT_EQ(exitCode_, 0) << log_;
+    const auto warnings = With("sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_NotEnoughCredits_Cue");
+    ASSERT_EQ(warnings.size(), 2u) << log_;
+    for (const LogLine& warning : warnings) {
+        SCOPED_TRACE(warning.time);
+        bool line = false, subtitle = false;
+        for (const LogLine& l : Between(warning.time, warning.time)) {
+            EXPECT_EQ(l.text.find("WidgetController"), std::string::npos) << "no page change: " << l.text;
+            line |= l.text.find("sound: play /Temp/ExchangeRoom.ExchangeRoom:VESKA_Punishment") != std::string::npos;
+            subtitle |= l.text == "text: HUD_C.SubtitleDisplay: \"Citizen. That exchange is not permitted.\"";
+        }
+        EXPECT_TRUE(line) << "the punishment line";
+        EXPECT_TRUE(subtitle) << "and its subtitle";
+    }
+    EXPECT_NEAR(warnings[0].time, 9.067, 0.001);
+    EXPECT_NEAR(warnings[1].time, 27.067, 0.001);
+    ExpectResult(9.5, "VESKA.CurrentState: CurrentState=VESKA_PowerState::NewEnumerator0");
+    ExpectResult(9.5, "Exchange.CheatTerminalUI.TerminalActive: TerminalActive=false");  // the cooldown
+    ExpectResult(27.3, "Exchange.CheatTerminalUI.TerminalActive: TerminalActive=false");
+    ExpectResult(51.0, "Achievements.TimesCheated: TimesCheated=3");  // sales only: being caught is not counted
+    EXPECT_EQ(log_.find("LogObject: Warning"), std::string::npos) << "every call by name reaches its function\n" << log_;
 }
 
 TEST_F(ExchangeRoomPlayTest, TheScreenIsPhotographedOnThePagesThePlayerSees) {
