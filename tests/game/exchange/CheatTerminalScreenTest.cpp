@@ -27,7 +27,6 @@ protected:
         Frames(64);
         ASSERT_TRUE(screen->TerminalActive);
         services.audio.ClearLog();
-        Calls().clear();
     }
     // The cue the terminal's audio component was given last. (A cue set while another plays is
     // restarted by the swap and then played, so the device counts it twice.)
@@ -55,7 +54,7 @@ TEST_F(CheatTerminalScreenTest, TheFirstPressIsTheBirthdayEvenWhileTheOverseerIs
     EXPECT_FALSE(screen->isFirstTime);
     EXPECT_EQ(Page(), ExchangePage::Birthday);
     EXPECT_EQ(Played("VE_SFX_UserInterface_BirthdayCollect_Cue"), 1);
-    EXPECT_TRUE(Calls().empty()) << "no condemnation";
+    EXPECT_EQ(LinesPlayed(), 0) << "no condemnation";
     Frames(5 * 64 - 1);
     EXPECT_EQ(Page(), ExchangePage::Birthday);
     EXPECT_TRUE(screen->TerminalActive);
@@ -72,16 +71,15 @@ TEST_F(CheatTerminalScreenTest, WhileTheOverseerIsActiveThePressIsRefusedWithout
     Click(screen->ActivateTerminal);
     EXPECT_EQ(Played("VE_SFX_UserInterface_NotEnoughCredits_Cue"), 1);
     EXPECT_EQ(Page(), ExchangePage::Activate) << "no \"ILLEGAL ACTION\"";
-    EXPECT_EQ(Calls(), Strings{"PlayVOData Citizen, stop."}) << "below the target: punished";
+    EXPECT_EQ(LinesPlayed(), 1) << "below the target: punished";
     EXPECT_FALSE(screen->TerminalActive) << "and locked for a cooldown";
     EXPECT_EQ(manager->TimesCheated, 0);
 
     // At the target the refusal costs nothing but the cue.
     Frames(64);
     manager->TimesCheated = 5;
-    Calls().clear();
     Click(screen->ActivateTerminal);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(LinesPlayed(), 1) << "no second line";
     EXPECT_TRUE(screen->TerminalActive);
     EXPECT_EQ(Played("VE_SFX_UserInterface_NotEnoughCredits_Cue"), 2);
 }
@@ -186,7 +184,7 @@ TEST_F(CheatTerminalScreenTest, ASecondCooldownWhileOneRunsNeitherRestartsNorLen
 TEST_F(CheatTerminalScreenTest, HandlePlayerSeenShowsIllegalActionForOneSecond) {
     ASSERT_TRUE(CallByName(screen, "HandlePlayerSeen"));
     EXPECT_EQ(Page(), ExchangePage::Warning);
-    EXPECT_EQ(Calls(), Strings{"PlayVOData Citizen, stop."});
+    EXPECT_EQ(LinesPlayed(), 1);
     Frames(32);
     screen->HandlePlayerSeen();  // within the second: page 0 still 1.0 s after the first
     Frames(31);

@@ -185,16 +185,16 @@ TEST_F(CheatTerminalTest, TheCondemnationPunishesOnlyBelowTheCheatTarget) {
     };
     for (const Case c : {Case{4, 5, true}, Case{0, 5, true}, Case{5, 5, false}, Case{6, 5, false}}) {
         SCOPED_TRACE(testing::Message() << c.cheated << " of " << c.target);
-        Calls().clear();
+        services.audio.ClearLog();
         screen->TerminalActive = true;
         manager->TimesCheated = c.cheated;
         manager->CheatsTarget = c.target;
         EXPECT_EQ(Logged([&] { terminal->CondemnPlayer(); }), "") << "every call by name reaches its function";
         if (c.punished) {
-            EXPECT_EQ(Calls(), Strings{"PlayVOData Citizen, stop."});
+            EXPECT_EQ(LinesPlayed(), 1) << "the line";
             EXPECT_FALSE(screen->TerminalActive) << "locked for a cooldown";
         } else {
-            EXPECT_TRUE(Calls().empty());
+            EXPECT_EQ(LinesPlayed(), 0);
             EXPECT_TRUE(screen->TerminalActive);
         }
         EXPECT_EQ(manager->TimesCheated, c.cheated) << "being caught is not counted";
@@ -205,13 +205,13 @@ TEST_F(CheatTerminalTest, TheCondemnationPunishesOnlyBelowTheCheatTarget) {
 TEST_F(CheatTerminalTest, WithoutAManagerTheCondemnationDoesNothingAndWithoutADialogueItStillLocks) {
     terminal->AchievementManager = nullptr;
     terminal->CondemnPlayer();
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(LinesPlayed(), 0);
     EXPECT_TRUE(screen->TerminalActive);
 
     terminal->AchievementManager = manager;
     terminal->DialogueController = nullptr;
     terminal->CondemnPlayer();
-    EXPECT_TRUE(Calls().empty()) << "no line";
+    EXPECT_EQ(LinesPlayed(), 0) << "no line";
     EXPECT_FALSE(screen->TerminalActive);
 }
 

@@ -1,26 +1,9 @@
 #include "tests/game/exchange/ExchangeFixture.h"
 
-#include "engine/object/Registration.h"
+#include "engine/audio/SoundBase.h"
+#include "tests/game/module/ContentAssets.h"
 
 namespace veska::test {
-
-void StandInAchievementManager::HandleCheating() { ++TimesCheated; }
-VESKA_IMPLEMENT_CLASS(StandInAchievementManager, "/Script/VeskaGameTests", "StandInAchievementManager", "Engine", 0)
-void StandInAchievementManager::RegisterReflection(ClassBuilder<StandInAchievementManager>& b) {
-    using T = StandInAchievementManager;
-    b.Property("TimesCheated", &T::TimesCheated, PropertyFlags::EditDefaultsOnly)
-        .Property("CheatsTarget", &T::CheatsTarget, PropertyFlags::EditDefaultsOnly)
-        .Function<&T::HandleCheating>("HandleCheating", {}, FunctionFlags::Callable);
-}
-
-void StandInDialogController::PlayVOData(game::VO_Data VOData, float& PostDelay) {
-    Calls().push_back("PlayVOData " + VOData.VOText);
-    PostDelay = VOData.DelayTillNext;
-}
-VESKA_IMPLEMENT_CLASS(StandInDialogController, "/Script/VeskaGameTests", "StandInDialogController", "Engine", 0)
-void StandInDialogController::RegisterReflection(ClassBuilder<StandInDialogController>& b) {
-    b.Function<&StandInDialogController::PlayVOData>("PlayVOData", {"VO Data", "Post Delay"}, FunctionFlags::Callable);
-}
 
 void ExchangeWorldTest::SetUp() {
     LevelObjectTest::SetUp();
@@ -30,8 +13,8 @@ void ExchangeWorldTest::SetUp() {
     citizens = Spawn<game::CitizenSystem>("Citizens");
     door = Spawn<game::LockedDoor>("Door", {500.f, 0.f, 0.f});
     overseer = Spawn<game::VESKA_AI>("VESKA");
-    manager = Spawn<StandInAchievementManager>("Achievements");
-    dialog = Spawn<StandInDialogController>("Dialog");
+    manager = Spawn<game::AchievementManager>("Achievements");
+    dialog = Spawn<game::DialogController>("Dialog");
     terminal = Spawn<game::CheatTerminal>("Exchange", {0.f, -3000.f, 0.f});
     terminal->CreditSystem = credit;
     terminal->CitizenSystem = citizens;
@@ -41,9 +24,12 @@ void ExchangeWorldTest::SetUp() {
     terminal->DialogueController = dialog;
     terminal->ExchangeRates = {100, 200, 300};
     terminal->PunishmentVO.VOText = "Citizen, stop.";
+    // Both ways of playing a line sound it.
+    auto* line = Cast<SoundCue>(InstallContentAssets().Find(kPunishmentSound)->object.Get());
+    terminal->PunishmentVO.VOAudio = line;
+    terminal->PunishmentVO.VOAudioData.Echo = line;
     screen = MakeScreen();
     ClearCapturedScriptMessages();
-    Calls().clear();
 }
 
 game::CheatTerminal_UI* ExchangeWorldTest::MakeScreen() {

@@ -1,7 +1,7 @@
 #pragma once
-// A play world with the exchange terminal and its screen, the economy, the door, the HUD and the
-// three neighbours the terminal reaches by name (the overseer, whose cycle no test enables,
-// the achievement manager and the dialogue controller), linked as the apartment level links them. Frames() runs the engine loop's order.
+// A play world with the exchange terminal and its screen, the economy, the door and the three
+// neighbours the terminal reaches by name (the overseer, whose cycle no test enables, the
+// achievement manager and the dialogue controller), linked as the apartment level links them. Frames() runs the engine loop's order.
 #include <string>
 #include <vector>
 
@@ -21,25 +21,6 @@
 
 namespace veska::test {
 
-using Strings = std::vector<std::string>;
-
-// Stand-ins with the registered names the terminal calls, until the real neighbours are built.
-class StandInAchievementManager : public game::AchievementManager {
-    VESKA_CLASS(StandInAchievementManager, game::AchievementManager)
-
-public:
-    int32_t TimesCheated = 0;
-    int32_t CheatsTarget = 5;
-    void HandleCheating();
-};
-
-class StandInDialogController : public game::DialogController {
-    VESKA_CLASS(StandInDialogController, game::DialogController)
-
-public:
-    void PlayVOData(game::VO_Data VOData, float& PostDelay);  // logs "PlayVOData <text>"
-};
-
 class ExchangeWorldTest : public LevelObjectTest {
 protected:
     void SetUp() override;
@@ -49,6 +30,9 @@ protected:
     void Frames(int count, float step = 1.f / 64.f);
     // The sounds the audio device was asked to play whose path contains `part`.
     int Played(const std::string& part) const;
+    // The punishment line's plays (its sound is a stand-in cue of the manifest).
+    int LinesPlayed() const { return Played(kPunishmentSound); }
+    static constexpr const char* kPunishmentSound = "/Game/Assets/Audio/SFX/VE_SFX_Hover_Cue.VE_SFX_Hover_Cue";
     // What `calls` wrote to the log (a call by name that cannot match warns there).
     template <class F>
     static std::string Logged(F calls) {
@@ -65,8 +49,8 @@ protected:
     game::CitizenSystem* citizens = nullptr;
     game::LockedDoor* door = nullptr;
     game::VESKA_AI* overseer = nullptr;  // active until a test says otherwise
-    StandInAchievementManager* manager = nullptr;
-    StandInDialogController* dialog = nullptr;
+    game::AchievementManager* manager = nullptr;
+    game::DialogController* dialog = nullptr;
     game::CheatTerminal* terminal = nullptr;
     game::CheatTerminal_UI* screen = nullptr;
 };
