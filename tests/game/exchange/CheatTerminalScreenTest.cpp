@@ -168,6 +168,22 @@ TEST_F(CheatTerminalScreenTest, OnceTheMoveOnPageShowsNothingBringsPageZeroBack)
     EXPECT_EQ(Page(), ExchangePage::NextArea);
 }
 
+// The real road: the last citizen-level goal ends the area, and the manager reaches the terminal by name.
+TEST_F(CheatTerminalScreenTest, TheEndOfTheAreaReachesTheTerminalAndItsMoveOnPageStays) {
+    manager->CheatTerminal = terminal;
+    manager->VeskaAI = overseer;
+    game::Goal last;
+    last.Target = 1;
+    manager->CitizenLevelGoals = {last};
+    Click(screen->ActivateTerminal);  // the birthday's 5 s and the gift's 31 s are pending
+    EXPECT_EQ(Logged([&] { manager->HandleCitizenLevels(); }), "") << "no call by name that cannot match";
+    EXPECT_EQ(Page(), ExchangePage::NextArea);
+    Frames(40 * 64);
+    EXPECT_EQ(Page(), ExchangePage::NextArea) << "the birthday's end does not bring page 0 back";
+    EXPECT_EQ(credit->AvailableCredit, 1050) << "the gift still completes";
+    EXPECT_EQ(overseer->CurrentState, game::VESKA_PowerState::Active);
+}
+
 TEST_F(CheatTerminalScreenTest, ASecondCooldownWhileOneRunsNeitherRestartsNorLengthensIt) {
     screen->StartCooldown(4.f);
     Frames(2 * 64);
