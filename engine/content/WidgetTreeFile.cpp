@@ -60,11 +60,12 @@ std::string ReadString(const json& v, const char* expected = "a name") {
 
 float ReadNumber(const json& v) { return ReadFloatField(v); }
 
-// A member the tree must provide: a reflected widget reference that designers do not edit.
+// A member the tree must provide: a reflected widget reference that designers do not edit. Transient
+// ones are the event graph's working values (a widget a cast found), not widgets of the tree.
 bool IsTreeWidgetMember(const Property& p) {
     const TypeDesc& type = p.Type();
     return type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(Widget::StaticClass()) &&
-           !(p.Flags() & PropertyFlags::Edit);
+           !(p.Flags() & (PropertyFlags::Edit | PropertyFlags::Transient));
 }
 
 bool HasTreeWidgetMembers(const Class& cls) {
