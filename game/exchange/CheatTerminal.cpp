@@ -177,8 +177,9 @@ void CheatTerminal::ExecuteUbergraph_CheatTerminal_2(int32_t EntryPoint) {
 void CheatTerminal::ActivateTerminal() {}
 
 void CheatTerminal::IsVESKAActive(bool& isActive) {
+    // No overseer: not active, so the screen always sells.
     bool active = false;
-    if (Object* overseer = VESKA.Get()) CallByName(overseer, "isVeskaActive", Out("isActive", active));
+    CallByName(VESKA.Get(), "isVeskaActive", Out("isActive", active));
     isActive = active;
 }
 
