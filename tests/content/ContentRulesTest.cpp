@@ -114,14 +114,14 @@ const Rule kRules[] = {
      [](Actor& a, World&, Problems& p) {
          if (const size_t n = ArrayNum(a, "TerminalUnlockVO", p); n < 3) p.push_back("TerminalUnlockVO has " + std::to_string(n) + " entries");
      }},
-    {"the exchange has a rate for every sale up to the cheat target", kExchange, "exchange",
+    {"the exchange has a rate for every sale up to the cheat target", kExchange, "",
      [](Actor& a, World& w, Problems& p) {
          Actor* manager = First(w, kAchievements);
          const auto target = manager ? Member<int32_t>(*manager, "CheatsTarget", p) : std::nullopt;
          const size_t rates = ArrayNum(a, "ExchangeRates", p);
          if (target && rates < size_t(std::max(0, *target))) p.push_back(std::to_string(rates) + " exchange rates, CheatsTarget " + std::to_string(*target));
      }},
-    {"the exchange's cooldown outlasts the gift's delay", kExchange, "exchange",
+    {"the exchange's cooldown outlasts the gift's delay", kExchange, "",
      [](Actor& a, World&, Problems& p) {
          if (const auto min = Member<float>(a, "MinCooldown", p); min && *min <= kGiftDelay) p.push_back("MinCooldown " + std::to_string(*min));
      }},
@@ -139,9 +139,10 @@ const Rule kRules[] = {
     {"the new voice system has every line's audio", kDialog, "", VoiceLines},
 };
 
-// Rooms that place the achievement manager and the dialogue controller bare, only for the HUD to
-// link to: nothing there reaches a goal or plays a line, so their placed values are not the game's.
-constexpr const char* kLinkTargetRooms[] = {"HudRoom", "PlayerRoom"};
+// Rooms that place the achievement manager, the dialogue controller or the exchange bare, only for
+// the HUD to link to, or with a few short values to show one subsystem at work (three rates, no
+// barks): their placed values are not the game's, and the placed-value rules leave them out.
+constexpr const char* kLinkTargetRooms[] = {"HudRoom", "PlayerRoom", "AchievementRoom", "ExchangeRoom"};
 bool LinkTargetsOnly(const std::string& level) {
     return std::any_of(std::begin(kLinkTargetRooms), std::end(kLinkTargetRooms), [&](const char* room) { return level == room; });
 }
