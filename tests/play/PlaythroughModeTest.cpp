@@ -43,17 +43,20 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
     EXPECT_EQ(exitCode, 2);
 }
 
-// The apartment's scripted player, as far as the game stands: out of the bedroom through its doorway,
-// across the hall to the uniform workstation, refused its unlock without credit, on to the console
-// and to the final door, which stays shut. Until the gift and the rest of the road land, the run
-// ends before its ending.
+// The apartment's scripted player, as far as the game stands: the birthday gift at the exchange in
+// the bedroom, out through the door it opens, the uniform workstation unlocked with the gift and
+// one job worked through its three stages. Until the rest of the road lands, the run ends before
+// its ending.
 TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerWalksItsRoadSoFar) {
     int exitCode = -1;
     const std::string play = std::string(VESKA_DEFAULT_CONTENT_DIR) + "/play/Playthrough.play";
-    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 25 --account --play " + play + " 2>&1", &exitCode);
+    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 55 --account --play " + play + " 2>&1", &exitCode);
     EXPECT_TRUE(LinesInOrder(account, {"level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "page: TerminalA_UI_C.WidgetSwitcher_1 1",
-                                       "call: VESKA.EnableDeactivations()", "input: press Interact", "sound: play VE_SFX_UserInterface_NotEnoughCredits_Cue",
-                                       "input: press Interact", "The run stopped after 0 min 25 s"}))
+                                       "call: VESKA.EnableDeactivations()", "input: press Interact", "sound: play VE_SFX_UserInterface_BirthdayCollect_Cue",
+                                       "sound: play VE_SFX_UserInterface_JobComplete_Cue", "sound: play VE_SFX_Door_Open_Cue",
+                                       "input: press Interact", "sound: play VE_SFX_UserInterface_UnlockWorkstation_Cue",
+                                       "text: HUD_C.AchievementTextDisplay: Uniform workstation unlocked", "page: TerminalA_UI_C.WidgetSwitcher_1 3",
+                                       "The run stopped after 0 min 55 s"}))
         << account;
     EXPECT_EQ(account.find("widget: shown Credits_C"), std::string::npos) << "the final door held";
     EXPECT_EQ(exitCode, 3);
