@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# Writes content/play/Playthrough.play, the apartment's scripted player, from the level's geometry:
+# walks of whole frames between the terminals' standing points, looks measured in the rooms where
+# each terminal was first played. Run it from the repository's root after moving a terminal.
+F = 1/60; SPEED = 250; UNIT = 2.5
+out = []
+t = 0.0
+aim = [0.0, 0.0]          # look units away from the heading
+heading = 0               # degrees
+def emit(line): out.append(line)
+def at(dt=0.1):
+    global t; t = round(t + dt, 4)
+def comment(s): emit('# ' + s)
+def look_to(yaw, pitch):
+    dy, dp = yaw - aim[0], pitch - aim[1]
+    if abs(dy) > 1e-6 or abs(dp) > 1e-6:
+        emit(f"{t:g} look {dy:.6g} {dp:.6g}"); aim[0], aim[1] = yaw, pitch
+    at()
+def press(wait=0.1):
+    emit(f"{t:g} press Interact"); emit(f"{t+0.05:g} release Interact"); at(max(wait, 0.1))
+def turn(to):
+    global heading
+    look_to(0, 0)
+    d = ((to - heading + 180) % 360) - 180
+    if d: emit(f"{t:g} look {d/UNIT:g} 0"); heading = to; at()
+def walk(to, frames):
+    global t
+    turn(to)
+    # start on a frame boundary, walk whole frames
+    start = round(t / F) * F + F
+    emit(f"{start:.5g} move 1 0"); emit(f"{start + frames*F:.5g} move 0 0")
+    t = round(start + frames*F + 0.1, 4)
+def wait_until(time):
+    global t; t = max(t, time)
+
+# workstation looks measured in the workstation room, from 78.33 units before its screen
+UNLOCK = (-1.30981, 8.99244)
+S1 = (UNLOCK[0]-13.4689, UNLOCK[1]-1.75889)
+S2 = (S1[0]+13.8929, S1[1]+0.856482)
+S3 = (S2[0]+14.1411, S2[1]-0.827393)
+# console looks measured in the upgrade room, 74 units before its screen
+UNIFORM, RATION, COOLDOWN, QUALITY, AUTOMATE = -12, -0.8, -9.2, 1.2, 11.2
+
+def job(stage, final):
+    look_to(*S1); press(stage)
+    look_to(*S2); press(stage)
+    look_to(*S3); press(final)
+
+HEADER = '''# The scripted player of the apartment: input alone, from waking in the bedroom to the end of the
+# area. Written by tools/playthrough_plan.py from the level's geometry; do not edit by hand.
+# One "look" unit turns 2.5 degrees; walking covers 250 units a second, 1/60 s a frame.
+end level: opened MainMenu
+end widget: shown Credits_C
+milestone bedroom level: opened Apartment_PERSISTENT
+milestone workstation@Uniforms page: TerminalA_UI_C.WidgetSwitcher_1 3
+milestone gift@Exchange sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_BirthdayCollect
+account input
+account level
+account widget
+account page
+account sound: /Game/Assets/Audio/SFX/VE_SFX_UserInterface_
+account sound: /Game/Assets/Audio/SFX/VE_SFX_Door_
+account sound: VO
+account text: HUD_C.SubtitleDisplay
+account text: HUD_C.AchievementTextDisplay
+account text: HUD_C.CitizenLevelAmount
+account call: VESKA
+'''
+comment("The exchange stands against the bedroom's south wall, its screen facing north: 45 frames south put")
+comment("the player 73.85 units before it, as in the exchange room, aiming at its birthday button.")
+at(0.5); walk(-90, 45); look_to(3.7, 4.5); wait_until(2.0); press()
+comment("The gift comes 26 s after the press; the bedroom door opens 5 s later and rises for 3 s.")
+wait_until(36.0)
+comment("Out of the bedroom: north to the doorway, east into the hall, north to the uniform workstation,")
+comment("78.33 units before its screen as in the workstation room, where its looks were measured.")
+walk(90, 117); walk(0, 108); walk(90, 106)
+look_to(*UNLOCK); press(0.5)
+comment("Jobs: each stage's button once the stage before has played.")
+def jobs(n, stage=2.6, final=3.1):
+    for _ in range(n): job(stage, final)
+jobs(5)
+comment("To the upgrade console against the south wall, 74 units before its screen as in the upgrade room:")
+comment("the uniform branch, its cool-down.")
+walk(0, 72); walk(-90, 220)
+look_to(UNIFORM, 0); press(0.3); look_to(COOLDOWN, 0); press(0.3)
+comment("Back to the uniform workstation.")
+walk(90, 220); walk(180, 72); turn(90)
+jobs(8)
+comment("To the final door, shut until the last citizen level.")
+walk(-90, 106); walk(0, 216)
+open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(out) + '\n')
