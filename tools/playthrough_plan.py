@@ -53,6 +53,7 @@ end level: opened MainMenu
 end widget: shown Credits_C
 milestone bedroom level: opened Apartment_PERSISTENT
 milestone workstation@Uniforms page: TerminalA_UI_C.WidgetSwitcher_1 3
+milestone sale@Exchange page: CheatTerminal_UI_C.WidgetController 4
 milestone gift@Exchange sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_BirthdayCollect
 account input
 account level
@@ -60,6 +61,7 @@ account widget
 account page
 account sound: /Game/Assets/Audio/SFX/VE_SFX_UserInterface_
 account sound: /Game/Assets/Audio/SFX/VE_SFX_Door_
+account sound: /Game/Assets/Audio/SFX/VE_SFX_Workstation3_
 account sound: VO
 account text: HUD_C.SubtitleDisplay
 account text: HUD_C.AchievementTextDisplay
@@ -93,6 +95,11 @@ walk(0, 72); walk(-90, 220)
 look_to(QUALITY, 0); press(0.3)
 walk(90, 220); walk(180, 72); turn(90)
 jobs(10)
-comment("To the final door, shut until the last citizen level.")
-walk(-90, 106); walk(0, 216)
+comment("To the exchange in the bedroom, while the overseer is active: refused.")
+walk(-90, 106); walk(180, 108); walk(-90, 117)
+look_to(3.7, 4.5); press()
+comment("The overseer goes to standby at 306.47 s (its cycle is drawn from a fixed seed) and the")
+comment("refusal's cooldown has ended: the offer, then yes.")
+wait_until(310.0); press(0.5); press(0.5)
+
 open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(out) + '\n')
