@@ -49,13 +49,11 @@ PixelBox BoundsOf(const DrawList& list, const DrawElement& e, Vector2D pos, Vect
     return {lo(minX, width), lo(minY, height), hi(maxX, width), hi(maxY, height)};
 }
 
-// Nine-slice mapping of one axis: local fraction t of a box of `boxSize` whose edges keep
-// `edgeA`/`edgeB` units (from the image size) mapped onto the texture margins `ma`/`mb`.
+// Nine-slice mapping of one axis: the local position in a box of `boxSize` -> the texture fraction,
+// the edges (NineSliceEdges) mapped onto the texture margins `ma`/`mb`.
 float NineSliceAxis(float local, float boxSize, float imageSize, float ma, float mb) {
-    const float ea = ma * imageSize, eb = mb * imageSize;
-    if (ea + eb <= 0.f || boxSize <= 0.f) return local / std::max(boxSize, 1e-6f);
-    const float k = ea + eb > boxSize ? boxSize / (ea + eb) : 1.f;  // shrink the edges when the box is small
-    const float a = ea * k, b = eb * k;
+    float a = 0.f, b = 0.f;
+    if (!NineSliceEdges(boxSize, imageSize, ma, mb, a, b)) return local / std::max(boxSize, 1e-6f);
     if (local < a) return ma * (local / std::max(a, 1e-6f));
     if (local > boxSize - b) return 1.f - mb * ((boxSize - local) / std::max(b, 1e-6f));
     const float mid = boxSize - a - b;
@@ -215,14 +213,15 @@ std::vector<Color> CpuCanvas::ToSrgb8() const {
     return out;
 }
 
-bool CpuCanvas::WritePng(const std::string& path) const {
-    std::vector<Color> out = ToSrgb8();
+bool CpuCanvas::WritePng(const std::string& path) const { return veska::WritePng(path, width_, height_, ToSrgb8()); }
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<Color>& pixels) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, out.data(), 0, nullptr)) {
+    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
         log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + image.message);
         return false;
     }

@@ -64,6 +64,15 @@ void DrawList::AddText(const Affine2D& transform, Vector2D position, const std::
     Add(std::move(e));
 }
 
+bool NineSliceEdges(float boxSize, float imageSize, float marginA, float marginB, float& edgeA, float& edgeB) {
+    const float ea = marginA * imageSize, eb = marginB * imageSize;
+    if (ea + eb <= 0.f || boxSize <= 0.f) return false;
+    const float k = ea + eb > boxSize ? boxSize / (ea + eb) : 1.f;
+    edgeA = ea * k;
+    edgeB = eb * k;
+    return true;
+}
+
 void DrawList::Clear() {
     elements_.clear();
     clips_.clear();

@@ -50,6 +50,11 @@ struct DrawElement {
     float blurStrength = 0.f;
 };
 
+// Nine-slice edges along one axis of a box `boxSize` units long: the edges keep their share
+// (margin fraction x the image's nominal size) unscaled, shrunk together when the box is shorter
+// than both. Returns false when there are no edges (the texture stretches over the whole box).
+bool NineSliceEdges(float boxSize, float imageSize, float marginA, float marginB, float& edgeA, float& edgeB);
+
 class DrawList {
 public:
     // Starts a clip nested in the current one; returns its index.
