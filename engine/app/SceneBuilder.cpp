@@ -24,7 +24,7 @@ LinearColor PaletteColour(const std::string& mesh) {
         {0.42f, 0.40f, 0.36f, 1.f}, {0.20f, 0.29f, 0.40f, 1.f}, {0.45f, 0.24f, 0.16f, 1.f}, {0.22f, 0.36f, 0.24f, 1.f},
         {0.50f, 0.44f, 0.22f, 1.f}, {0.31f, 0.23f, 0.38f, 1.f}, {0.18f, 0.34f, 0.36f, 1.f}, {0.36f, 0.30f, 0.28f, 1.f},
     };
-    if (mesh == "Cube") return {0.46f, 0.45f, 0.43f, 1.f};  // floors and walls: a light concrete
+    if (mesh == "Cube") return {0.30f, 0.29f, 0.27f, 1.f};  // floors and walls: concrete
     uint32_t hash = 2166136261u;
     for (const char c : mesh) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return palette[hash % (sizeof palette / sizeof palette[0])];
@@ -41,7 +41,6 @@ bool IsAttachedTo(const SceneComponent* component, const SceneComponent* ancesto
 }
 
 void AddMesh(const MeshComponent& mesh, const std::string& name, Vector origin, Vector extent, const CameraComponent* camera, SceneList& out) {
-    if (name.find("SkySphere") != std::string::npos) return;  // the sky is drawn behind everything
     const Transform t = mesh.GetComponentTransform();
     SceneShape shape;
     shape.kind = IsRound(name) ? SceneShapeKind::Sphere : SceneShapeKind::Box;
@@ -49,6 +48,10 @@ void AddMesh(const MeshComponent& mesh, const std::string& name, Vector origin, 
     shape.axisX = t.TransformVector({extent.X, 0.f, 0.f});
     shape.axisY = t.TransformVector({0.f, extent.Y, 0.f});
     shape.axisZ = t.TransformVector({0.f, 0.f, extent.Z});
+    // A ball larger than any room is a sky box: the sky is drawn behind everything instead.
+    constexpr float kSkyRadius = 5000.f;
+    if (shape.kind == SceneShapeKind::Sphere && shape.axisX.Size() > kSkyRadius && shape.axisY.Size() > kSkyRadius && shape.axisZ.Size() > kSkyRadius)
+        return;
     shape.color = PaletteColour(name);
     shape.inView = camera && IsAttachedTo(&mesh, camera);
     for (int32_t i = 0; i < mesh.GetNumMaterials(); ++i) {
