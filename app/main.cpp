@@ -16,7 +16,8 @@ int Usage() {
     std::cerr << "usage: veska --list-classes | --list-types | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
                  "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
                  "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
-                 "       veska --window [the options of --headless] [--lockstep]\n";
+                 "       veska --window [the options of --headless] [--lockstep]\n"
+                 "       veska --has-window                 (exit code 0 when this build has the window)\n";
     return 2;
 }
 }  // namespace
@@ -40,6 +41,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "--headless") return veska::RunHeadless(argc, argv);
+    if (command == "--has-window") {
+#if VESKA_HAS_WINDOW
+        return 0;
+#else
+        return 1;
+#endif
+    }
     if (command == "--window") {
 #if VESKA_HAS_WINDOW
         return veska::RunWindow(argc, argv);
