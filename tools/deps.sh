@@ -4,7 +4,8 @@
 # Xvfb, xauth and Mesa's software GL (llvmpipe) let their tests run without a screen or a GPU.
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libfreetype-dev libpng-dev fonts-roboto
+          libfreetype-dev libpng-dev fonts-roboto pkg-config
+          libopenal-dev libsndfile1-dev sox espeak-ng
           libsdl2-dev libepoxy-dev xvfb xauth mesa-utils libgl1-mesa-dri libegl-mesa0 libglx-mesa0 "$@")
 missing=()
 for p in "${packages[@]}"; do

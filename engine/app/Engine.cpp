@@ -4,6 +4,9 @@
 
 #include "engine/app/GameUserSettings.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/audio/SoundBase.h"
+#include "engine/content/SoundFiles.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -13,6 +16,7 @@
 #include "engine/world/GameInstance.h"
 #include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
+#include "engine/world/LevelSequence.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
@@ -160,10 +164,26 @@ void Engine::Tick(float deltaSeconds) {
         world->TickWidgetLatentActions(deltaSeconds);
         world->TickWidgetComponents(deltaSeconds);
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
+        PlaceListener(*world);
     }
     viewport_->Tick(deltaSeconds);
     paint_.Paint(*viewport_, world);
     EndFrame();
+}
+
+void Engine::PlaceListener(World& world) {
+    PlayerController* player = output_ ? world.GetFirstPlayerController() : nullptr;
+    Vector location;
+    Rotator rotation;
+    if (player && player->GetPlayerViewPoint(location, rotation))
+        output_->SetListener(location, rotation.GetForwardVector(), rotation.GetUpVector());
+}
+
+bool Engine::OpenAudioOutput(const std::string& deviceName, std::string& error) {
+    std::unique_ptr<OpenAlAudioDevice> device = OpenAlAudioDevice::Open(*audio_, SoundFileLoader(BuildSoundDir()), deviceName, error);
+    if (!device) return false;
+    output_ = std::move(device);
+    return true;
 }
 
 void Engine::EndFrame() {
@@ -269,7 +289,7 @@ void Engine::QuitGame(World* world, PlayerController* player) {
 
 void Engine::ExecuteConsoleCommand(World*, PlayerController*, const std::string& command) { ExecuteConsoleCommand(command); }
 
-AudioDevice* Engine::GetAudioDevice() { return audio_.get(); }
+AudioDevice* Engine::GetAudioDevice() { return output_ ? output_.get() : static_cast<AudioDevice*>(audio_.get()); }
 
 const InputSettings* Engine::GetInputSettings() const { return input_.Get(); }
 
@@ -284,7 +304,9 @@ Object* Engine::FindTarget(const std::string& name) {
     }
     for (const ObjectRef<Actor>& a : world->GetActors())
         if (a && a->GetName() == name) return a.Get();
-    return nullptr;
+    // The level's own sequences and sounds, as its values name them.
+    Object* own = FindObjectIn(world, Name(name));
+    return own && (own->IsA(LevelSequence::StaticClass()) || own->IsA(SoundBase::StaticClass())) ? own : nullptr;
 }
 
 }  // namespace veska

@@ -76,6 +76,9 @@ public:
     GameViewport& Viewport() { return *viewport_; }
     // Records what its worlds play (headless runs have no output device).
     RecordingAudioDevice& AudioRecording() { return *audio_; }
+    // Plays through the named output device (empty: the system's default) from now on, the
+    // recording going on beneath it; false with the error when there is none (the run stays silent).
+    bool OpenAudioOutput(const std::string& deviceName, std::string& error);
     const std::string& ContentFolder() const { return contentDir_; }
     AssetRegistry& Assets() { return assets_; }
     const EngineConfig& Config() const { return config_; }
@@ -110,6 +113,7 @@ private:
     void InstallInputMap();
     void ScriptInput(Name action, bool pressed);
     void EndFrame();
+    void PlaceListener(World& world);
     void UnloadCurrent();
     // `levelName` is how an unknown file is named in the error.
     bool LoadLevelFromFile(const std::string& path, const std::string& levelName, std::string& error);
@@ -121,6 +125,7 @@ private:
     ConsoleVariables console_;
     std::unique_ptr<GameViewport> viewport_;
     std::unique_ptr<RecordingAudioDevice> audio_;
+    std::unique_ptr<AudioDevice> output_;  // a real output over audio_, or none
     ObjectRef<InputSettings> input_;
     FramePaint paint_;
     std::unique_ptr<LoadedLevel> level_;

@@ -85,6 +85,9 @@ void ReadStandIns(AssetInfo& info, const json& entry) {
         const json& d = entry["duration"];
         if (!JsonToFloat(d, info.duration) || info.duration < 0.f) throw ValueError("", "\"duration\": expected seconds, got " + DescribeJson(d));
     }
+    // Spoken by the build's sound maker (tools/make_sounds.cpp); the engine only checks its type.
+    if (entry.contains("speech") && !entry["speech"].is_string())
+        throw ValueError("", "\"speech\": expected a text to speak, got " + DescribeJson(entry["speech"]));
     if (entry.contains("bounds")) {
         const json& b = entry["bounds"];
         if (!b.is_object()) throw ValueError("", "\"bounds\": expected an object, got " + DescribeJson(b));

@@ -3,6 +3,8 @@
 // manifest content/assets.json. Each entry becomes one object of its class in its own package
 // ("/Game/UI/Images/T_MenuHeader.T_MenuHeader"), with stand-in values: a texture's nominal size and
 // look, a sound's or animation's duration, a mesh's bounds, and any further registered members.
+// A sound may carry "speech", the text its stand-in file speaks (the build makes the files from
+// the manifest, see engine/content/SoundFiles.h).
 // Installed as the engine's AssetLookup, it is what used-asset arrays resolve against. The objects
 // outlive the registry and a later registry of the process takes over those of its entries, since
 // classes keep the assets they resolved at their initialisation.

@@ -53,8 +53,8 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
         read.levelName = level.levelName;
         for (const auto& [key, value] : doc.items()) {
             (void)value;
-            if (key != "actors" && key != "sequences" && key != "player" && key != "script")
-                throw ContentError(file + ": unknown field " + Quote(key) + " (actors, sequences, player, script)");
+            if (key != "actors" && key != "sequences" && key != "sounds" && key != "player" && key != "script")
+                throw ContentError(file + ": unknown field " + Quote(key) + " (actors, sequences, sounds, player, script)");
         }
         if (doc.contains("actors")) {
             if (!doc["actors"].is_array()) throw ContentError(file + ": \"actors\": expected an array, got " + DescribeJson(doc["actors"]));
@@ -65,14 +65,16 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
                 read.actors.push_back(std::move(actor));
             }
         }
-        if (doc.contains("sequences")) {
-            const json& s = doc["sequences"];
-            if (!s.is_object()) throw ContentError(file + ": \"sequences\": expected an object of name to length in seconds, got " + DescribeJson(s));
+        for (const auto& [field, what] : {std::pair{"sequences", "sequence"}, std::pair{"sounds", "sound"}}) {
+            if (!doc.contains(field)) continue;
+            const json& s = doc[field];
+            if (!s.is_object()) throw ContentError(file + ": " + Quote(field) + ": expected an object of name to length in seconds, got " + DescribeJson(s));
             for (const auto& [name, length] : s.items()) {
                 float seconds = 0.f;
                 if (!JsonToFloat(length, seconds) || seconds < 0.f)
-                    throw ContentError(file + ": sequence " + Quote(name) + ": expected a length in seconds, got " + DescribeJson(length));
-                read.sequences.push_back({name, seconds});
+                    throw ContentError(file + ": " + what + " " + Quote(name) + ": expected a length in seconds, got " + DescribeJson(length));
+                if (std::string_view(field) == "sounds") read.sounds.push_back({name, seconds});
+                else read.sequences.push_back({name, seconds});
             }
         }
         if (doc.contains("player")) {

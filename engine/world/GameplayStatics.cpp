@@ -78,10 +78,14 @@ void PlaySound2D(const Object* worldContextObject, SoundBase* sound, float volum
 }
 
 void SpawnSoundAtLocation(const Object* worldContextObject, SoundBase* sound, const Vector& location, const Rotator&, float volumeMultiplier,
-                          float pitchMultiplier, float startTime, SoundAttenuation*, SoundConcurrency*, bool) {
+                          float pitchMultiplier, float startTime, SoundAttenuation* attenuation, SoundConcurrency*, bool) {
     SoundPlayRequest placement;
     placement.location = location;
     placement.spatial = true;
+    if (attenuation && attenuation->Attenuation.bAttenuate) {
+        placement.attenuate = true;
+        placement.attenuation = attenuation->Attenuation;
+    }
     PlayUnowned(worldContextObject, sound, volumeMultiplier, pitchMultiplier, startTime, placement);
 }
 

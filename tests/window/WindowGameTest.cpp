@@ -41,7 +41,7 @@ protected:
 
 TEST_F(WindowGameTest, TheStartMenusLeadIntoTheRoom) {
     int code = 0;
-    const std::string log = RunGame("--window", "--lockstep --window-size 960x540 --until 10 --until-level DemoRoom", code);
+    const std::string log = RunGame("--window", "--lockstep --silent --window-size 960x540 --until 10 --until-level DemoRoom", code);
     EXPECT_EQ(code, 0) << log;
     for (const char* line : {"level: opened Demo", "widget: shown PreMainMenu_C", "widget: shown MainMenu_C", "level: opened DemoRoom"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
@@ -65,7 +65,7 @@ TEST_F(WindowGameTest, AMenuClickedThroughSdlLooksAsInTheCpuPicture) {
     int code = 0;
     const std::string cpuLog = RunGame("--headless", common + "--screenshot 0.35:" + dir + "/cpu1.png --screenshot 1.1:" + dir + "/cpu2.png", code);
     ASSERT_EQ(code, 0) << cpuLog;
-    const std::string glLog = RunGame("--window", common + "--lockstep --screenshot 0.35:" + dir + "/gl1.png --screenshot 1.1:" + dir + "/gl2.png", code);
+    const std::string glLog = RunGame("--window", common + "--lockstep --silent --screenshot 0.35:" + dir + "/gl1.png --screenshot 1.1:" + dir + "/gl2.png", code);
     ASSERT_EQ(code, 0) << glLog;
     EXPECT_NE(glLog.find("widget: shown HUD_C"), std::string::npos) << glLog;
     for (const char* shot : {"1", "2"}) {
@@ -84,7 +84,7 @@ TEST_F(WindowGameTest, AMenuClickedThroughSdlLooksAsInTheCpuPicture) {
 TEST_F(WindowGameTest, ARoomSeenFromThePlayerShowsTheWorkstationScreen) {
     int code = 0;
     const std::string content = VESKA_CONTENT;
-    const std::string log = RunGame("--window", "--lockstep --level WorkstationA --play " + content + "/play/WorkstationA.play --until 1.6 --window-size 1280x720 "
+    const std::string log = RunGame("--window", "--lockstep --silent --level WorkstationA --play " + content + "/play/WorkstationA.play --until 1.6 --window-size 1280x720 "
                                 "--screenshot 1.5:" + dir + "/room.png --screenshot-widget Workstation:1.5:" + dir + "/screen.png",
                                 code);
     ASSERT_EQ(code, 0) << log;

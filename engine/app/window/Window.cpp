@@ -28,14 +28,22 @@ constexpr int kMostStepsPerFrame = 8;
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "veska --window: %s\nusage: veska --window [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
-                 "                    [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE] [--lockstep]\n",
+                 "                    [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE] [--lockstep] [--silent]\n",
                  problem.c_str());
     return 2;
 }
 
-int LockstepOption(int, char** argv, int index, void* context, std::string&) {
-    if (std::string(argv[index]) != "--lockstep") return 0;
-    *static_cast<bool*>(context) = true;
+struct WindowOptions {
+    bool lockstep = false;
+    bool silent = false;
+};
+
+int WindowOption(int, char** argv, int index, void* context, std::string&) {
+    auto& options = *static_cast<WindowOptions*>(context);
+    const std::string arg = argv[index];
+    if (arg == "--lockstep") options.lockstep = true;
+    else if (arg == "--silent") options.silent = true;
+    else return 0;
     return 1;
 }
 
@@ -161,9 +169,10 @@ bool TakeDueGlScreenshots(Engine& engine, const FrameRenderer& renderer, std::ve
 
 int RunWindow(int argc, char** argv) {
     RunOptions run;
-    bool lockstep = false;
+    WindowOptions window;
     std::string problem;
-    if (!ParseRunOptions(argc, argv, 2, run, problem, &LockstepOption, &lockstep)) return Usage(problem);
+    if (!ParseRunOptions(argc, argv, 2, run, problem, &WindowOption, &window)) return Usage(problem);
+    const bool lockstep = window.lockstep;
     std::vector<PlayInput> inputs;
     std::string error;
     if (!run.playFile.empty() && !ReadPlayScript(run.playFile, inputs, error)) {
@@ -193,6 +202,8 @@ int RunWindow(int argc, char** argv) {
             if (!engine.Init(error)) {
                 std::fprintf(stderr, "%s\n", error.c_str());
                 code = 1;
+            } else if (std::string why; !window.silent && !engine.OpenAudioOutput("", why)) {
+                std::fprintf(stderr, "veska --window: no sound: %s\n", why.c_str());
             }
             WindowInput input(engine);
             PointerSynthesiser pointer(inputs);
