@@ -101,6 +101,33 @@ TEST_F(WindowGameTest, ARoomSeenFromThePlayerShowsTheWorkstationScreen) {
     EXPECT_EQ(h, 500);
 }
 
+TEST_F(WindowGameTest, TheWindowTakesTheAppliedResolutionButNotASizeOfZero) {
+    std::ofstream(dir + "/Settings.json") << R"({
+      "actors": [],
+      "script": {"beginPlay": [
+          {"do": "wait", "seconds": 0.2},
+          {"do": "call", "target": "$GameUserSettings", "function": "SetScreenResolution", "args": {"Resolution": {"X": 800, "Y": 600}}},
+          {"do": "call", "target": "$GameUserSettings", "function": "ApplyResolutionSettings", "args": {"bCheckForCommandLineOverrides": false}},
+          {"do": "wait", "seconds": 0.2},
+          {"do": "call", "target": "$GameUserSettings", "function": "SetScreenResolution", "args": {"Resolution": {"X": 0, "Y": 0}}},
+          {"do": "call", "target": "$GameUserSettings", "function": "ApplyResolutionSettings", "args": {"bCheckForCommandLineOverrides": false}}]}
+    })";
+    int code = 0;
+    const std::string log = RunGame("--window", "--lockstep --silent --level " + dir + "/Settings.json --until 0.6 --window-size 640x360 --screenshot 0.1:" +
+                                    dir + "/before.png --screenshot 0.3:" + dir + "/applied.png --screenshot 0.5:" + dir + "/zero.png", code);
+    ASSERT_EQ(code, 0) << log;
+    const struct {
+        const char* file;
+        int width, height;
+    } shots[] = {{"before", 640, 360}, {"applied", 800, 600}, {"zero", 800, 600}};
+    for (const auto& shot : shots) {
+        int w = 0, h = 0;
+        ReadPicture(dir + "/" + shot.file + ".png", w, h);
+        EXPECT_EQ(w, shot.width) << shot.file;
+        EXPECT_EQ(h, shot.height) << shot.file;
+    }
+}
+
 TEST_F(WindowGameTest, ABadOptionIsAUsageError) {
     int code = 0;
     const std::string out = RunGame("--window", "--window-size 0x0", code);
