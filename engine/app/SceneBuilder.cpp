@@ -57,7 +57,9 @@ void AddMesh(const MeshComponent& mesh, const std::string& name, Vector origin, 
     for (int32_t i = 0; i < mesh.GetNumMaterials(); ++i) {
         const MaterialInterface* material = mesh.GetMaterial(i);
         if (!material) continue;
-        shape.emissive = std::max(shape.emissive, material->GetScalarParameterValue("EmissiveStrength"));
+        // Face materials glow faintly at rest (0.05) and pulse a little above it: ten times the
+        // strength, in units of the lit colour, reads as a display's glow.
+        shape.emissive = std::max(shape.emissive, 10.f * material->GetScalarParameterValue("EmissiveStrength"));
         if (const Texture2D* texture = material->GetTextureParameterValue("Texture"); texture && texture->GetSizeX() > 0) shape.texture = texture;
     }
     out.shapes.push_back(shape);
