@@ -67,16 +67,7 @@ int RunHeadless(int argc, char** argv) {
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
                 if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;
             }
-            events::Record("engine", "run ended in level " + engine.CurrentLevelName());
-            for (const ScreenshotRequest& shot : screenshots)
-                if (shotsOk && !shot.taken) {
-                    shotsOk = false;
-                    shotError = shot.file + ": not taken, the run ended at " + std::to_string(engine.TimeSeconds()) + " s";
-                }
-            if (!shotsOk) {
-                std::fprintf(stderr, "%s\n", shotError.c_str());
-                code = 1;
-            }
+            code = EndRun(engine, screenshots, shotsOk, shotError);
         }
     }
     EndRunLog();

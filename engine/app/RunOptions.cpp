@@ -52,6 +52,18 @@ bool ParseRunOptions(int argc, char** argv, int first, RunOptions& out, std::str
     return true;
 }
 
+int EndRun(const Engine& engine, const std::vector<ScreenshotRequest>& screenshots, bool shotsOk, std::string shotError) {
+    events::Record("engine", "run ended in level " + engine.CurrentLevelName());
+    for (const ScreenshotRequest& shot : screenshots)
+        if (shotsOk && !shot.taken) {
+            shotsOk = false;
+            shotError = shot.file + ": not taken, the run ended at " + std::to_string(engine.TimeSeconds()) + " s";
+        }
+    if (shotsOk) return 0;
+    std::fprintf(stderr, "%s\n", shotError.c_str());
+    return 1;
+}
+
 namespace {
 
 std::FILE* g_out = nullptr;

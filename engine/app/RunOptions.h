@@ -26,6 +26,10 @@ using ExtraOption = int (*)(int argc, char** argv, int index, void* context, std
 bool ParseRunOptions(int argc, char** argv, int first, RunOptions& out, std::string& problem, ExtraOption extra = nullptr,
                      void* context = nullptr);
 
+// The end of a run: records it in the event log and returns its exit code, 1 (with the problem on
+// stderr) when a screenshot failed (`shotsOk` false, `shotError` saying why) or was never taken.
+int EndRun(const Engine& engine, const std::vector<ScreenshotRequest>& screenshots, bool shotsOk, std::string shotError);
+
 // Starts printing the event log (to `logFile`, or stdout when empty); false when the file cannot be
 // written. EndRunLog prints what is still folded and stops.
 bool BeginRunLog(const std::string& logFile, std::string& error);

@@ -257,18 +257,7 @@ int RunWindow(int argc, char** argv) {
                 SDL_GL_SwapWindow(sdl.window);
                 if (ended || !shotsOk) break;
             }
-            if (code == 0) {
-                events::Record("engine", "run ended in level " + engine.CurrentLevelName());
-                for (const ScreenshotRequest& shot : run.screenshots)
-                    if (shotsOk && !shot.taken) {
-                        shotsOk = false;
-                        error = shot.file + ": not taken, the run ended at " + std::to_string(engine.TimeSeconds()) + " s";
-                    }
-                if (!shotsOk) {
-                    std::fprintf(stderr, "%s\n", error.c_str());
-                    code = 1;
-                }
-            }
+            if (code == 0) code = EndRun(engine, run.screenshots, shotsOk, error);
         }
     }
     EndRunLog();

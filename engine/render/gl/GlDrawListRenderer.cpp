@@ -77,33 +77,6 @@ void main() {
 }
 )";
 
-// The pixel box of a local rectangle under a transform, cut to the clip's box and the target.
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
-PixelBox BoundsOf(const DrawList& list, const DrawElement& e, int width, int height) {
-    const Vector2D p = e.position, s = e.size;
-    const Vector2D corners[4] = {e.transform.Apply(p), e.transform.Apply({p.X + s.X, p.Y}), e.transform.Apply({p.X, p.Y + s.Y}),
-                                 e.transform.Apply(p + s)};
-    float minX = corners[0].X, maxX = minX, minY = corners[0].Y, maxY = minY;
-    for (const Vector2D& c : corners) {
-        minX = std::min(minX, c.X);
-        maxX = std::max(maxX, c.X);
-        minY = std::min(minY, c.Y);
-        maxY = std::max(maxY, c.Y);
-    }
-    if (e.clip >= 0) {
-        const DrawClip& dc = list.Clips()[static_cast<size_t>(e.clip)];
-        minX = std::max(minX, dc.minX);
-        maxX = std::min(maxX, dc.maxX);
-        minY = std::max(minY, dc.minY);
-        maxY = std::min(maxY, dc.maxY);
-    }
-    auto lo = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n); };
-    auto hi = [](float v, int n) { return std::clamp(static_cast<int>(std::ceil(v)), 0, n); };
-    return {lo(minX, width), lo(minY, height), hi(maxX, width), hi(maxY, height)};
-}
-
 }  // namespace
 
 DrawListRenderer::~DrawListRenderer() {
@@ -306,7 +279,7 @@ void DrawListRenderer::AddText(const DrawElement& e) {
 }
 
 void DrawListRenderer::DrawBlur(const DrawList& list, const DrawElement& e) {
-    const PixelBox box = BoundsOf(list, e, width_, height_);
+    const PixelBox box = PixelBoundsOf(list, e, e.position, e.size, width_, height_);
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
     Flush();
     const int w = box.x1 - box.x0, h = box.y1 - box.y0, yFromBottom = height_ - box.y1;
