@@ -1,10 +1,11 @@
-// Makes the stand-in sound files from the asset manifest: one mono 16-bit WAV per sound asset, as
-// long as the manifest's duration says (looping sounds: a two-second loop). A sound with "speech"
-// is that text spoken by espeak-ng, fitted into its duration; the others are short synthesised
-// effects chosen by name (clicks, hovers, buzzes, sweeps, noise for steps and doors). The tools
-// run with argument lists, never through a shell, so no text of the manifest is ever a command.
+// Makes the stand-in sound files from the asset manifest and the levels' own sounds: one mono
+// 16-bit WAV per sound, as long as its duration says (looping sounds: a two-second loop). A sound
+// with "speech" is that text spoken by espeak-ng, fitted into its duration; the others are short
+// synthesised effects chosen by name (clicks, hovers, buzzes, sweeps, noise for steps and doors).
+// The tools run with argument lists, never through a shell, so no text of content is a command.
+// Files of the manifest follow their package path; a level's lie in levels/<Level>/<name>.wav.
 //
-//   veska_make_sounds <assets.json> <output folder>
+//   veska_make_sounds <assets.json> <levels folder> <output folder>
 #include <sndfile.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -101,25 +102,51 @@ bool Synthesise(const std::string& name, double seconds, const fs::path& out) {
     return Run(args);
 }
 
+struct Counts {
+    int made = 0, failed = 0;
+};
+
+void Make(const std::string& where, const std::string& name, double seconds, const nlohmann::json* speech, const fs::path& out,
+          const fs::path& scratch, Counts& counts) {
+    if (seconds >= kLoopingFrom) seconds = kLoopSeconds;
+    seconds = std::max(seconds, 0.01);
+    fs::create_directories(out.parent_path());
+    const bool ok = speech ? speech->is_string() && Speak(speech->get<std::string>(), seconds, out, scratch) : Synthesise(name, seconds, out);
+    if (ok) ++counts.made;
+    else {
+        ++counts.failed;
+        std::cerr << where << ": cannot make its sound (are sox and espeak-ng installed?)\n";
+    }
+}
+
+bool ReadJson(const fs::path& file, nlohmann::json& out) {
+    try {
+        std::ifstream in(file);
+        out = nlohmann::json::parse(in);
+        return true;
+    } catch (const std::exception& e) {
+        std::cerr << file.string() << ": " << e.what() << "\n";
+        return false;
+    }
+}
+
+bool IsFileName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: veska_make_sounds <assets.json> <output folder>\n";
+    if (argc != 4) {
+        std::cerr << "usage: veska_make_sounds <assets.json> <levels folder> <output folder>\n";
         return 2;
     }
     nlohmann::json manifest;
-    try {
-        std::ifstream in(argv[1]);
-        manifest = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        std::cerr << argv[1] << ": " << e.what() << "\n";
-        return 1;
-    }
-    const fs::path folder = argv[2];
+    if (!ReadJson(argv[1], manifest)) return 1;
+    const fs::path folder = argv[3];
     const fs::path scratch = folder / ".scratch";
     fs::create_directories(scratch);
-    int made = 0, failed = 0;
+    Counts counts;
     for (const nlohmann::json& entry : manifest.value("assets", nlohmann::json::array())) {
         if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) continue;
         const std::string cls = entry.value("class", std::string());
@@ -127,22 +154,26 @@ int main(int argc, char** argv) {
         const std::string path = entry["path"];
         const std::string package = path.substr(0, path.find('.'));
         if (package.size() < 2 || package[0] != '/' || package.find("..") != std::string::npos) continue;
-        double seconds = entry.contains("duration") && entry["duration"].is_number() ? entry["duration"].get<double>() : 0.0;
-        if (seconds >= kLoopingFrom) seconds = kLoopSeconds;
-        seconds = std::max(seconds, 0.01);
-        const fs::path out = folder / (package.substr(1) + ".wav");
-        fs::create_directories(out.parent_path());
-        const std::string name = package.substr(package.rfind('/') + 1);
-        const bool ok = entry.contains("speech") ? entry["speech"].is_string() && Speak(entry["speech"], seconds, out, scratch)
-                                                  : Synthesise(name, seconds, out);
-        if (ok) ++made;
-        else {
-            ++failed;
-            std::cerr << argv[1] << ": asset \"" << path << "\": cannot make its sound (are sox and espeak-ng installed?)\n";
+        const double seconds = entry.contains("duration") && entry["duration"].is_number() ? entry["duration"].get<double>() : 0.0;
+        Make(std::string(argv[1]) + ": asset \"" + path + "\"", package.substr(package.rfind('/') + 1), seconds,
+             entry.contains("speech") ? &entry["speech"] : nullptr, folder / (package.substr(1) + ".wav"), scratch, counts);
+    }
+    std::error_code ec;
+    for (const fs::directory_entry& file : fs::directory_iterator(argv[2], ec)) {
+        if (file.path().extension() != ".json" || !file.is_regular_file()) continue;
+        nlohmann::json level;
+        if (!ReadJson(file.path(), level) || !level.is_object() || !level.contains("sounds") || !level["sounds"].is_object()) continue;
+        const std::string levelName = file.path().stem().string();
+        for (const auto& [name, value] : level["sounds"].items()) {
+            if (!IsFileName(name) || !IsFileName(levelName)) continue;  // the engine refuses such a level
+            const nlohmann::json* speech = value.is_object() && value.contains("speech") ? &value["speech"] : nullptr;
+            const nlohmann::json& length = value.is_object() ? value.value("duration", nlohmann::json()) : value;
+            Make(file.path().string() + ": sound \"" + name + "\"", name, length.is_number() ? length.get<double>() : 0.0, speech,
+                 folder / "levels" / levelName / (name + ".wav"), scratch, counts);
         }
     }
     fs::remove_all(scratch);
-    std::ofstream(folder / ".made") << made << " sounds\n";
-    std::cout << "veska_make_sounds: " << made << " sounds in " << folder.string() << "\n";
-    return failed == 0 ? 0 : 1;
+    std::ofstream(folder / ".made") << counts.made << " sounds\n";
+    std::cout << "veska_make_sounds: " << counts.made << " sounds in " << folder.string() << "\n";
+    return counts.failed == 0 ? 0 : 1;
 }

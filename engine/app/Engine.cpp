@@ -159,6 +159,8 @@ void Engine::Tick(float deltaSeconds) {
     time_ += deltaSeconds;
     events::SetTime(time_);
     World* world = GetWorld();
+    // The player's cursor flag and input mode are the viewport's for the whole frame.
+    AttachPlayer();
     if (world) {
         world->Tick(deltaSeconds);
         world->TickWidgetLatentActions(deltaSeconds);
@@ -250,19 +252,22 @@ void Engine::RemoveFromParent(Object* widget) {
 
 void Engine::RemoveAllWidgets() { viewport_->RemoveAllWidgets(); }
 
+void Engine::AttachPlayer() {
+    World* world = GetWorld();
+    viewport_->SetPlayer(world ? world->GetFirstPlayerController() : nullptr);
+}
+
 void Engine::SetInputMode(InputMode mode, Object* /*focusWidget: keyboard focus is not modelled*/) {
     const auto m = mode == InputMode::GameOnly ? veska::EInputMode::GameOnly
                    : mode == InputMode::UIOnly ? veska::EInputMode::UIOnly
                                                : veska::EInputMode::GameAndUI;
+    AttachPlayer();
     viewport_->SetInputMode(m);
-    if (World* world = GetWorld())
-        if (PlayerController* pc = world->GetFirstPlayerController()) pc->SetInputMode(m);
 }
 
 void Engine::ShowMouseCursor(bool show) {
+    AttachPlayer();
     viewport_->SetShowMouseCursor(show);
-    if (World* world = GetWorld())
-        if (PlayerController* pc = world->GetFirstPlayerController()) pc->bShowMouseCursor = show;
 }
 
 void Engine::SetGamePaused(bool paused) {

@@ -111,6 +111,8 @@ public:
 
 private:
     void InstallInputMap();
+    // The viewport follows the first player controller of the running world.
+    void AttachPlayer();
     void ScriptInput(Name action, bool pressed);
     void EndFrame();
     void PlaceListener(World& world);

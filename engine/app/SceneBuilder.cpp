@@ -108,6 +108,7 @@ void BuildSceneList(const World* world, const FramePaint& paint, SceneList& out)
                 AddMesh(*k, k->SkeletalMesh->GetName(), k->SkeletalMesh->BoundsOrigin, k->SkeletalMesh->BoundsExtent, camera, out);
         }
     }
+    for (const DebugLine& line : world->GetDebugLines()) out.lines.push_back({line.start, line.end, line.color});
     for (size_t i = 0; i < paint.ScreenCount(); ++i) {
         const auto* component = static_cast<const WidgetComponent*>(paint.ScreenComponent(i).Get());
         if (!component || component->Space != EWidgetSpace::World) continue;

@@ -8,7 +8,7 @@
 //                 "location": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //                 "values": {"AvailableCredit": 100, "HUD Reference": "OtherActor"}}],
 //     "sequences": {"Stage1": 2.5},
-//     "sounds": {"Welcome": 3.0},
+//     "sounds": {"Click": 0.5, "Welcome": {"duration": 3.0, "speech": "Welcome home."}},
 //     "player": "Player",
 //     "script": {"beginPlay": [{"do": "createWidget", ...}], "input": {"Pause": [...]}}
 //   }
@@ -34,10 +34,13 @@ struct LevelSequenceDesc {
     float length = 0.f;  // seconds
 };
 
-// A stand-in sound cue of the level (a voice line), by name and duration in seconds.
+// A stand-in sound cue of the level (a voice line), by name and duration in seconds; the build
+// makes its file (levels/<Level>/<name>.wav in the sound folder), speaking `speech` when it has one.
+// Names are letters, digits, "_" and "-", since they name files.
 struct LevelSoundDesc {
     std::string name;
     float duration = 0.f;
+    std::string speech;
 };
 
 struct LevelFile {

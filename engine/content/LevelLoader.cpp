@@ -169,6 +169,7 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
                 throw ContentError(level.file + ": sound " + Quote(s.name) + ": an actor or a sequence has that name too");
             auto* sound = NewObject<SoundCue>(world, Name(s.name));
             sound->Duration = s.duration;
+            sound->SampleFile = "levels/" + (level.levelName.empty() ? std::string("Level") : level.levelName) + "/" + s.name;
             refs.sounds[s.name] = sound;
         }
         std::vector<Actor*> actors;

@@ -87,7 +87,7 @@ const std::string& BuildSoundDir() {
 
 SoundLoader SoundFileLoader(const std::string& folder) {
     return [folder](const SoundBase& sound, PcmSound& out, std::string& error) {
-        const std::string file = SoundFilePath(folder, sound.GetPathName());
+        const std::string file = sound.SampleFile.empty() ? SoundFilePath(folder, sound.GetPathName()) : folder + "/" + sound.SampleFile + ".wav";
         if (file.empty()) {
             error = "audio: " + Quote(sound.GetPathName()) + " names no sound file";
             return false;

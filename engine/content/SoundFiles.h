@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in sound files: one WAV file per sound asset, made by the build from the asset manifest
 // (tools/make_sounds.cpp) into a folder of its own. A sound's file is its package path below that
-// folder: /Game/Audio/Click.Click is <folder>/Game/Audio/Click.wav. Files are read through the
+// folder: /Game/Audio/Click.Click is <folder>/Game/Audio/Click.wav; a level's own sounds lie in
+// <folder>/levels/<Level>/<name>.wav (SoundBase::SampleFile). Files are read through the
 // content file reader (its limits and messages) and decoded by libsndfile.
 #include <string>
 

@@ -39,45 +39,38 @@ protected:
     std::string dir;
 };
 
-TEST_F(WindowGameTest, TheStartMenusLeadIntoTheRoom) {
+TEST_F(WindowGameTest, TheMenusClickedThroughSdlLeadIntoANewGameAndLookAsTheirCpuPictures) {
+    // The start screen, the main menu's Credits and back, New Game and the subtitle question's Yes,
+    // with the mouse alone; each screen is photographed by both renderers at the same moment.
+    const std::string content = VESKA_CONTENT;
+    const char* shots[] = {"2.0", "4.2", "4.7", "5.9"};
+    auto pictures = [&](const std::string& kind) {
+        std::string out;
+        for (const char* t : shots) out += std::string(" --screenshot ") + t + ":" + dir + "/" + kind + t + ".png";
+        return out;
+    };
+    const std::string common = "--play " + content + "/play/Menus.play --window-size 1920x1080 --until 6.4 ";
     int code = 0;
-    const std::string log = RunGame("--window", "--lockstep --silent --window-size 960x540 --until 10 --until-level DemoRoom", code);
-    EXPECT_EQ(code, 0) << log;
-    for (const char* line : {"level: opened Demo", "widget: shown PreMainMenu_C", "widget: shown MainMenu_C", "level: opened DemoRoom"})
-        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
-}
-
-TEST_F(WindowGameTest, AMenuClickedThroughSdlLooksAsInTheCpuPicture) {
-    std::ofstream(dir + "/Menu.json") << R"({
-      "actors": [{"name": "Terminal", "class": "/Game/UI/Terminal/ExampleTerminal.ExampleTerminal_C", "location": [0, 0, -5000]}],
-      "script": {"beginPlay": [
-          {"do": "createWidget", "class": "/Game/UI/Terminal/ExampleUI.ExampleUI_C", "as": "menu"},
-          {"do": "addToViewport", "widget": "$menu"},
-          {"do": "showCursor", "value": true},
-          {"do": "setInputMode", "mode": "UIOnly", "widget": "$menu"},
-          {"do": "wait", "seconds": 0.5},
-          {"do": "createWidget", "class": "/Game/UI/HUD.HUD_C", "as": "hud"},
-          {"do": "addToViewport", "widget": "$hud", "zOrder": -1},
-          {"do": "call", "target": "$hud", "function": "RevealAnimation"}]}
-    })";
-    std::ofstream(dir + "/menu.play") << "0.2 mouse 640 300\n0.3 click 640 300\n0.4 click 640 380\n0.8 mouse 100 100\n";
-    const std::string common = "--level " + dir + "/Menu.json --play " + dir + "/menu.play --window-size 1280x720 --until 1.2 ";
-    int code = 0;
-    const std::string cpuLog = RunGame("--headless", common + "--screenshot 0.35:" + dir + "/cpu1.png --screenshot 1.1:" + dir + "/cpu2.png", code);
+    const std::string cpuLog = RunGame("--headless", common + pictures("cpu"), code);
     ASSERT_EQ(code, 0) << cpuLog;
-    const std::string glLog = RunGame("--window", common + "--lockstep --silent --screenshot 0.35:" + dir + "/gl1.png --screenshot 1.1:" + dir + "/gl2.png", code);
+    const std::string glLog = RunGame("--window", common + "--lockstep --silent" + pictures("gl"), code);
     ASSERT_EQ(code, 0) << glLog;
-    EXPECT_NE(glLog.find("widget: shown HUD_C"), std::string::npos) << glLog;
-    for (const char* shot : {"1", "2"}) {
+    size_t at = 0;
+    for (const char* line : {"widget: shown MainMenu_C", "widget: shown Credits_MainMenu_C", "widget: shown MainMenu_C",
+                             "widget: shown SubtitleRequest_C", "level: opened Apartment_PERSISTENT"}) {
+        at = glLog.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " (in this order)\n" << glLog;
+    }
+    for (const char* t : shots) {
         int w = 0, h = 0, w2 = 0, h2 = 0;
-        const std::vector<Color> cpu = ReadPicture(dir + "/cpu" + shot + ".png", w, h);
-        const std::vector<Color> gl = ReadPicture(dir + "/gl" + shot + ".png", w2, h2);
-        ASSERT_EQ(w, 1280);
-        ASSERT_EQ(h, 720);
+        const std::vector<Color> cpu = ReadPicture(dir + "/cpu" + t + ".png", w, h);
+        const std::vector<Color> gl = ReadPicture(dir + "/gl" + t + ".png", w2, h2);
+        ASSERT_EQ(w, 1920);
+        ASSERT_EQ(h, 1080);
         ASSERT_EQ(w2, w);
         ASSERT_EQ(h2, h);
         const windowtest::PictureDifference d = windowtest::Compare(cpu, gl, 4);
-        EXPECT_LT(d.fractionOver, 0.002) << "screenshot " << shot << ": " << d.Describe();
+        EXPECT_LT(d.fractionOver, 0.002) << "the screen at " << t << " s: " << d.Describe();
     }
 }
 

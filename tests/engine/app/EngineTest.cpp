@@ -319,7 +319,13 @@ std::string RunGame(const std::string& arguments, const char* streams, int& exit
 
 TEST(HeadlessTest, PrintsTheEventLogAndFailsOnABadLevel) {
     int code = 0;
-    const std::string demo = RunGame("--until 30", "2>/dev/null", code);
+    // The configured start: the start screen, then the main menu, which waits for the player.
+    const std::string start = RunGame("--until 5", "2>/dev/null", code);
+    EXPECT_EQ(code, 0) << start;
+    EXPECT_NE(start.find("level: opened Start"), std::string::npos) << start;
+    EXPECT_NE(start.find("widget: shown MainMenu_C"), std::string::npos) << start;
+    EXPECT_NE(start.find("engine: run ended in level Start"), std::string::npos) << start;
+    const std::string demo = RunGame("--level Demo --until 30", "2>/dev/null", code);
     EXPECT_EQ(code, 0) << demo;
     EXPECT_NE(demo.find("level: opened Demo"), std::string::npos) << demo;
     EXPECT_NE(demo.find("engine: quit"), std::string::npos) << demo;
@@ -405,7 +411,7 @@ TEST(HeadlessTest, PlaysTimedInputsIntoTheLogFileAndStopsAtALevel) {
     EXPECT_NE(text.find("engine: run ended in level DemoRoom"), std::string::npos) << text;
 
     // --until-level ends the run in the frame that opens the level.
-    const std::string menu = RunGame("--until-level DemoRoom", "2>/dev/null", code);
+    const std::string menu = RunGame("--level Demo --until-level DemoRoom", "2>/dev/null", code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(menu.find("[   2.000] level: opened DemoRoom"), std::string::npos) << menu;
     EXPECT_NE(menu.find("[   2.000] engine: run ended in level DemoRoom"), std::string::npos) << menu;

@@ -83,3 +83,17 @@ TEST_F(SceneBuilderTest, TheOverseersHeadsGlow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneBuilderTest, TheWatchingHeadsLineOfSightIsDrawnForItsFrame) {
+    Start("HeadRoom", 1.0);
+    ASSERT_FALSE(scene.lines.empty());
+    const std::vector<DebugLine>& lines = engine.GetWorld()->GetDebugLines();
+    ASSERT_EQ(scene.lines.size(), lines.size());
+    EXPECT_EQ(scene.lines[0].start, lines[0].start);
+    EXPECT_EQ(scene.lines[0].end, lines[0].end);
+    EXPECT_EQ(scene.lines[0].color, lines[0].color);
+}
+
+}  // namespace

@@ -221,8 +221,12 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         {R"({"actors": [{"name": "A", "class": "/Script/Engine.StaticMeshActor", "values": {"StaticMeshComponent": {"StaticMesh": 1}}}]})",
          R"(content/levels/Bad.json: actor "A": member "StaticMeshComponent": member "StaticMesh": expected a reference to StaticMesh, got 1)"},
         {R"({"sequences": {"S": "long"}})", R"(content/levels/Bad.json: sequence "S": expected a length in seconds, got "long")"},
-        {R"({"sounds": {"Line": -1}})", R"(content/levels/Bad.json: sound "Line": expected a length in seconds, got -1)"},
+        {R"({"sounds": {"Line": -1}})", R"(content/levels/Bad.json: sound "Line": expected a length in seconds or {"duration", "speech"}, got -1)"},
         {R"({"sounds": ["Line"]})", R"(content/levels/Bad.json: "sounds": expected an object of name to length in seconds, got an array)"},
+        {R"({"sounds": {"Line": {"speech": "Hello"}}})", R"(content/levels/Bad.json: sound "Line": expected a length in seconds or {"duration", "speech"}, got an object)"},
+        {R"({"sounds": {"Line": {"duration": 1, "speech": 2}}})", R"(content/levels/Bad.json: sound "Line": "speech": expected a text to speak, got 2)"},
+        {R"({"sounds": {"Line": {"duration": 1, "voice": "x"}}})", R"(content/levels/Bad.json: sound "Line": unknown field "voice" (duration, speech))"},
+        {R"({"sounds": {"../Line": 1}})", R"(content/levels/Bad.json: sound "../Line": a sound's name is letters, digits, "_" and "-")"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "sounds": {"A": 1}})",
          R"(content/levels/Bad.json: sound "A": an actor or a sequence has that name too)"},
         {R"({"script": {"beginPlay": [{"do": "get", "target": "A", "member": "Credit", "parameter": "Glow"}]}})",
@@ -275,10 +279,11 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
 TEST_F(LevelLoaderTest, LevelSoundsAreStandInCuesThatValuesNameAndTheLevelOwns) {
     LevelFile file;
     std::string error;
-    ASSERT_TRUE(ReadLevelJson(nlohmann::json::parse(R"({"sounds": {"Line": 2.5},
+    ASSERT_TRUE(ReadLevelJson(nlohmann::json::parse(R"({"sounds": {"Line": {"duration": 2.5, "speech": "Hello."}},
         "actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Picture": "Line"}}]})"),
                               "Sounds.json", file, error))
         << error;
+    file.levelName = "Sounds";
     auto level = LoadLevel(file, nullptr, error);
     ASSERT_TRUE(level) << error;
     auto* box = Cast<LevelBox>(FindObjectIn(level->world, Name("A")));
@@ -288,6 +293,7 @@ TEST_F(LevelLoaderTest, LevelSoundsAreStandInCuesThatValuesNameAndTheLevelOwns) 
     EXPECT_EQ(line->GetName(), "Line");
     EXPECT_FLOAT_EQ(line->GetDuration(), 2.5f);
     EXPECT_EQ(line->GetOuter(), level->world);
+    EXPECT_EQ(line->SampleFile, "levels/Sounds/Line") << "the build speaks its file there";
     UnloadLevel(*level);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,17 @@ TEST(SoundFiles, EverySoundOfTheManifestHasAFileAsLongAsItsDuration) {
         EXPECT_NEAR(pcm.Seconds(), duration, 0.05) << path;
     }
     EXPECT_GT(sounds, 0);
+}
+
+TEST(SoundFiles, ALevelsSpokenLineIsAFileOfItsDuration) {
+    // The overseer's room greets the player with a spoken line of three seconds.
+    PcmSound pcm;
+    std::string error;
+    ASSERT_TRUE(LoadSoundFile(BuildSoundDir() + "/levels/OverseerRoom/VESKA_Welcome.wav", pcm, error)) << error;
+    EXPECT_NEAR(pcm.Seconds(), 3.0, 0.05);
+    double energy = 0;
+    for (int16_t v : pcm.samples) energy += double(v) * v;
+    EXPECT_GT(std::sqrt(energy / double(pcm.samples.size())), 300.0) << "speech, not silence";
 }
 
 TEST(SoundFiles, AFileIsItsPackagePathBelowTheFolderAndNothingElse) {
