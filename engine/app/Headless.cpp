@@ -39,15 +39,8 @@ int RunHeadless(int argc, char** argv) {
     std::vector<ScreenshotRequest>& screenshots = run.screenshots;
 
     std::vector<PlayInput> inputs;
+    if (!BeginRun(run, inputs)) return 1;
     std::string error;
-    if (!run.playFile.empty() && !ReadPlayScript(run.playFile, inputs, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    if (!BeginRunLog(run.logFile, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
 
     int code = 0;
     {

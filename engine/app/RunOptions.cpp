@@ -52,6 +52,15 @@ bool ParseRunOptions(int argc, char** argv, int first, RunOptions& out, std::str
     return true;
 }
 
+bool BeginRun(const RunOptions& run, std::vector<PlayInput>& inputs) {
+    std::string error;
+    if ((!run.playFile.empty() && !ReadPlayScript(run.playFile, inputs, error)) || !BeginRunLog(run.logFile, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 int EndRun(const Engine& engine, const std::vector<ScreenshotRequest>& screenshots, bool shotsOk, std::string shotError) {
     events::Record("engine", "run ended in level " + engine.CurrentLevelName());
     for (const ScreenshotRequest& shot : screenshots)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/app/PlayScript.h"
 #include "engine/app/Screenshots.h"
 #include "engine/core/Math.h"
 
@@ -26,6 +27,9 @@ using ExtraOption = int (*)(int argc, char** argv, int index, void* context, std
 bool ParseRunOptions(int argc, char** argv, int first, RunOptions& out, std::string& problem, ExtraOption extra = nullptr,
                      void* context = nullptr);
 
+// The start of a run: reads its play script and starts its event log; false (the problem printed on
+// stderr) when either fails.
+bool BeginRun(const RunOptions& run, std::vector<PlayInput>& inputs);
 // The end of a run: records it in the event log and returns its exit code, 1 (with the problem on
 // stderr) when a screenshot failed (`shotsOk` false, `shotError` saying why) or was never taken.
 int EndRun(const Engine& engine, const std::vector<ScreenshotRequest>& screenshots, bool shotsOk, std::string shotError);

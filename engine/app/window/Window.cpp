@@ -174,15 +174,8 @@ int RunWindow(int argc, char** argv) {
     if (!ParseRunOptions(argc, argv, 2, run, problem, &WindowOption, &window)) return Usage(problem);
     const bool lockstep = window.lockstep;
     std::vector<PlayInput> inputs;
+    if (!BeginRun(run, inputs)) return 1;
     std::string error;
-    if (!run.playFile.empty() && !ReadPlayScript(run.playFile, inputs, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    if (!BeginRunLog(run.logFile, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
     int code = 0;
     {
         Engine engine;

@@ -20,7 +20,12 @@ std::string EngineKeyName(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
     static const char* digits[] = {"Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
     if (key >= SDLK_0 && key <= SDLK_9) return digits[key - SDLK_0];
-    if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(key - SDLK_F1 + 1);
+    if (key >= SDLK_F1 && key <= SDLK_F12) {
+        // Appended, not prepended to a temporary: GCC's -O3 -Wrestrict misreads "F" + temp.
+        std::string name = "F";
+        name += std::to_string(key - SDLK_F1 + 1);
+        return name;
+    }
     static const std::map<SDL_Keycode, const char*> names = {
         {SDLK_ESCAPE, "Escape"},     {SDLK_SPACE, "SpaceBar"},      {SDLK_RETURN, "Enter"},          {SDLK_TAB, "Tab"},
         {SDLK_BACKSPACE, "BackSpace"}, {SDLK_LSHIFT, "LeftShift"},  {SDLK_RSHIFT, "RightShift"},     {SDLK_LCTRL, "LeftControl"},
