@@ -16,6 +16,7 @@ int Usage() {
     std::cerr << "usage: veska --list-classes | --list-types | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
                  "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
                  "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
+                 "                        [--account] [--milestones DIR]\n"
                  "       veska --window [the options of --headless] [--lockstep] [--silent]\n"
                  "       veska --has-window                 (exit code 0 when this build has the window)\n";
     return 2;

@@ -1,14 +1,17 @@
 #include "engine/app/Headless.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/app/CommandLineValues.h"
 #include "engine/app/Engine.h"
 #include "engine/app/PlayInputFeeder.h"
 #include "engine/app/PlayScript.h"
-#include "engine/app/RunOptions.h"
 #include "engine/app/Screenshots.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
@@ -20,9 +23,104 @@
 namespace veska {
 namespace {
 
+std::FILE* g_out = nullptr;
+
+// A playthrough (--account): the readable account on stdout, the full log only into --log's file,
+// milestone pictures and the ending found as events are recorded.
+struct Playthrough {
+    bool on = false;
+    PlayGoals goals;
+    std::vector<bool> milestoneTaken;
+    std::vector<std::string> milestonesDue;  // names, in the order they were met this frame
+    std::string ended;                      // the ending's event, once met
+    std::string lastLine;
+    int repeats = 0;
+    bool closed = false;  // the account's last line is out: the teardown after it is the log's alone
+} g_play;
+
+bool Matches(const EventPattern& pattern, const events::Event& event) {
+    return event.category == pattern.category && event.text.find(pattern.contains) != std::string::npos;
+}
+
+std::string Clock(double seconds) {
+    char buffer[32];
+    const int whole = int(seconds);
+    std::snprintf(buffer, sizeof buffer, "%3d:%02d", whole / 60, whole % 60);
+    return buffer;
+}
+
+// An account names assets by their short names: "/Game/Audio/VO_Hello.VO_Hello (/Temp/Room.Room:Head.Audio)"
+// reads "VO_Hello".
+std::string Readable(const std::string& line) {
+    static const std::regex path(R"(/[^ ()]*/([^ ./()]+)\.\1\b)");
+    static const std::regex owner(R"( \(/Temp/[^)]*\))");
+    return std::regex_replace(std::regex_replace(line, owner, ""), path, "$1");
+}
+
+void FlushAccountRepeats() {
+    if (g_play.repeats == 1) std::printf("        (once more)\n");
+    else if (g_play.repeats > 1) std::printf("        (%d more times)\n", g_play.repeats);
+    g_play.repeats = 0;
+}
+
+void Account(const events::Event& event) {
+    for (size_t i = 0; i < g_play.goals.milestones.size(); ++i)
+        if (!g_play.milestoneTaken[i] && Matches(g_play.goals.milestones[i], event)) {
+            g_play.milestoneTaken[i] = true;
+            g_play.milestonesDue.push_back(g_play.goals.milestones[i].name);
+        }
+    if (g_play.ended.empty())
+        for (const EventPattern& e : g_play.goals.endings)
+            if (Matches(e, event)) g_play.ended = event.category + ": " + event.text;
+    const bool shown = std::any_of(g_play.goals.account.begin(), g_play.goals.account.end(), [&](const EventPattern& p) { return Matches(p, event); });
+    if (!shown) return;
+    const std::string line = Readable(event.category + ": " + event.text);
+    if (line.ends_with(": ")) return;  // a display emptied: nothing to see
+    if (line == g_play.lastLine) {
+        ++g_play.repeats;
+        return;
+    }
+    FlushAccountRepeats();
+    g_play.lastLine = line;
+    std::printf("%s  %s\n", Clock(event.time).c_str(), line.c_str());
+}
+
+// A script message or a debug line repeated event after event (a warning every frame, a trace that
+// stays put) prints once, then as one "... repeated N times" line, stamped with the last repeat's
+// time, when something else happens or the run ends, as the log does.
+RepeatFolder g_scriptRepeats;
+events::Event g_lastPrinted;
+
+void FlushRepeats() {
+    if (const int n = g_scriptRepeats.TakeRepeats())
+        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_lastPrinted).c_str(), n);
+}
+
+void PrintEvent(const events::Event& event) {
+    if (g_play.on) {
+        if (!g_play.closed) Account(event);
+        if (!g_out) return;  // the full log only where --log sends it
+    }
+    const bool folds = event.category == "script" || event.category == "debug";
+    if (folds && g_scriptRepeats.Repeat(event.category + ": " + event.text)) {
+        g_lastPrinted.time = event.time;
+        return;
+    }
+    FlushRepeats();
+    g_lastPrinted = event;
+    if (folds) g_scriptRepeats.Start(event.category + ": " + event.text);
+    else g_scriptRepeats.Clear();
+    std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
+}
+
+void RecordScriptMessage(const ScriptMessage& message) {
+    events::Record("script", std::string(message.severity == ScriptSeverity::Error ? "error: " : "warning: ") + message.text);
+}
+
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "veska --headless: %s\nusage: veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
-                 "                      [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n",
+                 "                      [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
+                 "                      [--account] [--milestones DIR]\n",
                  problem.c_str());
     return 2;
 }
@@ -31,39 +129,132 @@ int Usage(const std::string& problem) {
 
 int RunHeadless(int argc, char** argv) {
     constexpr float kStep = 1.f / 60.f;
-    RunOptions run;
-    std::string problem;
-    if (!ParseRunOptions(argc, argv, 2, run, problem)) return Usage(problem);
-    const double until = run.until;
-    const std::string& untilLevel = run.untilLevel;
-    std::vector<ScreenshotRequest>& screenshots = run.screenshots;
+    EngineOptions options;
+    double until = 10.0;
+    std::string untilLevel, playFile, logFile;
+    std::vector<ScreenshotRequest> screenshots;
+    IntPoint windowSize{1920, 1080};
+    std::string milestoneDir;
+    g_play = Playthrough{};
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--level" && hasValue) options.startLevel = argv[++i];
+        else if (arg == "--until" && hasValue) {
+            if (!ParseSeconds(argv[++i], until))
+                return Usage("--until: expected seconds from 0 to " + std::to_string(int(kLongestRunSeconds)) + ", got " + Quote(argv[i]));
+        } else if (arg == "--until-level" && hasValue) untilLevel = argv[++i];
+        else if (arg == "--play" && hasValue) playFile = argv[++i];
+        else if (arg == "--log" && hasValue) logFile = argv[++i];
+        else if (arg == "--account") g_play.on = true;
+        else if (arg == "--milestones" && hasValue) milestoneDir = argv[++i];
+        else if ((arg == "--screenshot" || arg == "--screenshot-widget") && hasValue) {
+            ScreenshotRequest request;
+            std::string problem;
+            if (!ParseScreenshotRequest(argv[++i], arg == "--screenshot-widget", request, problem)) return Usage(arg + ": " + problem);
+            screenshots.push_back(request);
+        } else if (arg == "--window-size" && hasValue) {
+            if (!ParsePictureSize(argv[++i], windowSize))
+                return Usage("--window-size: expected WIDTHxHEIGHT of 1 to " + std::to_string(kLargestPictureSide) + " pixels each, got " +
+                             Quote(argv[i]));
+        }
+        else return Usage("unknown or incomplete option " + Quote(arg));
+    }
 
     std::vector<PlayInput> inputs;
-    if (!BeginRun(run, inputs)) return 1;
     std::string error;
+    if (!playFile.empty() && !ReadPlayScript(playFile, inputs, error, &g_play.goals)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (g_play.on && g_play.goals.endings.empty()) return Usage("--account: the play file names no ending (an \"end\" line)");
+    g_play.milestoneTaken.assign(g_play.goals.milestones.size(), false);
+    if (!milestoneDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(milestoneDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "%s: cannot be made: %s\n", milestoneDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+    }
+    if (!logFile.empty()) {
+        g_out = std::fopen(logFile.c_str(), "w");
+        if (!g_out) {
+            std::fprintf(stderr, "%s: cannot be written\n", logFile.c_str());
+            return 1;
+        }
+        std::setvbuf(g_out, nullptr, _IOLBF, 0);  // each event reaches the file as it happens
+    }
+    events::SetSink(&PrintEvent);
+    SetScriptMessageListener(&RecordScriptMessage);
 
     int code = 0;
     {
         Engine engine;
-        engine.PreInit(run.engine);
-        engine.Viewport().SetSize(run.windowSize);
+        engine.PreInit(options);
+        engine.Viewport().SetSize(windowSize);
         if (!engine.Init(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             code = 1;
         } else {
             PlayInputFeeder feeder(std::move(inputs));
+            int milestoneCount = 0;
             std::string shotError;
             bool shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
             while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
                 feeder.BeforeFrame(engine);
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
+                for (const std::string& due : g_play.milestonesDue) {
+                    if (milestoneDir.empty()) continue;
+                    // "name@Actor": the in-world screen of that actor; else the viewport.
+                    const size_t at = due.find('@');
+                    ScreenshotRequest shot;
+                    shot.time = engine.TimeSeconds();
+                    shot.actor = at == std::string::npos ? "" : due.substr(at + 1);
+                    shot.file = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + due.substr(0, at) + ".png")).string();
+                    std::vector<ScreenshotRequest> one{shot};
+                    if (!TakeDueScreenshots(engine, one, shotError)) {
+                        shotsOk = false;
+                    } else if (g_play.on) {
+                        FlushAccountRepeats();
+                        std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
+                    }
+                }
+                g_play.milestonesDue.clear();
+                if (!g_play.ended.empty()) break;
                 if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;
             }
-            code = EndRun(engine, screenshots, shotsOk, shotError);
+            events::Record("engine", "run ended in level " + engine.CurrentLevelName());
+            for (const ScreenshotRequest& shot : screenshots)
+                if (shotsOk && !shot.taken) {
+                    shotsOk = false;
+                    shotError = shot.file + ": not taken, the run ended at " + std::to_string(engine.TimeSeconds()) + " s";
+                }
+            if (!shotsOk) {
+                std::fprintf(stderr, "%s\n", shotError.c_str());
+                code = 1;
+            }
+            if (g_play.on) {
+                FlushAccountRepeats();
+                g_play.closed = true;
+                const int minutes = int(engine.TimeSeconds()) / 60, seconds = int(engine.TimeSeconds()) % 60;
+                if (!g_play.ended.empty()) {
+                    std::printf("Ended (%s) after %d min %02d s of game time.\n", g_play.ended.c_str(), minutes, seconds);
+                } else {
+                    std::printf("The run stopped after %d min %02d s of game time, before its ending.\n", minutes, seconds);
+                    if (code == 0) code = 3;
+                }
+            }
         }
     }
-    EndRunLog();
+    FlushRepeats();
+    g_scriptRepeats.Clear();
+    events::SetSink(nullptr);
+    SetScriptMessageListener(nullptr);
+    if (g_out) std::fclose(g_out);
+    g_out = nullptr;
+    log::Flush();
     return code;
 }
 
