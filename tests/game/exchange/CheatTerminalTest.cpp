@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/object/CallByName.h"
 #include "engine/world/Assets.h"
 #include "game/terminals/NeighbourCalls.h"
@@ -141,6 +142,8 @@ TEST_F(CheatTerminalTest, ABalanceEqualToThePriceBuysAndLeavesNothing) {
     EXPECT_FALSE(can) << "no account, no purchase";
 }
 
+// Each cooldown is one draw r of the process-wide stream, as MinCooldown + r x (MaxCooldown - MinCooldown),
+// with no sorting of the bounds: a draw near 0 gives a time near MinCooldown even when it is the larger.
 TEST_F(CheatTerminalTest, CooldownsAreDrawnBetweenTheBoundsInEitherOrder) {
     struct Case {
         float min, max;
@@ -151,10 +154,11 @@ TEST_F(CheatTerminalTest, CooldownsAreDrawnBetweenTheBoundsInEitherOrder) {
         terminal->MaxCooldown = c.max;
         std::set<float> drawn;
         for (int draw = 0; draw < 20; ++draw) {
+            RandomStream next = GlobalRandom();  // the draw the terminal is about to take
+            const float r = next.FRand();
             terminal->ProcessCooldown();
+            EXPECT_FLOAT_EQ(LastCooldown(), c.min + r * (c.max - c.min));
             drawn.insert(LastCooldown());
-            EXPECT_GE(LastCooldown(), std::min(c.min, c.max));
-            EXPECT_LE(LastCooldown(), std::max(c.min, c.max));
             Frames(static_cast<int>(LastCooldown() * 64.f) + 1);
         }
         if (c.min == c.max) {
