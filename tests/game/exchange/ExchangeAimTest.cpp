@@ -9,11 +9,10 @@
 #include "engine/content/NullLevelScriptHost.h"
 #include "engine/ui/CanvasPanel.h"
 #include "engine/ui/WidgetComponent.h"
-#include "engine/ui/WidgetInteractionComponent.h"
-#include "engine/world/PlayerController.h"
 #include "game/exchange/CheatTerminal.h"
 #include "game/exchange/CheatTerminal_UI.h"
 #include "game/player/FirstPersonCharacter.h"
+#include "tests/game/player/AimAtWidget.h"
 #include "tests/game/terminal_screens/ScreenFixture.h"
 
 namespace veska::test {
@@ -46,15 +45,7 @@ protected:
         world->TickWidgetLatentActions(1.f / 60.f);
         world->TickWidgetComponents(1.f / 60.f);
     }
-    // Turns the view until the pointer meets a point of the screen (widget units).
-    void AimAt(Vector2D widgetPoint) {
-        auto* controller = Cast<PlayerController>(player->GetController());
-        const Vector target = terminal->Widget->GetWorldLocationOfWidgetPoint(widgetPoint);
-        for (int round = 0; round < 8; ++round) {
-            controller->SetControlRotation((target - player->WidgetInteraction->K2_GetComponentLocation()).Rotation());
-            Frame();
-        }
-    }
+    void AimAt(Vector2D widgetPoint) { AimAtWidgetPoint(*player, *terminal->Widget, widgetPoint, [this] { Frame(); }); }
     Vector2D Cursor() const { return Cast<CanvasPanelSlot>(screen->MouseCursor->Slot.Get())->GetPosition(); }
 
     NullLevelScriptHost host;
