@@ -38,6 +38,8 @@ UNLOCK = (-1.30981, 8.99244)
 S1 = (UNLOCK[0]-13.4689, UNLOCK[1]-1.75889)
 S2 = (S1[0]+13.8929, S1[1]+0.856482)
 S3 = (S2[0]+14.1411, S2[1]-0.827393)
+# the automate button, its centre (900, 70) on the job page, from the stage buttons' looks and pixels
+AUTO = (17.0, 3.3)
 # console looks measured in the upgrade room, 74 units before its screen
 UNIFORM, RATION, COOLDOWN, QUALITY, AUTOMATE = -12, -0.8, -9.2, 1.2, 11.2
 
@@ -101,5 +103,18 @@ look_to(3.7, 4.5); press()
 comment("The overseer goes to standby at 306.47 s (its cycle is drawn from a fixed seed) and the")
 comment("refusal's cooldown has ended: the offer, then yes.")
 wait_until(310.0); press(0.5); press(0.5)
+comment("Back to the uniform workstation, from the exchange's standing point.")
+look_to(0, 0); walk(90, 117); walk(0, 108); walk(90, 106)
+jobs(10)
+comment("To the console: the uniform branch, its automation.")
+walk(0, 72); walk(-90, 220)
+look_to(UNIFORM, 0); press(0.3); look_to(AUTOMATE, 0); press(0.3)
+comment("Back to the uniform workstation: its automate button, then 400 units east to the ration one,")
+comment("whose unlock comes once the automated jobs have paid for it.")
+walk(90, 220); walk(180, 72); turn(90)
+look_to(*AUTO); press(0.5)
+walk(0, 96); turn(90)
+wait_until(t + 60); look_to(*UNLOCK); press(0.5)
+jobs(3)
 
 open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(out) + '\n')

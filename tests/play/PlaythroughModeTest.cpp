@@ -47,12 +47,13 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
 // the bedroom, out through the door it opens, the uniform workstation unlocked with the gift and
 // jobs worked through its three stages, the uniform cool-down and quality bought at the console,
 // the pause menu once, an exchange refused while the overseer is active and a sale in its
-// standby. Until the rest of the road lands, the run ends before
+// standby, the uniform automation bought and switched on, the ration workstation unlocked and
+// worked. Until the rest of the road lands, the run ends before
 // its ending.
 TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerWalksItsRoadSoFar) {
     int exitCode = -1;
     const std::string play = std::string(VESKA_DEFAULT_CONTENT_DIR) + "/play/Playthrough.play";
-    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 320 --account --play " + play + " 2>&1", &exitCode);
+    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 510 --account --play " + play + " 2>&1", &exitCode);
     EXPECT_TRUE(LinesInOrder(account, {"level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "page: TerminalA_UI_C.WidgetSwitcher_1 1",
                                        "call: VESKA.EnableDeactivations()", "input: press Interact", "sound: play VE_SFX_UserInterface_BirthdayCollect_Cue",
                                        "sound: play VE_SFX_UserInterface_JobComplete_Cue", "sound: play VE_SFX_Door_Open_Cue",
@@ -63,7 +64,9 @@ TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerWalksItsRoadSoFar) {
                                        "widget: removed PauseMenu_C", "text: HUD_C.AchievementTextDisplay: Uniform quality level 2",
                                        "text: HUD_C.SubtitleDisplay: \"Citizen. That exchange is not permitted.\"",
                                        "sound: play VE_SFX_Workstation3_Off", "page: CheatTerminal_UI_C.WidgetController 2",
-                                       "page: CheatTerminal_UI_C.WidgetController 4", "The run stopped after 5 min 20 s"}))
+                                       "page: CheatTerminal_UI_C.WidgetController 4", "text: HUD_C.AchievementTextDisplay: Uniform automation level 2",
+                                       "sound: play VE_SFX_UserInterface_AutoOn_Cue", "text: HUD_C.AchievementTextDisplay: Ration workstation unlocked",
+                                       "page: TerminalB_UI_C.WidgetSwitcher_0 3", "The run stopped after 8 min 30 s"}))
         << account;
     EXPECT_EQ(account.find("widget: shown Credits_C"), std::string::npos) << "the final door held";
     EXPECT_EQ(exitCode, 3);
