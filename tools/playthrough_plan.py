@@ -49,7 +49,7 @@ def job(stage, final):
     look_to(*S3); press(final)
 
 HEADER = '''# The scripted player of the apartment: input alone, from waking in the bedroom to the end of the
-# area. Written by tools/playthrough_plan.py from the level's geometry; do not edit by hand.
+# area (the credits past the final door). Written by tools/playthrough_plan.py from the level's geometry; do not edit by hand.
 # One "look" unit turns 2.5 degrees; walking covers 250 units a second, 1/60 s a frame.
 end level: opened MainMenu
 end widget: shown Credits_C
@@ -60,8 +60,15 @@ milestone gift@Exchange sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_
 account input
 account level
 account widget
-account page
-account sound: /Game/Assets/Audio/SFX/VE_SFX_UserInterface_
+account page: UpgradeTerminal_UI_C
+account page: CheatTerminal_UI_C
+account page: WidgetSwitcher_1 4
+account page: WidgetSwitcher_0 4
+account sound: UserInterface_NotEnoughCredits
+account sound: UserInterface_UnlockWorkstation
+account sound: UserInterface_Upgrade
+account sound: UserInterface_AutoOn
+account sound: UserInterface_BirthdayCollect
 account sound: /Game/Assets/Audio/SFX/VE_SFX_Door_
 account sound: /Game/Assets/Audio/SFX/VE_SFX_Workstation3_
 account sound: VO
@@ -125,7 +132,14 @@ wait_until(t + 125); look_to(AUTOMATE, 0); press(0.3)
 comment("To the artillery workstation, 450 units east of the ration one; its unlock.")
 walk(90, 220); walk(0, 108); turn(90)
 wait_until(t + 320); look_to(*UNLOCK); press(0.5)
-comment("To the final door, open at the last citizen level (not reached yet), and past it.")
-walk(-90, 106); walk(0, 120)
+comment("Back to the exchange for two more sales in the overseer's standby (its cycle, drawn from a")
+comment("fixed seed, read off a run): their citizen points lift the player to the last citizen level.")
+walk(-90, 106); walk(180, 288); walk(-90, 117); look_to(3.7, 4.5)
+wait_until(1105.0); press(0.5); press(0.5)
+wait_until(1185.0); press(0.5); press(0.5)
+wait_until(1260.0); press(0.5); press(0.5)
+comment("The final door opens at the last citizen level: north to the doorway, east through the hall")
+comment("and past the final door, where the credits come up.")
+look_to(0, 0); walk(90, 117); walk(0, 372)
 
 open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(out) + '\n')
