@@ -53,6 +53,7 @@ HEADER = '''# The scripted player of the apartment: input alone, from waking in 
 # One "look" unit turns 2.5 degrees; walking covers 250 units a second, 1/60 s a frame.
 end level: opened MainMenu
 end widget: shown Credits_C
+milestone menu widget: shown MainMenu_C
 milestone bedroom level: opened Apartment_PERSISTENT
 milestone workstation@Uniforms page: TerminalA_UI_C.WidgetSwitcher_1 3
 milestone sale@Exchange page: CheatTerminal_UI_C.WidgetController 4
@@ -142,4 +143,14 @@ comment("The final door opens at the last citizen level: north to the doorway, e
 comment("and past the final door, where the credits come up.")
 look_to(0, 0); walk(90, 117); walk(0, 372)
 
-open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(out) + '\n')
+# The road in from the start screen: at 4 s it gives way to the main menu, whose New Game lies at
+# window pixel (491, 626) of 1920 x 1080; the subtitle question's Yes at (810, 599). The apartment
+# opens 304 frames in, and every time above counts from there.
+MENUS = ["4.3 mouse 491 626", "4.4 click 491 626", "4.8 mouse 810 599", "4.9 click 810 599"]
+OPENED = 304 * F
+def shifted(line):
+    if line.startswith('#'): return line
+    time, rest = line.split(' ', 1)
+    return f"{float(time) + OPENED:.4f}".rstrip('0').rstrip('.') + ' ' + rest
+body = ["# From the start screen through New Game and Yes into the apartment."] + MENUS + [shifted(l) for l in out]
+open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(body) + '\n')

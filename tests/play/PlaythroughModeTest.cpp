@@ -43,7 +43,8 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
     EXPECT_EQ(exitCode, 2);
 }
 
-// The apartment's scripted player, the whole road: the birthday gift at the exchange in the bedroom,
+// The apartment's scripted player, the whole road: from the start screen through New Game and Yes,
+// the birthday gift at the exchange in the bedroom,
 // out through the door it opens, the uniform workstation unlocked and worked, its branch bought and
 // automated, the pause menu once, an exchange refused while the overseer is active and sales in its
 // standby, the ration branch and the artillery workstation, the last citizen level opening the
@@ -51,8 +52,8 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
 TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerPlaysTheAreaThrough) {
     int exitCode = -1;
     const std::string play = std::string(VESKA_DEFAULT_CONTENT_DIR) + "/play/Playthrough.play";
-    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 2700 --account --play " + play + " 2>&1", &exitCode);
-    EXPECT_TRUE(LinesInOrder(account, {"level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "call: VESKA.EnableDeactivations()",
+    const std::string account = RunVeska("--headless --level Start --until 2700 --account --play " + play + " 2>&1", &exitCode);
+    EXPECT_TRUE(LinesInOrder(account, {"widget: shown MainMenu_C", "level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "call: VESKA.EnableDeactivations()",
                                        "sound: play VE_SFX_UserInterface_BirthdayCollect_Cue", "sound: play VE_SFX_Door_Open_Cue",
                                        "text: HUD_C.AchievementTextDisplay: Uniform workstation unlocked",
                                        "text: HUD_C.AchievementTextDisplay: Uniform cooldown level 2", "widget: shown PauseMenu_C",
