@@ -127,19 +127,62 @@ std::string DescribeJson(const json& value) {
     return text;
 }
 
+namespace {
+// The library's DOM builder behind a depth count: a document deeper than kMaxJsonDepth stops the
+// parse where it goes too deep. (The library's callback parser would do the same, but it costs
+// time quadratic in the length of an array of objects; this stays linear in the file's size.)
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(json& doc) : dom_(doc, true) {}
+    bool TooDeep() const { return tooDeep_; }
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
+    bool string(json::string_t& v) { return dom_.string(v); }
+    bool binary(json::binary_t& v) { return dom_.binary(v); }
+    bool key(json::string_t& v) { return dom_.key(v); }
+    bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
+    bool end_object() { return Leave() && dom_.end_object(); }
+    bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
+    bool end_array() { return Leave() && dom_.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        return dom_.parse_error(position, token, ex);
+    }
+
+private:
+    bool Enter() {
+        tooDeep_ = ++depth_ > kMaxJsonDepth;
+        return !tooDeep_;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+}  // namespace
+
 bool ParseJsonText(const std::string& text, const std::string& file, json& doc, std::string& error) {
     // Deeper documents are refused while parsing: everything that walks a document (copies,
     // messages, readers) may then recurse without a limit of its own.
-    struct TooDeep {};
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxJsonDepth) throw TooDeep{};
-        return true;
-    };
+    json parsed;
+    DepthLimitedBuilder builder(parsed);
     try {
-        doc = json::parse(text, limitDepth);
-    } catch (const TooDeep&) {
-        error = file + ": not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return false;
+        const bool complete = json::sax_parse(text, &builder);
+        if (builder.TooDeep()) {
+            error = file + ": not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
+        if (!complete) {  // every syntax error throws; nothing else stops a parse
+            error = file + ": not valid JSON";
+            return false;
+        }
     } catch (const json::out_of_range& e) {
         error = file + ": not valid JSON: a number out of range: " + e.what();
         return false;
@@ -152,6 +195,7 @@ bool ParseJsonText(const std::string& text, const std::string& file, json& doc, 
         error = file + ": not valid JSON: " + Escape(what);
         return false;
     }
+    doc = std::move(parsed);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,6 +95,27 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
         ExpectError(error, c.error, c.input);
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.input.substr(0, 120);
     }
+}
+
+// The depth limit must not cost more than the parse: a long array of objects (a level of many
+// actors) once took time quadratic in its length. The bound is many times what a Debug build
+// needs; the old parser took some twenty seconds in Release.
+TEST(MalformedContentTest, TheDepthLimitKeepsParsingLinearAndAllowsSixtyFourLevels) {
+    std::string many = "[";
+    for (int i = 0; i < 200000; ++i) many += i ? ",{}" : "{}";
+    many += "]";
+    nlohmann::json doc;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(ParseJsonText(many, "many.json", doc, error)) << error;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(doc.size(), 200000u);
+    EXPECT_LT(seconds, 3.0) << "200 000 empty objects";
+
+    EXPECT_TRUE(ParseJsonText(Nested(kMaxJsonDepth - 1, "{\"a\": 1}"), "deep.json", doc, error)) << error;
+    EXPECT_EQ(doc.dump().size(), size_t(2 * kMaxJsonDepth - 2 + 7));
+    EXPECT_FALSE(ParseJsonText(Nested(kMaxJsonDepth, "{}"), "deep.json", doc, error));
+    EXPECT_EQ(error, "deep.json: not valid JSON: nested deeper than 64 levels");
 }
 
 TEST(MalformedContentTest, OnlyRegularFilesAreReadAsContent) {
