@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 
@@ -119,11 +120,29 @@ std::string DescribeJson(const json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "an array";
     if (value.is_null()) return "null";
-    // Strings are dumped JSON-escaped, so no control byte reaches a message.
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    // JSON leaves DEL unescaped.
-    for (size_t at = text.find('\x7f'); at != std::string::npos; at = text.find('\x7f', at)) text.replace(at, 1, "\\u007f");
+    // Strings are dumped JSON-escaped with invalid UTF-8 replaced, so no C0 control and no broken
+    // sequence reaches a message; DEL and the C1 controls, which JSON leaves as they are, are
+    // escaped the same way. A long value is cut between characters.
+    const std::string dumped = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text;
+    for (size_t i = 0; i < dumped.size();) {
+        if (i >= 37 && dumped.size() > 40) {
+            text += "...";
+            break;
+        }
+        const size_t n = PrintableUtf8Length(dumped, i);
+        if (n > 0) {
+            text.append(dumped, i, n);
+            i += n;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(dumped[i]);
+        const unsigned code = c == 0xc2 && i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : c;
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+        text += escaped;
+        i += c == 0xc2 ? 2 : 1;
+    }
     return text;
 }
 
