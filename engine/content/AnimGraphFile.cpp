@@ -200,7 +200,10 @@ BakedAnimationStateMachine ReadMachine(const AnimClassData& data, const json& m,
 AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::string& error) {
     json doc;
     if (!ReadJsonFile(path, doc, error)) return nullptr;
-    const std::string file = DisplayPath(path);
+    return ReadAnimGraphJson(cls, doc, DisplayPath(path), error);
+}
+
+AnimClassData* ReadAnimGraphJson(DynamicClass& cls, const json& doc, const std::string& file, std::string& error) {
     auto* data = NewObject<AnimClassData>(&cls, "AnimClassData");
     try {
         CheckKeys(doc, {"root", "skeleton", "nodes", "machines"}, file);
@@ -236,11 +239,26 @@ AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::st
     return data;
 }
 
+namespace {
+// The outcome of a class's graph file, kept on the class: levels that animate with the class ask it.
+struct AnimGraphLoad final : ClassExtension {
+    std::string error;
+};
+}  // namespace
+
 void InitializeAnimGraph(DynamicClass& cls, const std::string& name) {
     std::string error;
     const std::string path = (std::filesystem::path(ContentDir()) / "anim" / (name + ".json")).string();
     if (AnimClassData* data = ReadAnimGraph(cls, path, error)) cls.AnimClassImplementation = data;
-    else log::Write(log::Level::Error, "Content", error);
+    else log::Write(log::Level::Error, "LogContent", error);
+    cls.SetExtension(std::make_unique<AnimGraphLoad>()).error = error;
+}
+
+std::string AnimGraphLoadError(Class& cls) {
+    cls.GetDefaultObject();  // the class initialisation reads the file, once
+    for (const Class* c = &cls; c; c = c->GetSuperClass())
+        if (const AnimGraphLoad* load = c->FindExtension<AnimGraphLoad>(); load && !load->error.empty()) return load->error;
+    return {};
 }
 
 }  // namespace veska
