@@ -26,7 +26,7 @@ public:
         for (const ObjectRef<Object>& asset : cls_.UsedAssets)
             if (asset && asset->GetPathName() == reference) return asset.Get();
         if (Object* o = FindObjectByPath(reference)) return o;
-        error = "no asset \"" + reference + "\"";
+        error = "no asset " + Quote(reference);
         return nullptr;
     }
     // A used asset of the class that could not be loaded (the engine has said so already): the
@@ -45,7 +45,7 @@ private:
 void CheckKeys(const json& object, const std::set<std::string>& known, const std::string& where) {
     if (!object.is_object()) throw ContentError(where + ": expected an object");
     for (const auto& [key, value] : object.items())
-        if (!known.contains(key)) throw ContentError(where + ": unknown field \"" + key + "\"");
+        if (!known.contains(key)) throw ContentError(where + ": unknown field " + Quote(key));
 }
 
 int32_t Integer(const json& object, const char* key, const std::string& where, int32_t lo, int32_t hi) {
@@ -87,7 +87,7 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
     CheckKeys(entry, {"member", "values", "copy", "function"}, where);
     const std::string member = String(entry, "member", where);
     const Property* property = cls.FindPropertyByName(Name(member));
-    if (!property) throw ContentError(where + ": \"member\": " + cls.GetName() + " has no member \"" + member + "\"");
+    if (!property) throw ContentError(where + ": \"member\": " + cls.GetName() + " has no member " + Quote(member));
     AnimNodeTemplate t;
     t.position = position;
     const TypeDesc& type = property->Type();
@@ -105,7 +105,7 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
             if (entry.contains("function")) {
                 const std::string fn = String(entry, "function", where);
                 const Function* function = cls.FindFunctionByName(Name(fn));
-                if (!function) throw ContentError(where + ": \"function\": " + cls.GetName() + " has no function \"" + fn + "\"");
+                if (!function) throw ContentError(where + ": \"function\": " + cls.GetName() + " has no function " + Quote(fn));
                 inputs.BoundFunction = Name(fn);
             }
             if (!entry.contains("copy")) return;
@@ -118,12 +118,12 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
                 ExposedValueCopyRecord record;
                 const std::string from = String(copies[i], "from", at);
                 const Property* source = cls.FindPropertyByName(Name(from));
-                if (!source || &source->Type() != &TypeOf<bool>()) throw ContentError(at + ": \"from\": " + cls.GetName() + " has no bool member \"" + from + "\"");
+                if (!source || &source->Type() != &TypeOf<bool>()) throw ContentError(at + ": \"from\": " + cls.GetName() + " has no bool member " + Quote(from));
                 record.SourcePropertyName = Name(from);
                 if (copies[i].contains("op")) {
                     const std::string op = String(copies[i], "op", at);
                     if (op == "LogicalNegateBool") record.PostCopyOperation = EPostCopyOperation::LogicalNegateBool;
-                    else if (op != "None") throw ContentError(at + ": \"op\": unknown operation \"" + op + "\" (None, LogicalNegateBool)");
+                    else if (op != "None") throw ContentError(at + ": \"op\": unknown operation " + Quote(op) + " (None, LogicalNegateBool)");
                 }
                 inputs.CopyRecords.push_back(record);
             }
@@ -161,7 +161,7 @@ BakedAnimationStateMachine ReadMachine(const AnimClassData& data, const json& m,
         t.CrossfadeDuration = transitions[i]["crossfade"].get<float>();
         const std::string blend = transitions[i].contains("blend") ? String(transitions[i], "blend", at) : "TBM_Cubic";
         if (blend == "TBM_Linear") t.BlendMode = ETransitionBlendMode::TBM_Linear;
-        else if (blend != "TBM_Cubic") throw ContentError(at + ": \"blend\": unknown blend \"" + blend + "\" (TBM_Linear, TBM_Cubic)");
+        else if (blend != "TBM_Cubic") throw ContentError(at + ": \"blend\": unknown blend " + Quote(blend) + " (TBM_Linear, TBM_Cubic)");
         machine.Transitions.push_back(t);
     }
     for (size_t i = 0; i < states.size(); ++i) {

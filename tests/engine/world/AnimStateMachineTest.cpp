@@ -175,6 +175,8 @@ TEST(AnimGraphFileTest, BrokenGraphFilesGiveOneLineErrors) {
     };
     const Case cases[] = {
         {R"({"root": 1, "nodes": [{"member": "Nothing"}], "machines": []})", R"(: node 0: "member": MachineAnim_C has no member "Nothing")"},
+        {R"({"root": 1, "nodes": [{"member": "No\u007fthing\u009b"}], "machines": [], "ski\u0001p": 1})", R"(: unknown field "ski\x01p")"},
+        {R"({"root": 1, "nodes": [{"member": "No\u007fthing\u009b"}], "machines": []})", R"(: node 0: "member": MachineAnim_C has no member "No\x7fthing\xc2\x9b")"},
         {R"({"root": 1, "nodes": [{"member": "A"}], "machines": []})", R"(: node 0: "member": A is not an animation node)"},
         {R"({"root": 0, "nodes": [{"member": "RuleA", "copy": [{"from": "Ghost"}]}], "machines": []})", R"(: node 0: "copy"[0]: "from": MachineAnim_C has no bool member "Ghost")"},
         {R"({"root": 0, "nodes": [{"member": "RuleA", "copy": [{"from": "A", "op": "Flip"}]}], "machines": []})",
