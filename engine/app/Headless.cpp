@@ -7,6 +7,7 @@
 
 #include "engine/app/CommandLineValues.h"
 #include "engine/app/Engine.h"
+#include "engine/app/OutputFile.h"
 #include "engine/app/PlayInputFeeder.h"
 #include "engine/app/PlayScript.h"
 #include "engine/app/Screenshots.h"
@@ -20,7 +21,7 @@
 namespace veska {
 namespace {
 
-std::FILE* g_out = nullptr;
+OutputStream* g_out = nullptr;  // the event log's stream while a run prints
 
 // A script message repeated event after event (a warning every frame) prints once, then as one
 // "... repeated N times" line, stamped with the last repeat's time, when something else happens or
@@ -30,7 +31,7 @@ events::Event g_lastPrinted;
 
 void FlushRepeats() {
     if (const int n = g_scriptRepeats.TakeRepeats())
-        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_lastPrinted).c_str(), n);
+        g_out->WriteLine(events::Format(g_lastPrinted) + " ... repeated " + std::to_string(n) + " times");
 }
 
 void PrintEvent(const events::Event& event) {
@@ -43,7 +44,7 @@ void PrintEvent(const events::Event& event) {
     g_lastPrinted = event;
     if (script) g_scriptRepeats.Start(event.text);
     else g_scriptRepeats.Clear();
-    std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
+    g_out->WriteLine(events::Format(event));
 }
 
 void RecordScriptMessage(const ScriptMessage& message) {
@@ -95,14 +96,17 @@ int RunHeadless(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (!logFile.empty()) {
-        g_out = std::fopen(logFile.c_str(), "w");
-        if (!g_out) {
-            std::fprintf(stderr, "%s: cannot be written\n", logFile.c_str());
+    OutputStream out;
+    if (!out.Open(logFile.empty() ? "-" : logFile, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const ScreenshotRequest& shot : screenshots)
+        if (!CheckOutputPath(shot.file, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        std::setvbuf(g_out, nullptr, _IOLBF, 0);  // each event reaches the file as it happens
-    }
+    g_out = &out;
     events::SetSink(&PrintEvent);
     SetScriptMessageListener(&RecordScriptMessage);
 
@@ -118,7 +122,8 @@ int RunHeadless(int argc, char** argv) {
             PlayInputFeeder feeder(std::move(inputs));
             std::string shotError;
             bool shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
-            while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
+            // A log that can no longer be written ends the run: what follows would be lost.
+            while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9 && !out.Failed()) {
                 feeder.BeforeFrame(engine);
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
@@ -140,8 +145,11 @@ int RunHeadless(int argc, char** argv) {
     g_scriptRepeats.Clear();
     events::SetSink(nullptr);
     SetScriptMessageListener(nullptr);
-    if (g_out) std::fclose(g_out);
     g_out = nullptr;
+    if (!out.Close(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        code = 1;
+    }
     log::Flush();
     return code;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/world/Assets.h"
 #include "game/module/AssetTableSource.h"
+#include "TestFolder.h"
 
 namespace veska {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(AssetRegistryTest, EveryUsedAssetOfEveryGameClassResolves) {
 }
 
 TEST_F(AssetRegistryTest, BadEntriesAreReportedAndSkipped) {
-    const std::string path = ::testing::TempDir() + "/assets.json";
+    const std::string path = (veska::test::TestFolder("asset-registry") / "assets.json").string();
     std::ofstream(path) << R"({"assets": [
         {"path": "/Game/T/Good.Good", "class": "/Script/Engine.Texture2D", "size": [4, 2], "look": {"pattern": "checker", "colour": [1, 0, 0], "colour2": [0, 0, 1]}},
         {"path": "/Game/T/Alien.Alien", "class": "/Script/Engine.Spaceship"},

@@ -10,6 +10,7 @@
 #include "engine/content/EngineConfig.h"
 #include "engine/object/Class.h"
 #include "engine/world/GameInstance.h"
+#include "TestFolder.h"
 
 namespace veska {
 namespace {
@@ -69,7 +70,7 @@ TEST(EngineConfigTest, BrokenConfigurationsNameTheField) {
          R"("input"."axes"."Turn": expected {"key": name, "scale": number}, got an object)"},
         {R"([])", R"(expected an object)"},
     };
-    const std::string path = ::testing::TempDir() + "/config.json";
+    const std::string path = (veska::test::TestFolder("engine-config") / "config.json").string();
     for (const Case& c : cases) {
         std::ofstream(path) << c.json;
         EngineConfig config;

@@ -15,6 +15,7 @@
 #include "engine/world/Assets.h"
 #include "engine/world/StaticMeshActor.h"
 #include "engine/world/World.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 
@@ -300,7 +301,7 @@ TEST_F(LevelLoaderTest, AComponentTakesItsOwnMembersFromAnObject) {
 }
 
 TEST_F(LevelLoaderTest, UnreadableFilesAreReported) {
-    const std::string path = ::testing::TempDir() + "/Broken.json";
+    const std::string path = (TestFolder("level-loader") / "Broken.json").string();
     std::ofstream(path) << "{\"actors\": [";
     LevelFile level;
     std::string error;

@@ -13,6 +13,7 @@
 #include "engine/world/AnimInstance.h"
 #include "engine/world/AnimNodes.h"
 #include "engine/world/Assets.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 
@@ -167,7 +168,7 @@ TEST(AnimGraphFileTest, BrokenGraphFilesGiveOneLineErrors) {
     auto* cls = Cast<DynamicClass>(MachineAnim::StaticClass());
     ASSERT_TRUE(cls);
     cls->GetDefaultObject();
-    const std::string path = ::testing::TempDir() + "/BrokenAnimGraph.json";
+    const std::string path = (TestFolder("anim-graph") / "BrokenAnimGraph.json").string();
     const std::string file = DisplayPath(path);
     struct Case {
         const char* json;

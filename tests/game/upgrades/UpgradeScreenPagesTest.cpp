@@ -7,6 +7,7 @@
 #include "engine/render/CpuCanvas.h"
 #include "engine/ui/WidgetPng.h"
 #include "tests/game/upgrades/UpgradeFixture.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
     std::unique_ptr<CpuCanvas> Paint(const std::string& name) {
         auto canvas = std::make_unique<CpuCanvas>(1000, 500);
         RenderWidget(*screen, *canvas);
-        EXPECT_TRUE(canvas->WritePng((std::filesystem::temp_directory_path() / ("veska_upgrade_" + name + ".png")).string()));
+        EXPECT_TRUE(canvas->WritePng((TestFolder("upgrade-pages") / (name + ".png")).string()));
         return canvas;
     }
     // Pixels of the rectangle that differ clearly between two paintings.
