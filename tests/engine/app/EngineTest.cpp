@@ -258,6 +258,21 @@ TEST_F(EngineTest, LevelNamesFromContentStayInsideTheLevelsFolder) {
     EXPECT_FALSE(engine.LoadLevelNow("Second.json", error));
     EXPECT_EQ(error, R"(content/levels/Second.json.json: unknown level "Second.json")");
     EXPECT_TRUE(engine.LoadLevelNow("Second", error)) << error;
+
+    // Links inside the levels folder resolve only to regular files inside it.
+    fs::create_symlink(dir / "Outside.json", dir / "levels" / "Escape.json");
+    fs::create_symlink(fs::path("..") / "Outside.json", dir / "levels" / "Relative.json");
+    fs::create_directory_symlink(dir, dir / "levels" / "Up");
+    fs::create_symlink("Second.json", dir / "levels" / "Alias.json");
+    fs::create_symlink(dir / "levels", dir / "levels" / "Folder.json");
+    for (const char* name : {"Escape", "Relative", "Folder"}) {
+        EXPECT_FALSE(engine.LoadLevelNow(name, error)) << name;
+        EXPECT_EQ(error, "content/levels/" + std::string(name) + ".json: unknown level " + Quote(name)) << name;
+    }
+    EXPECT_FALSE(engine.LoadLevelNow("Up/Outside", error)) << "a name with a separator is no level name";
+    EXPECT_EQ(engine.CurrentLevelName(), "Second");
+    EXPECT_TRUE(engine.LoadLevelNow("Alias", error)) << error;
+    EXPECT_EQ(engine.CurrentLevelName(), "Alias");
 }
 
 // Found by fuzzing: the old world's package was the new one's, and freeing it freed the new world.
