@@ -3,6 +3,7 @@
 // sources, each of which instantiates the template for its own class and workstation.
 #include "engine/audio/SoundBase.h"
 #include "engine/core/ScriptOps.h"
+#include "engine/object/CallByName.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/SystemLibrary.h"
 #include "engine/ui/WidgetInteractionComponent.h"
@@ -216,10 +217,8 @@ template <class Self, class Workstation>
 void WorkstationScreen<Self, Workstation>::PlayCue(int32_t usedAsset) {
     Workstation* workstation = TerminalBase.Get();
     if (!workstation) return;
-    ObjectRef<SoundCue> cue = GetUsedAsset<SoundCue>(Self::StaticClass(), usedAsset);
-    // Workstation A names its sound operation in the plural.
-    if constexpr (requires { workstation->PlayTerminalSounds(cue); }) workstation->PlayTerminalSounds(cue);
-    else workstation->PlayTerminalSound(cue);
+    SoundCue* cue = GetUsedAsset<SoundCue>(Self::StaticClass(), usedAsset);
+    CallByName(workstation, variant_.PlaySoundFunction, Arg("Sound", cue));
 }
 
 template <class Self, class Workstation>
@@ -240,9 +239,7 @@ void WorkstationScreen<Self, Workstation>::OnActivateClicked() {
     SelectPage(ScreenPage::Job);
     PlayCue(screen_cue::UnlockWorkstation);
     SetSelectedMat(0);
-    if constexpr (requires(Workstation& w) { w.FirstTimeActivation(); }) {
-        if (Workstation* workstation = TerminalBase.Get()) workstation->FirstTimeActivation();
-    }
+    if (variant_.CallsFirstTimeActivation) CallByName(TerminalBase.Get(), "FirstTimeActivation");
 }
 
 template <class Self, class Workstation>
