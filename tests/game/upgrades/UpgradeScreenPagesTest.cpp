@@ -74,5 +74,28 @@ TEST_F(UpgradeScreenPagesTest, TheCursorIsDrawnOnlyWhileSomethingIsInTheBox) {
     EXPECT_EQ(Differing(*hidden, *shown, 40, 60, 1000, 500), 0);
 }
 
+// After a paint of the upgrade page with the overlay up: the branch name turned a quarter to read
+// from bottom to top about its box's centre, and the overlay's "NOT ENOUGH Cr" centred over it all.
+TEST_F(UpgradeScreenPagesTest, TheBranchNameReadsUpwardAndTheOverlaySaysNotEnoughCr) {
+    console->UnlockUpgradeTerminal();
+    screen->OnUniformClicked();
+    screen->NotEnoughCredit();
+    Paint("branch_name_and_overlay");
+    const Geometry& name = screen->GetWidgetFromName(Name("TextBlock_33"))->GetCachedGeometry();
+    const Vector2D along = name.LocalToAbsolute({1.f, 0.f}) - name.LocalToAbsolute({0.f, 0.f});
+    EXPECT_NEAR(along.X, 0.f, 1e-4f);
+    EXPECT_NEAR(along.Y, -1.f, 1e-4f) << "the text runs upward";
+    const Vector2D centre = name.LocalToAbsolute(name.Size * 0.5f);
+    EXPECT_NEAR(centre.X, 0.f + 322.26712f / 2.f, 0.01f) << "turned about its centre";
+    EXPECT_NEAR(centre.Y, 148.97725f + 252.79434f / 2.f, 0.01f);
+
+    auto* text = Cast<TextBlock>(screen->GetWidgetFromName(Name("TextBlock_1")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText().ToString(), "NOT ENOUGH Cr");
+    EXPECT_EQ(text->Justification, ETextJustify::Center);
+    for (const Widget* w = text; w && w != screen->GetRootWidget(); w = w->GetParent())
+        EXPECT_TRUE(w->IsVisible()) << w->GetName() << " hides the overlay's text";
+}
+
 }  // namespace
 }  // namespace veska::test
