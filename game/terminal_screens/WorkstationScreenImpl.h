@@ -52,8 +52,7 @@ inline constexpr uint32_t Fragment = FunctionFlags::Public | FunctionFlags::Nati
 
 template <class Self, class Workstation>
 WorkstationScreen<Self, Workstation>::WorkstationScreen(const ScreenVariant& variant) : variant_(variant) {
-    // Every in-world terminal screen is drawn darkened; the screen paints nothing of its own.
-    ColorAndOpacity = {0.109804f, 0.109804f, 0.109804f, 1.f};
+    // The screen paints nothing of its own. Its darkening tint is its tree file's.
     bCanEverPaint = false;
 }
 
