@@ -135,6 +135,11 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
          "ui/Bad.json: widget \"Root\": field \"Brush.ResourceObject\": no used asset 3 (the class has 0)"},
         {Root(R"({"name": "Root", "kind": "Image", "Brush": {"ResourceObject": "/Game/Nope"}})"),
          "ui/Bad.json: widget \"Root\": field \"Brush.ResourceObject\": no asset \"/Game/Nope\""},
+        // The asset's name beside its number must be the one the number gives.
+        {Root(R"({"name": "Root", "kind": "Image", "Brush": {"ResourceObject": null, "Asset": "btn_wash"}})"),
+         "ui/Bad.json: widget \"Root\": field \"Brush.Asset\": names \"btn_wash\", but the brush shows \"nothing\""},
+        {Root(R"({"name": "Root", "kind": "Image", "Brush": {"Asset": 3}})"),
+         "ui/Bad.json: widget \"Root\": field \"Brush.Asset\": expected the name of the brush's asset, got 3"},
     };
     for (const Case& c : cases) {
         const std::string error = ReadError(c.doc);
