@@ -131,5 +131,27 @@ TYPED_TEST(EveryScreenTest, OnlyWorkstationAsUnlockRaisesTheActivationVoiceOver)
     EXPECT_EQ(this->Cues(), std::vector<std::string>{"VE_SFX_UserInterface_UnlockWorkstation_Cue"}) << "through the workstation's own operation";
 }
 
+// The nine property bindings, registered in the designed order (widget and source by record).
+TYPED_TEST(EveryScreenTest, TheBindingsAreRegisteredInTheDesignedOrder) {
+    const std::map<std::string, std::vector<std::string>> orders = {
+        {"TerminalA_UI_C",
+         {"TextBlock_0 CooldownText", "TextBlock_1 CreditText", "Automate_DisabledButton AutoJob_Disabled_Visibility",
+          "AutoLocked AutoJob_Visibility", "Automate_EnabledButton AutoJob_Enabled_Visiblity", "MouseCursor CursorVisibility",
+          "NotEnoughCreditOverlay NotEnoughCreditDisplay", "TextBlock_6 GetCreditAmount", "CitizenPoints Get_CitizenPoints"}},
+        {"TerminalB_UI_C",
+         {"TextBlock_36 CreditText", "AutoLocked AutoJobVisibility", "Automate_DisabledButton AutoJobDisabledVisbility",
+          "Automate_EnabledButton AutoJobEnabledVisibility", "TextBlock_55 UnlockCostDisplay", "MouseCursor CursorVisibility",
+          "NotEnoughCreditOverlay NotEnoughCreditDisplay", "CreditDisplay GetCreditAmount", "CitizenPoints Get_CitizenPoints_Text_0"}},
+        {"TerminalC_UI_C",
+         {"TextBlock_0 CreditText", "AutoLocked AutoJobVisibility", "Automate_DisabledButton AutoJobDisabledVisibility",
+          "Automate_EnabledButton AutoJobEnabledVisibility", "TextBlock_68 UnlockCostDisplay", "MouseCursor CursorVisibility",
+          "NotEnoughCreditOverlay NotEnoughCreditDisplay", "CreditDisplay GetCreditAmount", "CitizenPoints Get_CitizenPoints_Text_0"}}};
+    const WidgetClassData* data = this->screen->GetClass()->template FindExtension<WidgetClassData>();
+    ASSERT_NE(data, nullptr);
+    std::vector<std::string> records;
+    for (const WidgetPropertyBindingRecord& r : data->Bindings) records.push_back(r.WidgetName.str() + " " + r.SourceName.str());
+    EXPECT_EQ(records, orders.at(this->screen->GetClass()->GetName()));
+}
+
 }  // namespace
 }  // namespace veska::test
