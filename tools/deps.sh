@@ -3,7 +3,8 @@
 # packages (CI adds its second compiler).
 set -euo pipefail
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-          libfreetype-dev libpng-dev fonts-roboto "$@")
+          libfreetype-dev libpng-dev fonts-roboto pkg-config
+          libopenal-dev libsndfile1-dev sox espeak-ng "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,6 +6,9 @@
 
 #include "engine/app/GameUserSettings.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OpenAlAudioDevice.h"
+#include "engine/audio/SoundBase.h"
+#include "engine/content/SoundFiles.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/world/GameInstance.h"
 #include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
+#include "engine/world/LevelSequence.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
@@ -61,11 +65,17 @@ bool Engine::Init(std::string& error) {
     gameInstance_ = static_cast<GameInstance*>(NewObjectOfClass(instanceClass, transient, Name("GameInstance")));
     gameInstance_->SetEngine(this);
     settings_ = NewObject<GameUserSettings>(transient, Name("GameUserSettings"));
-    GameUserSettings::SetGameUserSettings(settings_.Get());
 
     console_.Register("r.DefaultFeature.MotionBlur", "1", "Motion blur of the default post-process settings (0 off, 1 on)");
     console_.RegisterCommand("quit", [this](const std::string&) { QuitGame(); });
     console_.RegisterCommand("exit", [this](const std::string&) { QuitGame(); });
+    // The configuration starts variables where the game's own defaults expect them.
+    for (const auto& [name, value] : config_.console) {
+        if (!console_.Set(name, value)) {
+            error = DisplayPath((content / "config.json").string()) + ": \"console\"." + Quote(name) + ": no such console variable";
+            return false;
+        }
+    }
 
     if (options_.startLevel.empty()) return LoadLevelNow(config_.startLevel, error);
     // Only the command line may name a level file outside the content folder.
@@ -166,22 +176,40 @@ const std::string& Engine::CurrentLevelName() const {
 World* Engine::GetWorld() const { return level_ ? level_->world : nullptr; }
 LevelScript* Engine::GetLevelScript() const { return level_ ? &level_->script : nullptr; }
 GameInstance* Engine::GetGameInstance() const { return gameInstance_.Get(); }
-GameUserSettings* Engine::GetGameUserSettings() const { return settings_.Get(); }
+GameUserSettings* Engine::GetGameUserSettings() { return settings_.Get(); }
 
 void Engine::Tick(float deltaSeconds) {
     // Events of a frame carry the time at its end: a 1 s wait started at 0 ends at 1.000.
     time_ += deltaSeconds;
     events::SetTime(time_);
     World* world = GetWorld();
+    // The player's cursor flag and input mode are the viewport's for the whole frame.
+    AttachPlayer();
     if (world) {
         world->Tick(deltaSeconds);
         world->TickWidgetLatentActions(deltaSeconds);
         world->TickWidgetComponents(deltaSeconds);
         if (!world->IsPaused() && level_) level_->script.Tick(deltaSeconds, *this);
+        PlaceListener(*world);
     }
     viewport_->Tick(deltaSeconds);
     paint_.Paint(*viewport_, world);
     EndFrame();
+}
+
+void Engine::PlaceListener(World& world) {
+    PlayerController* player = output_ ? world.GetFirstPlayerController() : nullptr;
+    Vector location;
+    Rotator rotation;
+    if (player && player->GetPlayerViewPoint(location, rotation))
+        output_->SetListener(location, rotation.GetForwardVector(), rotation.GetUpVector());
+}
+
+bool Engine::OpenAudioOutput(const std::string& deviceName, std::string& error) {
+    std::unique_ptr<OpenAlAudioDevice> device = OpenAlAudioDevice::Open(*audio_, SoundFileLoader(BuildSoundDir()), deviceName, error);
+    if (!device) return false;
+    output_ = std::move(device);
+    return true;
 }
 
 void Engine::EndFrame() {
@@ -199,7 +227,6 @@ void Engine::EndFrame() {
 
 void Engine::Exit() {
     UnloadCurrent();
-    if (settings_ && GameUserSettings::GetGameUserSettings() == settings_.Get()) GameUserSettings::SetGameUserSettings(nullptr);
     if (gameInstance_) DestroyObject(gameInstance_.Get());
     if (settings_) DestroyObject(settings_.Get());
     if (input_) DestroyObject(input_.Get());
@@ -248,19 +275,22 @@ void Engine::RemoveFromParent(Object* widget) {
 
 void Engine::RemoveAllWidgets() { viewport_->RemoveAllWidgets(); }
 
+void Engine::AttachPlayer() {
+    World* world = GetWorld();
+    viewport_->SetPlayer(world ? world->GetFirstPlayerController() : nullptr);
+}
+
 void Engine::SetInputMode(InputMode mode, Object* /*focusWidget: keyboard focus is not modelled*/) {
     const auto m = mode == InputMode::GameOnly ? veska::EInputMode::GameOnly
                    : mode == InputMode::UIOnly ? veska::EInputMode::UIOnly
                                                : veska::EInputMode::GameAndUI;
+    AttachPlayer();
     viewport_->SetInputMode(m);
-    if (World* world = GetWorld())
-        if (PlayerController* pc = world->GetFirstPlayerController()) pc->SetInputMode(m);
 }
 
 void Engine::ShowMouseCursor(bool show) {
+    AttachPlayer();
     viewport_->SetShowMouseCursor(show);
-    if (World* world = GetWorld())
-        if (PlayerController* pc = world->GetFirstPlayerController()) pc->bShowMouseCursor = show;
 }
 
 void Engine::SetGamePaused(bool paused) {
@@ -287,7 +317,7 @@ void Engine::QuitGame(World* world, PlayerController* player) {
 
 void Engine::ExecuteConsoleCommand(World*, PlayerController*, const std::string& command) { ExecuteConsoleCommand(command); }
 
-AudioDevice* Engine::GetAudioDevice() { return audio_.get(); }
+AudioDevice* Engine::GetAudioDevice() { return output_ ? output_.get() : static_cast<AudioDevice*>(audio_.get()); }
 
 const InputSettings* Engine::GetInputSettings() const { return input_.Get(); }
 
@@ -302,7 +332,9 @@ Object* Engine::FindTarget(const std::string& name) {
     }
     for (const ObjectRef<Actor>& a : world->GetActors())
         if (a && a->GetName() == name) return a.Get();
-    return nullptr;
+    // The level's own sequences and sounds, as its values name them.
+    Object* own = FindObjectIn(world, Name(name));
+    return own && (own->IsA(LevelSequence::StaticClass()) || own->IsA(SoundBase::StaticClass())) ? own : nullptr;
 }
 
 }  // namespace veska

@@ -70,12 +70,14 @@ public:
 
     // ---- Services ----
     GameInstance* GetGameInstance() const;
-    GameUserSettings* GetGameUserSettings() const;
     ConsoleVariables& Console() { return console_; }
     bool ExecuteConsoleCommand(const std::string& command);
     GameViewport& Viewport() { return *viewport_; }
     // Records what its worlds play (headless runs have no output device).
     RecordingAudioDevice& AudioRecording() { return *audio_; }
+    // Plays through the named output device (empty: the system's default) from now on, the
+    // recording going on beneath it; false with the error when there is none (the run stays silent).
+    bool OpenAudioOutput(const std::string& deviceName, std::string& error);
     const std::string& ContentFolder() const { return contentDir_; }
     AssetRegistry& Assets() { return assets_; }
     const EngineConfig& Config() const { return config_; }
@@ -105,11 +107,15 @@ public:
     GameViewport* GetGameViewport() override { return viewport_.get(); }
     AudioDevice* GetAudioDevice() override;
     const InputSettings* GetInputSettings() const override;
+    GameUserSettings* GetGameUserSettings() override;
 
 private:
     void InstallInputMap();
+    // The viewport follows the first player controller of the running world.
+    void AttachPlayer();
     void ScriptInput(Name action, bool pressed);
     void EndFrame();
+    void PlaceListener(World& world);
     void UnloadCurrent();
     // `levelName` is how an unknown file is named in the error.
     bool LoadLevelFromFile(const std::string& path, const std::string& levelName, std::string& error);
@@ -121,6 +127,7 @@ private:
     ConsoleVariables console_;
     std::unique_ptr<GameViewport> viewport_;
     std::unique_ptr<RecordingAudioDevice> audio_;
+    std::unique_ptr<AudioDevice> output_;  // a real output over audio_, or none
     ObjectRef<InputSettings> input_;
     FramePaint paint_;
     std::unique_ptr<LoadedLevel> level_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundBase.h"
 #include "engine/core/Math.h"
 #include "engine/object/Object.h"
 
@@ -53,6 +54,9 @@ struct SoundPlayRequest {
     float volume = 1.f;
     float pitch = 1.f;
     float startTime = 0.f;
+    // How a spatial sound fades with distance; without it, it does not fade.
+    bool attenuate = false;
+    AttenuationSettings attenuation;
 };
 
 class AudioDevice {
@@ -67,6 +71,11 @@ public:
     // Advances the sounds of a world by one frame and ends those that have run out.
     virtual void Update(const AudioWorld* world, float deltaSeconds, bool paused) = 0;
     virtual void StopSoundsOfWorld(const AudioWorld* world) = 0;
+    // Where the player hears from, once a frame: the view's location and its forward and up
+    // directions. Only a device with an output cares.
+    virtual void SetListener(const Vector& location, const Vector& forward, const Vector& up) {
+        (void)location, (void)forward, (void)up;
+    }
 };
 
 struct AudioEvent {

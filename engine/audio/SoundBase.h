@@ -14,6 +14,9 @@ public:
     float GetDuration() const { return Duration; }
     bool IsLooping() const { return Duration >= kIndefinitelyLooping; }
     static constexpr float kIndefinitelyLooping = 10000.f;
+    // Where a sound made by a level keeps its samples, below the sound folder and without the
+    // ending ("levels/Apartment/Welcome"); empty for the assets, whose file follows their path.
+    std::string SampleFile;
 };
 
 class SoundCue : public SoundBase {

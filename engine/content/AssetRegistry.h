@@ -3,6 +3,8 @@
 // manifest content/assets.json. Each entry becomes one object of its class in its own package
 // ("/Game/UI/Images/T_MenuHeader.T_MenuHeader"), with stand-in values: a texture's nominal size and
 // look, a sound's or animation's duration, a mesh's bounds, and any further registered members.
+// A sound may carry "speech", the text its stand-in file speaks (the build makes the files from
+// the manifest, see engine/content/SoundFiles.h).
 // Installed as the engine's AssetLookup, it is what used-asset arrays resolve against. The objects
 // outlive the registry and a later registry of the process takes over those of its entries, since
 // classes keep the assets they resolved at their initialisation.
@@ -26,6 +28,14 @@ struct AssetLook {
     LinearColor colour2{0.f, 0.f, 0.f, 1.f};
 };
 
+// One bone of a stand-in skeleton: its parent by index (-1 for the root) and its reference
+// transform relative to that parent.
+struct AssetBone {
+    std::string name;
+    int32_t parent = -1;
+    Transform pose;
+};
+
 struct AssetInfo {
     std::string path;  // object path
     Class* cls = nullptr;
@@ -34,6 +44,7 @@ struct AssetInfo {
     AssetLook look;                // textures
     float duration = 0.f;          // sounds and animations, seconds
     Vector boundsOrigin, boundsExtent;  // meshes
+    std::vector<AssetBone> bones;       // skeletons, parents first
 };
 
 class AssetRegistry final : public AssetLookup {

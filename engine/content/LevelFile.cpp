@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <set>
 
@@ -53,8 +54,8 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
         read.levelName = level.levelName;
         for (const auto& [key, value] : doc.items()) {
             (void)value;
-            if (key != "actors" && key != "sequences" && key != "player" && key != "script")
-                throw ContentError(file + ": unknown field " + Quote(key) + " (actors, sequences, player, script)");
+            if (key != "actors" && key != "sequences" && key != "sounds" && key != "player" && key != "script")
+                throw ContentError(file + ": unknown field " + Quote(key) + " (actors, sequences, sounds, player, script)");
         }
         if (doc.contains("actors")) {
             if (!doc["actors"].is_array()) throw ContentError(file + ": \"actors\": expected an array, got " + DescribeJson(doc["actors"]));
@@ -65,14 +66,35 @@ bool ReadLevelJson(const json& doc, const std::string& file, LevelFile& level, s
                 read.actors.push_back(std::move(actor));
             }
         }
-        if (doc.contains("sequences")) {
-            const json& s = doc["sequences"];
-            if (!s.is_object()) throw ContentError(file + ": \"sequences\": expected an object of name to length in seconds, got " + DescribeJson(s));
-            for (const auto& [name, length] : s.items()) {
+        for (const auto& [field, what] : {std::pair{"sequences", "sequence"}, std::pair{"sounds", "sound"}}) {
+            if (!doc.contains(field)) continue;
+            const json& s = doc[field];
+            if (!s.is_object()) throw ContentError(file + ": " + Quote(field) + ": expected an object of name to length in seconds, got " + DescribeJson(s));
+            for (const auto& [name, value] : s.items()) {
+                const bool sound = std::string_view(field) == "sounds";
+                const std::string where = file + ": " + what + " " + Quote(name);
+                // A sound may say what it speaks: {"duration": 3.0, "speech": "..."}.
+                const bool spoken = sound && value.is_object();
+                const json& length = spoken ? (value.contains("duration") ? value["duration"] : json()) : value;
                 float seconds = 0.f;
                 if (!JsonToFloat(length, seconds) || seconds < 0.f)
-                    throw ContentError(file + ": sequence " + Quote(name) + ": expected a length in seconds, got " + DescribeJson(length));
-                read.sequences.push_back({name, seconds});
+                    throw ContentError(where + ": expected a length in seconds" + (sound ? " or {\"duration\", \"speech\"}" : "") + ", got " + DescribeJson(value));
+                if (!sound) {
+                    read.sequences.push_back({name, seconds});
+                    continue;
+                }
+                if (name.empty() || !std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; }))
+                    throw ContentError(where + ": a sound's name is letters, digits, \"_\" and \"-\"");
+                std::string speech;
+                if (spoken) {
+                    for (const auto& [key, v] : value.items())
+                        if (key != "duration" && key != "speech") throw ContentError(where + ": unknown field " + Quote(key) + " (duration, speech)");
+                    if (value.contains("speech")) {
+                        if (!value["speech"].is_string()) throw ContentError(where + ": \"speech\": expected a text to speak, got " + DescribeJson(value["speech"]));
+                        speech = value["speech"].get<std::string>();
+                    }
+                }
+                read.sounds.push_back({name, seconds, speech});
             }
         }
         if (doc.contains("player")) {

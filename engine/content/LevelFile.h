@@ -1,6 +1,6 @@
 #pragma once
 // A level file (content/levels/<Name>.json) as data: the placed actors with their per-instance
-// values, the level's sequences and its level script. Reading checks the file's shape; classes,
+// values, the level's sequences and sounds and its level script. Reading checks the file's shape; classes,
 // members and references are checked when the level is loaded into a world.
 //
 //   {
@@ -8,6 +8,7 @@
 //                 "location": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
 //                 "values": {"AvailableCredit": 100, "HUD Reference": "OtherActor"}}],
 //     "sequences": {"Stage1": 2.5},
+//     "sounds": {"Click": 0.5, "Welcome": {"duration": 3.0, "speech": "Welcome home."}},
 //     "player": "Player",
 //     "script": {"beginPlay": [{"do": "createWidget", ...}], "input": {"Pause": [...]}}
 //   }
@@ -33,11 +34,21 @@ struct LevelSequenceDesc {
     float length = 0.f;  // seconds
 };
 
+// A stand-in sound cue of the level (a voice line), by name and duration in seconds; the build
+// makes its file (levels/<Level>/<name>.wav in the sound folder), speaking `speech` when it has one.
+// Names are letters, digits, "_" and "-", since they name files.
+struct LevelSoundDesc {
+    std::string name;
+    float duration = 0.f;
+    std::string speech;
+};
+
 struct LevelFile {
     std::string levelName;  // "Demo"
     std::string file;       // as messages show it
     std::vector<PlacedActor> actors;
     std::vector<LevelSequenceDesc> sequences;
+    std::vector<LevelSoundDesc> sounds;
     std::string player;     // the actor player 0 possesses; empty: the first placed pawn
     LevelScriptDesc script;
 };

@@ -11,6 +11,8 @@
 #include "engine/ui/UserWidget.h"
 #include "engine/ui/WidgetComponent.h"
 #include "engine/world/GameInstance.h"
+#include "engine/audio/SoundBase.h"
+#include "engine/render/Material.h"
 #include "engine/world/LevelSequence.h"
 #include "engine/world/MeshComponent.h"
 #include "engine/world/PlayerController.h"
@@ -21,13 +23,14 @@ namespace {
 
 using nlohmann::json;
 
-// References in a level: an actor of the level by name, a sequence of the level by name, else an
-// object path (assets, classes).
+// References in a level: an actor of the level by name, a sequence or sound of the level by name,
+// else an object path (assets, classes).
 class LevelResolver final : public ReferenceResolver {
 public:
     Object* Resolve(const std::string& reference, std::string& error) override {
         if (auto it = actors.find(reference); it != actors.end()) return it->second;
         if (auto it = sequences.find(reference); it != sequences.end()) return it->second;
+        if (auto it = sounds.find(reference); it != sounds.end()) return it->second;
         if (!reference.empty() && reference[0] == '/') {
             if (Object* o = FindObjectByPath(reference)) return o;
             error = "no asset " + Quote(reference);
@@ -38,6 +41,7 @@ public:
     }
     std::map<std::string, Object*> actors;
     std::map<std::string, Object*> sequences;
+    std::map<std::string, Object*> sounds;
 };
 
 // Sets members by registered name. A component of the actor (an instanced, editable member)
@@ -103,6 +107,10 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
                 const size_t dot = s->target.find('.');
                 Object* o = target(*s, s->target.substr(0, dot));
                 if (!o) break;
+                if (dot == std::string::npos && s->materialParameter) {
+                    if (!Cast<MaterialInterface>(o)) throw ContentError(s->where + ": " + Quote(s->target) + " is not a material");
+                    break;
+                }
                 const std::string member = dot == std::string::npos ? s->text : s->target.substr(dot + 1);
                 const Property* p = o->FindProperty(Name(member));
                 if (!p) throw ContentError(s->where + ": " + o->GetClass()->GetName() + " has no member " + Quote(member));
@@ -156,6 +164,15 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
             auto* sequence = NewObject<LevelSequence>(world, Name(s.name));
             sequence->Length = s.length;
             refs.sequences[s.name] = sequence;
+        }
+        for (const LevelSoundDesc& s : level.sounds) {
+            const auto named = [&](const auto& list) { return std::any_of(list.begin(), list.end(), [&](const auto& a) { return a.name == s.name; }); };
+            if (named(level.actors) || named(level.sequences))
+                throw ContentError(level.file + ": sound " + Quote(s.name) + ": an actor or a sequence has that name too");
+            auto* sound = NewObject<SoundCue>(world, Name(s.name));
+            sound->Duration = s.duration;
+            sound->SampleFile = "levels/" + (level.levelName.empty() ? std::string("Level") : level.levelName) + "/" + s.name;
+            refs.sounds[s.name] = sound;
         }
         std::vector<Actor*> actors;
         for (const PlacedActor& placed : level.actors) {

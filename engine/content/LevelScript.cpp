@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
 #include "engine/object/Delegate.h"
+#include "engine/object/TypeInfo.h"
 #include "engine/object/ValueText.h"
+#include "engine/render/Material.h"
 
 namespace veska {
 namespace {
@@ -97,7 +99,11 @@ ScriptStep ReadStep(const json& step, const std::string& where) {
         case ScriptOp::OpenLevel: s.text = String(step, "level", where); break;
         case ScriptOp::Get:
             s.target = String(step, "target", where);
-            s.text = String(step, "member", where);
+            // A member, or a scalar parameter of a material (the glow of a face, the fill of a ring).
+            if (step.contains("member") && step.contains("parameter"))
+                throw ContentError(where + ": expected either \"member\" or \"parameter\"");
+            s.materialParameter = step.contains("parameter");
+            s.text = String(step, s.materialParameter ? "parameter" : "member", where);
             break;
         case ScriptOp::RemoveAllWidgets:
         case ScriptOp::Quit: break;
@@ -346,6 +352,16 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
         case ScriptOp::Get: {
             Object* target = ResolveMemberPath(step, host);
             if (!target) return;
+            if (step.materialParameter) {
+                const auto* material = Cast<MaterialInterface>(target);
+                if (!material) {
+                    Error(step, "\"" + step.target + "\" is a " + target->GetClass()->GetName() + ", not a material");
+                    return;
+                }
+                const float value = material->GetScalarParameterValue(Name(step.text));
+                events::Record("result", step.target + "." + step.text + ": " + step.text + "=" + ValueToText(TypeOf<float>(), &value));
+                return;
+            }
             const Property* p = target->FindProperty(Name(step.text));
             if (!p) {
                 Error(step, target->GetClass()->GetName() + " has no member \"" + step.text + "\"");

@@ -16,6 +16,8 @@
 //   {"do": "get", "target": "Gate.Door", "member": "RelativeLocation"}
 // A get reads a registered member of an actor, a widget ("$name") or an object-valued member of an
 // actor ("Actor.Member") and records it as call results are: `result: Gate.Door.RelativeLocation: ...`.
+// With "parameter" in place of "member" it reads a scalar parameter of a material:
+//   {"do": "get", "target": "Head.Veska_DefaultMat", "parameter": "EmissiveStrength"}
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ struct ScriptStep {
     std::string as;        // createWidget: the variable
     std::string dispatcher, listener;  // bind
     bool flag = true;      // showCursor, pause
+    bool materialParameter = false;  // get: text names a scalar parameter of a material
     int zOrder = 0;
     float seconds = 0.f;
     InputMode mode = InputMode::GameOnly;
@@ -88,7 +91,8 @@ public:
     virtual void SetGamePaused(bool paused) = 0;
     virtual void OpenLevel(const std::string& levelName) = 0;
     virtual void QuitGame() = 0;
-    // An actor of the level by name, or one of "$PlayerCharacter", "$PlayerController", "$GameInstance".
+    // An actor of the level by name, one of "$PlayerCharacter", "$PlayerController", "$GameInstance",
+    // or else a sequence or sound of the level by name.
     virtual Object* FindTarget(const std::string& name) = 0;
 };
 

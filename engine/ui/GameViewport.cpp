@@ -5,6 +5,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/ui/UserWidget.h"
 #include "engine/world/EngineServices.h"
+#include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
 namespace veska {
@@ -78,6 +79,7 @@ std::vector<UserWidget*> GameViewport::Widgets() const {
 }
 
 void GameViewport::Tick(float deltaTime) {
+    NoteCursorAndMode();
     for (const Entry& e : SortedEntries())
         if (auto* w = static_cast<UserWidget*>(e.widget.Get())) w->TickWidget(w->GetCachedGeometry(), deltaTime);
 }
@@ -102,31 +104,89 @@ std::vector<Widget*> GameViewport::HitTest(Vector2D pixel) const {
     return path;
 }
 
+void GameViewport::SetPlayer(PlayerController* player) {
+    if (PlayerController* previous = GetPlayer(); previous && previous != player) {
+        showCursor_ = previous->bShowMouseCursor;
+        inputMode_ = previous->InputMode;
+    }
+    player_ = ObjectHandle(player);
+}
+
+PlayerController* GameViewport::GetPlayer() const { return static_cast<PlayerController*>(player_.Get()); }
+
+void GameViewport::SetShowMouseCursor(bool show) {
+    showCursor_ = show;
+    if (PlayerController* player = GetPlayer()) player->bShowMouseCursor = show;
+}
+
+bool GameViewport::IsShowingMouseCursor() const {
+    const PlayerController* player = GetPlayer();
+    return player ? player->bShowMouseCursor : showCursor_;
+}
+
 void GameViewport::SetInputMode(EInputMode mode) {
     inputMode_ = mode;
-    if (!WidgetsTakePointer()) pointer_.Reset();
+    if (PlayerController* player = GetPlayer()) player->SetInputMode(mode);
+    if (!WidgetsTakePointer()) pointer_.Leave();
+}
+
+EInputMode GameViewport::GetInputMode() const {
+    const PlayerController* player = GetPlayer();
+    return player ? player->InputMode : inputMode_;
+}
+
+namespace {
+const char* ModeName(EInputMode mode) {
+    switch (mode) {
+        case EInputMode::GameOnly: return "GameOnly";
+        case EInputMode::UIOnly: return "UIOnly";
+        case EInputMode::GameAndUI: return "GameAndUI";
+    }
+    return "?";
+}
+}  // namespace
+
+void GameViewport::NoteCursorAndMode() {
+    if (const bool cursor = IsShowingMouseCursor(); cursor != notedCursor_) {
+        notedCursor_ = cursor;
+        events::Record("viewport", cursor ? "cursor shown" : "cursor hidden");
+    }
+    if (const EInputMode mode = GetInputMode(); mode != notedMode_) {
+        notedMode_ = mode;
+        events::Record("viewport", std::string("input ") + ModeName(mode));
+    }
+}
+
+// The player's mode may have changed behind the viewport's back (a direct write): game-only
+// input then also forgets what the pointer hovered or held.
+bool GameViewport::RoutePointer() {
+    if (WidgetsTakePointer()) return true;
+    pointer_.Leave();
+    return false;
 }
 
 void GameViewport::MouseMove(Vector2D pixel) {
     mouse_ = pixel;
-    if (WidgetsTakePointer()) pointer_.Move(HitTest(pixel));
+    if (RoutePointer()) pointer_.Move(HitTest(pixel));
 }
 
 bool GameViewport::MouseButtonDown(Vector2D pixel) {
     mouse_ = pixel;
-    return WidgetsTakePointer() && pointer_.Press(HitTest(pixel), pixel);
+    return RoutePointer() && pointer_.Press(HitTest(pixel), pixel);
 }
 
 bool GameViewport::MouseButtonUp(Vector2D pixel) {
     mouse_ = pixel;
-    return WidgetsTakePointer() && pointer_.Release(HitTest(pixel), pixel);
+    return RoutePointer() && pointer_.Release(HitTest(pixel), pixel);
 }
 
 void GameViewport::Reset() {
     RemoveAllWidgets();
     pointer_.Reset();
+    player_ = ObjectHandle();
     showCursor_ = false;
     inputMode_ = EInputMode::GameOnly;
+    NoteCursorAndMode();
 }
 
 }  // namespace veska

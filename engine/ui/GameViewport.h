@@ -3,6 +3,12 @@
 // z-order), the DPI scale from window pixels to layout units, the mouse cursor, the input mode and
 // screen-space pointer input for menus. The engine loop owns one; a widget reaches it through its
 // world (GameViewportOf).
+//
+// The cursor and the input mode belong to the player: while a player controller is attached (the
+// engine attaches the first one of its running world), its bShowMouseCursor and InputMode are
+// what the viewport shows and routes by, whoever writes them (game code sets the flag directly),
+// and the viewport's setters write them. Without a player the viewport keeps its own. Each change
+// is logged ("viewport: cursor hidden", "viewport: input UIOnly") when the viewport next ticks.
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -11,6 +17,7 @@
 namespace veska {
 
 class Object;
+class PlayerController;
 class UserWidget;
 
 enum class EInputMode : uint8_t { GameOnly, UIOnly, GameAndUI };
@@ -45,12 +52,17 @@ public:
     void Tick(float deltaTime);
     void Paint(DrawList& list);
 
-    void SetShowMouseCursor(bool show) { showCursor_ = show; }
-    bool IsShowingMouseCursor() const { return showCursor_; }
+    // The player whose cursor and input mode these are; nullptr detaches (the viewport keeps the
+    // player's last values as its own).
+    void SetPlayer(PlayerController* player);
+    PlayerController* GetPlayer() const;
+    void SetShowMouseCursor(bool show);
+    bool IsShowingMouseCursor() const;
+    // Leaving the UI modes drops hover and capture.
     void SetInputMode(EInputMode mode);
-    EInputMode GetInputMode() const { return inputMode_; }
+    EInputMode GetInputMode() const;
     // Widgets get pointer input in the UI-only and game-and-UI modes.
-    bool WidgetsTakePointer() const { return inputMode_ != EInputMode::GameOnly; }
+    bool WidgetsTakePointer() const { return GetInputMode() != EInputMode::GameOnly; }
 
     // Pointer input in window pixels; true when a widget handled it.
     void MouseMove(Vector2D pixel);
@@ -60,7 +72,7 @@ public:
     // The widgets under a window pixel, topmost first (the hit widget, then its ancestors).
     std::vector<Widget*> HitTest(Vector2D pixel) const;
 
-    // Empties the viewport and the input state (level travel, tests).
+    // Empties the viewport and the input state, and detaches the player (level travel, tests).
     void Reset();
 
 private:
@@ -70,11 +82,17 @@ private:
         uint64_t order;
     };
     std::vector<Entry> SortedEntries() const;
+    bool RoutePointer();
+    // Logs the cursor and input mode when they differ from what was last logged.
+    void NoteCursorAndMode();
     std::vector<Entry> entries_;
     uint64_t nextOrder_ = 0;
     IntPoint size_{1920, 1080};
     bool showCursor_ = false;
     EInputMode inputMode_ = EInputMode::GameOnly;
+    ObjectHandle player_;
+    bool notedCursor_ = false;
+    EInputMode notedMode_ = EInputMode::GameOnly;
     Vector2D mouse_;
     PointerRouter pointer_;
 };

@@ -59,4 +59,9 @@ void PointerRouter::Reset() {
     hovered_.clear();
 }
 
+void PointerRouter::Leave() {
+    Move({});
+    Reset();
+}
+
 }  // namespace veska

@@ -16,6 +16,8 @@ public:
     bool Release(const std::vector<Widget*>& path, Vector2D point);
     // Forgets hover and capture (a press in progress is dropped).
     void Reset();
+    // The pointer went to the game: hovered widgets are left (they stop showing hover), then Reset.
+    void Leave();
     Widget* Captured() const { return static_cast<Widget*>(captured_.Get()); }
 
 private:

@@ -26,6 +26,10 @@ void AudioComponent::Play(float StartTime) {
     request.volume = VolumeMultiplier;
     request.pitch = PitchMultiplier;
     request.startTime = StartTime;
+    if (const AttenuationSettings* settings = GetAttenuationSettingsToApply(); settings && settings->bAttenuate) {
+        request.attenuate = true;
+        request.attenuation = *settings;
+    }
     AudioDevice* device = Device();
     playbackId_ = device ? device->Play(request) : 0;
 }

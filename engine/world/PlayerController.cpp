@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/world/CameraComponent.h"
 #include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/World.h"
@@ -98,6 +99,21 @@ bool PlayerController::SetPause(bool bPause) {
 bool PlayerController::IsPaused() const {
     World* world = GetWorld();
     return world && world->IsPaused();
+}
+
+bool PlayerController::GetPlayerViewPoint(Vector& location, Rotator& rotation) const {
+    const veska::Pawn* pawn = GetPawn();
+    if (!pawn) return false;
+    for (const ObjectRef<ActorComponent>& c : pawn->GetComponentsByClass(CameraComponent::StaticClass())) {
+        const auto* camera = static_cast<const CameraComponent*>(c.Get());
+        if (!camera || !camera->IsActive()) continue;
+        location = camera->K2_GetComponentLocation();
+        rotation = camera->K2_GetComponentRotation();
+        return true;
+    }
+    location = pawn->K2_GetActorLocation();
+    rotation = ControlRotation;
+    return true;
 }
 
 void PlayerController::Possess(veska::Pawn* InPawn) {

@@ -68,6 +68,9 @@ public:
     std::vector<InputComponent*> BuildInputStack() const;
 
     void SetInputMode(EInputMode mode) { InputMode = mode; }
+    // Where the player sees (and hears) from: the pawn's first active camera, else the pawn's
+    // location with the control rotation; false without a pawn.
+    bool GetPlayerViewPoint(Vector& location, Rotator& rotation) const;
     bool SetPause(bool bPause);
     bool IsPaused() const;
     void Possess(veska::Pawn* InPawn) override;

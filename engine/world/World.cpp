@@ -185,6 +185,7 @@ void World::Tick(float DeltaSeconds) {
     ticking_ = true;
     deltaSeconds_ = DeltaSeconds;
     realTimeSeconds_ += DeltaSeconds;
+    debugLines_.BeginFrame(timeSeconds_);
     ProcessInput();
     if (!paused_) {
         timeSeconds_ += DeltaSeconds;

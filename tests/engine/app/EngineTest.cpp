@@ -299,11 +299,38 @@ TEST_F(EngineTest, TheConfiguredStartLevelIsALevelName) {
     EXPECT_EQ(error, R"(content/levels: unknown level "../levels/Fixture")");
 }
 
+TEST_F(EngineTest, ConsoleVariablesStartAtTheConfiguredValues) {
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
+        "console": {"r.DefaultFeature.MotionBlur": "0"}})";
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 0);
+    EXPECT_FALSE(log.Contains("console", "r.DefaultFeature.MotionBlur 0"));  // a start value, not a command
+
+    Engine other;
+    other.PreInit({dir.string(), ""});
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
+        "console": {"r.NoSuchThing": "1"}})";
+    EXPECT_FALSE(other.Init(error));
+    EXPECT_EQ(error, R"(content/config.json: "console"."r.NoSuchThing": no such console variable)");
+}
+
+// The settings object belongs to the engine: a world reaches its own engine's, a world without an
+// engine none.
 TEST_F(EngineTest, GameUserSettingsApplyWhatWasStored) {
     std::string error;
     ASSERT_TRUE(engine.Init(error)) << error;
-    GameUserSettings* settings = GameUserSettings::GetGameUserSettings();
+    GameUserSettings* settings = GameUserSettings::GetGameUserSettings(engine.GetWorld());
+    ASSERT_NE(settings, nullptr);
     ASSERT_EQ(settings, engine.GetGameUserSettings());
+    Engine other;
+    other.PreInit({dir.string(), ""});
+    ASSERT_TRUE(other.Init(error)) << error;
+    EXPECT_NE(GameUserSettings::GetGameUserSettings(other.GetWorld()), settings);
+    EXPECT_EQ(GameUserSettings::GetGameUserSettings(nullptr), nullptr);
+    World* alone = World::CreateWorld("NoEngine");
+    EXPECT_EQ(GameUserSettings::GetGameUserSettings(alone), nullptr);
+    World::DestroyWorld(alone);
     settings->SetFullscreenMode(EWindowMode::Fullscreen);
     settings->SetScreenResolution({1920, 1080});
     EXPECT_EQ(settings->GetApplied().resolution, (IntPoint{1280, 720}));  // stored, not applied
@@ -340,7 +367,13 @@ std::string RunGame(const std::string& arguments, const char* streams, int& exit
 
 TEST(HeadlessTest, PrintsTheEventLogAndFailsOnABadLevel) {
     int code = 0;
-    const std::string demo = RunGame("--until 30", "2>/dev/null", code);
+    // The configured start: the start screen, then the main menu, which waits for the player.
+    const std::string start = RunGame("--until 5", "2>/dev/null", code);
+    EXPECT_EQ(code, 0) << start;
+    EXPECT_NE(start.find("level: opened Start"), std::string::npos) << start;
+    EXPECT_NE(start.find("widget: shown MainMenu_C"), std::string::npos) << start;
+    EXPECT_NE(start.find("engine: run ended in level Start"), std::string::npos) << start;
+    const std::string demo = RunGame("--level Demo --until 30", "2>/dev/null", code);
     EXPECT_EQ(code, 0) << demo;
     EXPECT_NE(demo.find("level: opened Demo"), std::string::npos) << demo;
     EXPECT_NE(demo.find("engine: quit"), std::string::npos) << demo;
@@ -427,7 +460,7 @@ TEST(HeadlessTest, PlaysTimedInputsIntoTheLogFileAndStopsAtALevel) {
     EXPECT_NE(text.find("engine: run ended in level DemoRoom"), std::string::npos) << text;
 
     // --until-level ends the run in the frame that opens the level.
-    const std::string menu = RunGame("--until-level DemoRoom", "2>/dev/null", code);
+    const std::string menu = RunGame("--level Demo --until-level DemoRoom", "2>/dev/null", code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(menu.find("[   2.000] level: opened DemoRoom"), std::string::npos) << menu;
     EXPECT_NE(menu.find("[   2.000] engine: run ended in level DemoRoom"), std::string::npos) << menu;

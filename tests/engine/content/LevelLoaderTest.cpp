@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "LevelFixtures.h"
+#include "engine/audio/SoundBase.h"
 #include "engine/content/AnimGraphFile.h"
 #include "engine/content/LevelLoader.h"
+#include "engine/render/Material.h"
 #include "engine/core/EventLog.h"
 #include "engine/object/Class.h"
 #include "engine/world/PlayerController.h"
@@ -180,18 +182,27 @@ TEST_F(LevelLoaderTest, GetStepsRecordMembersOfActorsWidgetsAndObjectMembers) {
         {"do": "get", "target": "$panel", "member": "Visibility"},
         {"do": "get", "target": "Alpha", "member": "Cash"},
         {"do": "get", "target": "Alpha.Credit", "member": "Credit"},
-        {"do": "get", "target": "Beta.Picture", "member": "Credit"}
+        {"do": "get", "target": "Beta.Picture", "member": "Credit"},
+        {"do": "get", "target": "Alpha.Picture", "parameter": "Glow"},
+        {"do": "get", "target": "Alpha.Partner", "parameter": "Glow"}
     ]})");
+    auto* alpha = Cast<LevelBox>(host.FindTarget("Alpha"));
+    ASSERT_NE(alpha, nullptr);
+    auto* face = NewObject<MaterialInstanceDynamic>(level->world, "AlphaFace");
+    face->SetScalarParameterValue(Name("Glow"), 0.25f);
+    alpha->Picture = face;
     LevelScript script(ReadLevelScript(steps, "Get.json"), "Get.json");
     script.BeginPlay(host);
     EXPECT_TRUE(log.Contains("result", "Alpha.Credit: Credit=250"));
     EXPECT_TRUE(log.Contains("result", "Alpha.Partner.Credit: Credit=-4")) << "a member's object is read through the actor";
     EXPECT_TRUE(log.Contains("result", "Alpha.Label: Label=\"first\""));
     EXPECT_TRUE(log.Contains("result", "$panel.Visibility: Visibility=ESlateVisibility::SelfHitTestInvisible"));
+    EXPECT_TRUE(log.Contains("result", "Alpha.Picture.Glow: Glow=0.25")) << "a material's scalar parameter";
     EXPECT_EQ(script.Errors(), (std::vector<std::string>{
                                    R"(Get.json: script "beginPlay" step 6: LevelBox has no member "Cash")",
                                    R"(Get.json: script "beginPlay" step 7: LevelBox has no object member "Credit")",
                                    R"(Get.json: script "beginPlay" step 8: "Beta.Picture" is none)",
+                                   R"(Get.json: script "beginPlay" step 10: "Alpha.Partner" is a LevelBox, not a material)",
                                }));
     UnloadLevel(*level);
 }
@@ -203,7 +214,7 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
     };
     const Case cases[] = {
         {R"([1, 2])", R"(content/levels/Bad.json: expected an object with "actors")"},
-        {R"({"actor": []})", R"(content/levels/Bad.json: unknown field "actor" (actors, sequences, player, script))"},
+        {R"({"actor": []})", R"(content/levels/Bad.json: unknown field "actor" (actors, sequences, sounds, player, script))"},
         {R"({"actors": [{"name": "A", "class": "/Script/Nowhere.Thing"}]})", R"(content/levels/Bad.json: actor "A": "class": no class "/Script/Nowhere.Thing")"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelScreen"}]})", R"(content/levels/Bad.json: actor "A": "class": LevelScreen is not an actor class)"},
         {R"({"actors": [{"class": "/Script/LevelTests.LevelBox"}]})", R"(content/levels/Bad.json: actor 1: "name": expected a string)"},
@@ -232,6 +243,18 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         {R"({"actors": [{"name": "A", "class": "/Script/Engine.StaticMeshActor", "values": {"StaticMeshComponent": {"StaticMesh": 1}}}]})",
          R"(content/levels/Bad.json: actor "A": member "StaticMeshComponent": member "StaticMesh": expected a reference to StaticMesh, got 1)"},
         {R"({"sequences": {"S": "long"}})", R"(content/levels/Bad.json: sequence "S": expected a length in seconds, got "long")"},
+        {R"({"sounds": {"Line": -1}})", R"(content/levels/Bad.json: sound "Line": expected a length in seconds or {"duration", "speech"}, got -1)"},
+        {R"({"sounds": ["Line"]})", R"(content/levels/Bad.json: "sounds": expected an object of name to length in seconds, got an array)"},
+        {R"({"sounds": {"Line": {"speech": "Hello"}}})", R"(content/levels/Bad.json: sound "Line": expected a length in seconds or {"duration", "speech"}, got an object)"},
+        {R"({"sounds": {"Line": {"duration": 1, "speech": 2}}})", R"(content/levels/Bad.json: sound "Line": "speech": expected a text to speak, got 2)"},
+        {R"({"sounds": {"Line": {"duration": 1, "voice": "x"}}})", R"(content/levels/Bad.json: sound "Line": unknown field "voice" (duration, speech))"},
+        {R"({"sounds": {"../Line": 1}})", R"(content/levels/Bad.json: sound "../Line": a sound's name is letters, digits, "_" and "-")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "sounds": {"A": 1}})",
+         R"(content/levels/Bad.json: sound "A": an actor or a sequence has that name too)"},
+        {R"({"script": {"beginPlay": [{"do": "get", "target": "A", "member": "Credit", "parameter": "Glow"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: expected either "member" or "parameter")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "get", "target": "A", "parameter": "Glow"}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: "A" is not a material)"},
         {R"({"actors": [], "player": "Nobody"})", R"(content/levels/Bad.json: "player": no actor "Nobody" in the level)"},
         {R"({"script": {"beginPlay": [{"do": "dance"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: unknown operation "dance" (createWidget, addToViewport, removeFromParent, removeAllWidgets, setInputMode, showCursor, pause, call, bind, wait, openLevel, quit, get))"},
@@ -277,6 +300,27 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         EXPECT_EQ(error.find('\n'), std::string::npos);
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.json;
     }
+}
+
+TEST_F(LevelLoaderTest, LevelSoundsAreStandInCuesThatValuesNameAndTheLevelOwns) {
+    LevelFile file;
+    std::string error;
+    ASSERT_TRUE(ReadLevelJson(nlohmann::json::parse(R"({"sounds": {"Line": {"duration": 2.5, "speech": "Hello."}},
+        "actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Picture": "Line"}}]})"),
+                              "Sounds.json", file, error))
+        << error;
+    file.levelName = "Sounds";
+    auto level = LoadLevel(file, nullptr, error);
+    ASSERT_TRUE(level) << error;
+    auto* box = Cast<LevelBox>(FindObjectIn(level->world, Name("A")));
+    ASSERT_NE(box, nullptr);
+    auto* line = Cast<SoundCue>(box->Picture.Get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetName(), "Line");
+    EXPECT_FLOAT_EQ(line->GetDuration(), 2.5f);
+    EXPECT_EQ(line->GetOuter(), level->world);
+    EXPECT_EQ(line->SampleFile, "levels/Sounds/Line") << "the build speaks its file there";
+    UnloadLevel(*level);
 }
 
 TEST_F(LevelLoaderTest, AComponentTakesItsOwnMembersFromAnObject) {

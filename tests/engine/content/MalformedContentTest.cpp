@@ -68,7 +68,7 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
         {R"({"script": {"beginPlay": [{"do": "wait", "seconds": 1e300}]}})", file + R"(: script "beginPlay" step 1: "seconds": expected a number of seconds, got 1e+300)"},
         {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$w", "zOrder": 4294967296}]}})",
          file + R"(: script "beginPlay" step 1: "zOrder": expected an integer, got 4294967296)"},
-        {"{\"act\\u0001ors\\n\": []}", file + R"(: unknown field "act\x01ors\n" (actors, sequences, player, script))"},
+        {"{\"act\\u0001ors\\n\": []}", file + R"(: unknown field "act\x01ors\n" (actors, sequences, sounds, player, script))"},
         {"{\"actors\": [{\"name\": \"A\\u007f\", \"class\": \"/Script/Nowhere.X\\t\"}]}", file + R"(: actor "A\x7f": "class": no class "/Script/Nowhere.X\t")"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "values": {"Label": 3}}], "player": "A\u001b[2J"})",
          file + R"(: "player": no actor "A\x1b[2J" in the level)"},
@@ -175,6 +175,7 @@ TEST(MalformedContentTest, ManifestEntriesOfAWrongKindAreReportedNotFatal) {
         {"{" + tex + R"(, "size": [4294967296, 1]})", file + R"(: asset "/Game/Tests/T.T": "size": expected [width, height] in pixels, got an array)"},
         {"{" + tex + R"(, "look": {"colour": [1e39, 0, 0]}})", file + R"(: asset "/Game/Tests/T.T": "look"."colour": expected [r, g, b] or [r, g, b, a], got an array)"},
         {R"({"path": "/Game/Tests/S.S", "class": "/Script/Engine.SoundWave", "duration": 1e300})", file + R"(: asset "/Game/Tests/S.S": "duration": expected seconds, got 1e+300)"},
+        {R"({"path": "/Game/Tests/S.S", "class": "/Script/Engine.SoundCue", "speech": 3})", file + R"(: asset "/Game/Tests/S.S": "speech": expected a text to speak, got 3)"},
         {"{\"path\": \"/Game/Tests/X\\u0001.X\", \"class\": \"/Script/Engine.Nothing\"}", file + R"(: asset "/Game/Tests/X\x01.X": unknown class "/Script/Engine.Nothing")"},
     };
     for (const Case& c : cases) {

@@ -2,20 +2,12 @@
 // order, with the flags and parameters that content and the engine rely on.
 #include <gtest/gtest.h>
 
-#include "engine/object/Class.h"
-#include "game/module/RunVeska.h"
+#include "game/module/ClassDumpChecks.h"
 
 namespace veska::test {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-struct ClassDump {
-    const char* path;
-    Strings members;
-    Strings functions;
-    Strings lines;  // exact lines that must appear
-};
 
 TEST(LevelObjectRegistrationTest, DumpsListMembersAndFunctionsInOrderWithTheirFlags) {
     const std::string component = "[BlueprintVisible|ExportObject|BlueprintReadOnly|ZeroConstructor|InstancedReference|NativePublic]";
@@ -67,19 +59,10 @@ TEST(LevelObjectRegistrationTest, DumpsListMembersAndFunctionsInOrderWithTheirFl
          {"UserConstructionScript"},
          {"  Terminal : WidgetComponent* " + component, construction}},
     };
-    for (const ClassDump& c : classes) {
-        int exitCode = -1;
-        const std::string dump = RunVeska(std::string("--dump-class ") + c.path, &exitCode);
-        ASSERT_EQ(exitCode, 0) << dump;
-        EXPECT_NE(dump.find("parent: /Script/Engine.Actor\nflags: Native|Constructed|HasInstancedReference|Intrinsic\n"), std::string::npos) << c.path;
-        EXPECT_EQ(DumpSection(dump, "members:"), c.members) << c.path;
-        EXPECT_EQ(DumpSection(dump, "functions:"), c.functions) << c.path;
-        for (const std::string& line : c.lines) EXPECT_NE(dump.find(line + "\n"), std::string::npos) << c.path << "\n" << line << "\n" << dump;
-    }
+    for (const ClassDump& c : classes) ExpectActorDump(c);
 }
 
 TEST(LevelObjectRegistrationTest, ClassesListTheirUsedAssetsInOrder) {
-    ProcessDeferredRegistrations();
     const std::pair<const char*, Strings> expected[] = {
         {"/Game/Blueprints/FirstPersonBP/Blueprints/FirstPersonProjectile.FirstPersonProjectile_C", {"FirstPersonProjectileMesh"}},
         {"/Game/Blueprints/LockedDoor.LockedDoor_C", {"Door_Up", "VE_SFX_Door_Open_Cue"}},
@@ -92,15 +75,7 @@ TEST(LevelObjectRegistrationTest, ClassesListTheirUsedAssetsInOrder) {
         {"/Game/Assets/Characters/FirstPerson/Animations/FirstPerson_AnimBP.FirstPerson_AnimBP_C",
          {"FirstPerson_Run", "FirstPerson_JumpEnd", "FirstPerson_JumpLoop", "FirstPerson_JumpStart", "FirstPerson_Idle", "SK_Mannequin_Arms_Skeleton"}},
     };
-    for (const auto& [path, assets] : expected) {
-        Class* cls = FindClassByPath(path);
-        ASSERT_NE(cls, nullptr) << path;
-        std::vector<DependencyRecord> used;
-        if (cls->Info().usedAssetList) cls->Info().usedAssetList(used);  // a class without used assets has no list
-        Strings names;
-        for (const DependencyRecord& r : used) names.push_back(r.Object.ObjectName.str());
-        EXPECT_EQ(names, assets) << path;
-    }
+    for (const auto& [path, assets] : expected) EXPECT_EQ(UsedAssetNames(path), assets) << path;
 }
 
 }  // namespace
