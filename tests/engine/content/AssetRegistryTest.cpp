@@ -136,7 +136,7 @@ TEST_F(AssetRegistryTest, SkeletonsTakeTheirBonesParentsFirstAndBadBonesAreRepor
     EXPECT_EQ(up, 0);
     EXPECT_GE(steps, 2);
 
-    const std::string path = ::testing::TempDir() + "/bones_assets.json";
+    const std::string path = (veska::test::TestFolder("asset-registry-bones") / "bones_assets.json").string();
     std::ofstream(path) << R"({"assets": [
         {"path": "/Game/T/Chain.Chain", "class": "/Script/Engine.Skeleton",
          "bones": [{"name": "a"}, {"name": "b", "parent": "a", "location": [0, 0, 10], "rotation": [0, 90, 0]}, {"name": "c", "parent": "b"}]},
