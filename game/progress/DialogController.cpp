@@ -151,15 +151,16 @@ void DialogController::PlayAudio(ObjectRef<SoundCue> VOSound, float& VODuration)
 void DialogController::GetVOLength(VO_Data VO, float& Duration) { Duration = DurationOf(VO.VOAudio.Get()) + VO.DelayTillNext; }
 
 void DialogController::GetSequenceLength(int32_t SequenceNo, float& TotalTime) {
-    // Only the old way's sound counts; a number outside the list gives the bare second.
-    float total = 1.f;
+    // Only the old way's sound counts; a number outside the list gives the bare second. The lines
+    // are summed first and the second added once at the end, so the float rounds as the sum does.
+    float lines = 0.f;
     if (const VO_Sequence* sequence = ArrayIsValidIndex(VoiceOverSequences, SequenceNo) ? &VoiceOverSequences[static_cast<size_t>(SequenceNo)] : nullptr)
         for (const VO_Data& line : sequence->VOSequence) {
             float length = 0.f;
             GetVOLength(line, length);
-            total += length;
+            lines += length;
         }
-    TotalTime = total;
+    TotalTime = 1.f + lines;
 }
 
 void DialogController::ShowSubtitles(const Text& SubtitleText, float Duration) {

@@ -39,15 +39,15 @@ protected:
 };
 
 TEST_F(MenuScreensPngTest, SettingsShowsItsFrameAndButtonsGreenUnderThePointer) {
-    Shoot("MainMenu", "0.1 click 804 626\n0.2 mouse 529 459\n", 0.3);  // the main menu's Settings, then over "1920x1080"
+    Shoot("MainMenu", "0.1 click 804 626\n0.2 mouse 840 333\n", 0.3);  // the main menu's Settings, then over "1920x1080"
     const Color background = At(960, 700);
     EXPECT_NE(At(100, 40), background);    // the header picture, 30 in from the side
     EXPECT_NE(At(100, 1030), background);  // the footer picture
     EXPECT_EQ(At(10, 40), background);     // outside the bands
-    const Color rest = At(90, 260);        // a button at rest: a neutral grey of the tinted picture
+    const Color rest = At(75, 260);        // a button at rest: a neutral grey of the tinted picture
     EXPECT_NE(rest, background);
     EXPECT_LT(std::abs(rest.R - rest.G) + std::abs(rest.G - rest.B), 12);
-    EXPECT_TRUE(Green(At(400, 440))) << "the button under the pointer";
+    EXPECT_TRUE(Green(At(760, 320))) << "the button under the pointer";
     // "Main Menu": its bottom right corner 50 from the right edge and 134 from the bottom.
     EXPECT_EQ(At(1866, 942), rest);
     EXPECT_EQ(At(1874, 942), background);

@@ -52,6 +52,7 @@ TEST_F(AchievementQueueTest, AVoicedGoalWaitsTheSequenceLengthReportedWhenItIsSh
     manager->ProcessAchievement(MakeGoal(0, "next"));
     EXPECT_EQ(manager->TimeRemaining, 3.5f) << "2.0 s of sound, 0.5 s of pause and the sequence's second";
     EXPECT_EQ(Played2D(), (Strings{"Welcome"}));
+    EXPECT_EQ(Calls(), (Strings{"achievement voiced @0", "subtitle Welcome. 2 @0"})) << "the pop-up comes before its voice-over";
     EXPECT_TRUE(overseer->isPlayingVO);
     dialog->VoiceOverSequences.clear();  // the length was taken when the goal was shown
     Frames(224);                         // 3.5 s: the sequence itself ended at 2.5 s

@@ -130,6 +130,12 @@ TEST_F(DialogControllerTest, TheLengthCountsOnlyTheOldWaysSound) {
     EXPECT_EQ(Length(0), 2.f);
     EXPECT_EQ(Length(1), 1.f) << "no lines";
     EXPECT_EQ(Length(2), 1.f) << "no such sequence";
+    // The lines are summed and the second added after them: 1 + (0.1 + 0.2) rounds to 1.29999995,
+    // where adding each line to the second would give 1.30000007.
+    game::VO_Sequence shortLines;
+    shortLines.VOSequence = {Line(Cue("Tenth", 0.1f), "", 0.f), Line(nullptr, "", 0.2f)};
+    dialog->VoiceOverSequences.push_back(shortLines);
+    EXPECT_EQ(Length(2), 1.29999995f);
     float single = 0.f;
     dialog->GetVOLength(Line(Cue("Old", 2.f), "", 0.5f), single);
     EXPECT_EQ(single, 2.5f);
@@ -181,14 +187,19 @@ TEST_F(DialogControllerTest, ABarkDueDuringAnAchievementsVoiceOverReplacesIt) {
     EXPECT_TRUE(manager->isCurrentlyProcessingAchievement) << "the achievement keeps the length it was given";
 }
 
-TEST_F(DialogControllerTest, AChangedListDoesNotChangeThePlayingSequence) {
+TEST_F(DialogControllerTest, AChangedListOrClearingTheSequencesDoesNotStopThePlayingOneButEndsBarks) {
     dialog->VoiceOverSequences = {ThreeLines()};
+    dialog->VO_Barks = {Bark("B0")};
+    dialog->AllowBarks = true;  // with no wait drawn, a bark would follow the sequence's end at once
     dialog->PlayVoiceOver(0);
     dialog->VoiceOverSequences[0].VOSequence.clear();
-    dialog->ClearSequences();  // neither stops it
+    dialog->ClearSequences();  // neither stops the sequence
+    EXPECT_FALSE(dialog->AllowBarks);
     Frames(512);
     EXPECT_EQ(Played2D(), (Strings{"One", "Two", "Three"}));
     EXPECT_TRUE(Fading(false));
+    Frames(8);
+    EXPECT_EQ(Played2D().size(), 3u) << "no bark after the cleared sequence";
 }
 
 TEST_F(DialogControllerTest, APunishmentLineLeavesTheSequencePlayerAlone) {
