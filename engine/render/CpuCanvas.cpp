@@ -222,6 +222,8 @@ bool CpuCanvas::WritePng(const std::string& path) const {
     image.width = static_cast<png_uint_32>(width_);
     image.height = static_cast<png_uint_32>(height_);
     image.format = PNG_FORMAT_RGBA;
+    // Screenshots are for tests and people looking at them, not for shipping: speed over size.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&image, path.c_str(), 0, out.data(), 0, nullptr)) {
         log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + image.message);
         return false;
