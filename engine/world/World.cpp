@@ -321,6 +321,7 @@ void World::UpdateOverlaps() {
             l.ownerB->DispatchActorOverlap(l.ownerA, false);
         }
     }
+    actorPairs_.reserve(actorPairs_.size() + begun.size());
     for (const OverlapTracker::Change& p : begun) {
         const LivePair l = Resolve(p);
         if (!counted(l)) lateBegun.push_back(&p);
