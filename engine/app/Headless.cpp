@@ -22,9 +22,9 @@ namespace {
 
 std::FILE* g_out = nullptr;
 
-// A script message repeated event after event (a warning every frame) prints once, then as one
-// "... repeated N times" line, stamped with the last repeat's time, when something else happens or
-// the run ends, as the log does.
+// A script message or a debug line repeated event after event (a warning every frame, a trace that
+// stays put) prints once, then as one "... repeated N times" line, stamped with the last repeat's
+// time, when something else happens or the run ends, as the log does.
 RepeatFolder g_scriptRepeats;
 events::Event g_lastPrinted;
 
@@ -34,14 +34,14 @@ void FlushRepeats() {
 }
 
 void PrintEvent(const events::Event& event) {
-    const bool script = event.category == "script";
-    if (script && g_scriptRepeats.Repeat(event.text)) {
+    const bool folds = event.category == "script" || event.category == "debug";
+    if (folds && g_scriptRepeats.Repeat(event.category + ": " + event.text)) {
         g_lastPrinted.time = event.time;
         return;
     }
     FlushRepeats();
     g_lastPrinted = event;
-    if (script) g_scriptRepeats.Start(event.text);
+    if (folds) g_scriptRepeats.Start(event.category + ": " + event.text);
     else g_scriptRepeats.Clear();
     std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
 }

@@ -9,6 +9,7 @@
 #include "engine/object/Class.h"
 #include "engine/object/Function.h"
 #include "engine/world/AnimClassData.h"
+#include "engine/world/AnimFabrik.h"
 #include "engine/world/Assets.h"
 
 namespace veska {
@@ -96,6 +97,10 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
     else if (&type == &TypeOf<AnimNode_SequencePlayer>()) t.node = AnimNode_SequencePlayer();
     else if (&type == &TypeOf<AnimNode_TransitionResult>()) t.node = AnimNode_TransitionResult();
     else if (&type == &TypeOf<AnimNode_StateMachine>()) t.node = AnimNode_StateMachine();
+    else if (&type == &TypeOf<AnimNode_StateResult>()) t.node = AnimNode_StateResult();
+    else if (&type == &TypeOf<AnimNode_ConvertLocalToComponentSpace>()) t.node = AnimNode_ConvertLocalToComponentSpace();
+    else if (&type == &TypeOf<AnimNode_ConvertComponentToLocalSpace>()) t.node = AnimNode_ConvertComponentToLocalSpace();
+    else if (&type == &TypeOf<AnimNode_Fabrik>()) t.node = AnimNode_Fabrik();
     else throw ContentError(where + ": \"member\": " + member + " is not an animation node");
 
     std::visit(
@@ -109,17 +114,32 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
                 inputs.BoundFunction = Name(fn);
             }
             if (!entry.contains("copy")) return;
-            if (!std::is_same_v<std::decay_t<decltype(node)>, AnimNode_TransitionResult>)
-                throw ContentError(where + ": \"copy\": only transition rules take copied values");
+            using Node = std::decay_t<decltype(node)>;
+            constexpr bool isRule = std::is_same_v<Node, AnimNode_TransitionResult>;
             const json& copies = Array(entry, "copy", where);
             for (size_t i = 0; i < copies.size(); ++i) {
                 const std::string at = where + ": \"copy\"[" + std::to_string(i) + "]";
-                CheckKeys(copies[i], {"from", "op"}, at);
+                CheckKeys(copies[i], {"from", "to", "op"}, at);
                 ExposedValueCopyRecord record;
                 const std::string from = String(copies[i], "from", at);
                 const Property* source = cls.FindPropertyByName(Name(from));
-                if (!source || &source->Type() != &TypeOf<bool>()) throw ContentError(at + ": \"from\": " + cls.GetName() + " has no bool member \"" + from + "\"");
                 record.SourcePropertyName = Name(from);
+                if (copies[i].contains("to")) {
+                    // A member copied whole into a field of the node of the same type.
+                    const std::string to = String(copies[i], "to", at);
+                    const Property* dest = nullptr;
+                    for (const auto& field : Node::StaticStruct()->Properties())
+                        if (field->GetName() == Name(to)) dest = field.get();
+                    if (!dest) throw ContentError(at + ": \"to\": " + Node::StaticStruct()->GetName() + " has no field \"" + to + "\"");
+                    if (!source || &source->Type() != &dest->Type())
+                        throw ContentError(at + ": \"from\": " + cls.GetName() + " has no " + dest->Type().name() + " member \"" + from + "\"");
+                    if (copies[i].contains("op")) throw ContentError(at + ": \"op\": only a rule's bool copy takes an operation");
+                    record.DestPropertyName = Name(to);
+                    inputs.CopyRecords.push_back(record);
+                    continue;
+                }
+                if (!isRule) throw ContentError(at + ": \"to\": missing (only transition rules copy into their rule)");
+                if (!source || &source->Type() != &TypeOf<bool>()) throw ContentError(at + ": \"from\": " + cls.GetName() + " has no bool member \"" + from + "\"");
                 if (copies[i].contains("op")) {
                     const std::string op = String(copies[i], "op", at);
                     if (op == "LogicalNegateBool") record.PostCopyOperation = EPostCopyOperation::LogicalNegateBool;
@@ -132,12 +152,66 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
     return t;
 }
 
-template <class T>
-bool IsKind(const AnimClassData& data, int32_t machineNumber) {
-    const int32_t position = data.PositionOfMachineNumber(machineNumber);
+const AnimNodeTemplate* AtPosition(const AnimClassData& data, int32_t position) {
     for (const AnimNodeTemplate& t : data.NodeTemplates)
-        if (t.position == position) return std::holds_alternative<T>(t.node);
-    return false;
+        if (t.position == position) return &t;
+    return nullptr;
+}
+
+template <class... T>
+bool IsKind(const AnimClassData& data, int32_t machineNumber) {
+    const AnimNodeTemplate* t = AtPosition(data, data.PositionOfMachineNumber(machineNumber));
+    return t && (std::holds_alternative<T>(t->node) || ...);
+}
+
+// The nodes that yield a component-space pose; every other node yields a local one.
+bool IsComponentSpace(const AnimNodeTemplate& t) {
+    return std::holds_alternative<AnimNode_ConvertLocalToComponentSpace>(t.node) || std::holds_alternative<AnimNode_Fabrik>(t.node);
+}
+
+// A link names a node by position, -1 for none; its source must yield the pose in the link's space.
+void CheckLink(const AnimClassData& data, const PoseLink& link, bool componentSpace, const std::string& where) {
+    if (link.LinkID < 0) return;
+    const AnimNodeTemplate* source = AtPosition(data, link.LinkID);
+    if (!source) throw ContentError(where + ": no node " + std::to_string(link.LinkID));
+    if (std::holds_alternative<AnimNode_Root>(source->node) || std::holds_alternative<AnimNode_StateResult>(source->node) ||
+        std::holds_alternative<AnimNode_TransitionResult>(source->node))
+        throw ContentError(where + ": node " + std::to_string(link.LinkID) + " yields no pose");
+    if (IsComponentSpace(*source) != componentSpace)
+        throw ContentError(where + ": node " + std::to_string(link.LinkID) + " yields a " + (componentSpace ? "local" : "component") +
+                           "-space pose, this link takes a " + (componentSpace ? "component" : "local") + "-space one");
+}
+
+void CheckLinks(const AnimClassData& data, const std::string& file) {
+    for (const AnimNodeTemplate& t : data.NodeTemplates) {
+        const std::string where = file + ": node " + std::to_string(t.position) + ": \"values.";
+        if (const auto* n = std::get_if<AnimNode_Root>(&t.node)) CheckLink(data, n->Result, false, where + "Result\"");
+        if (const auto* n = std::get_if<AnimNode_StateResult>(&t.node)) CheckLink(data, n->Result, false, where + "Result\"");
+        if (const auto* n = std::get_if<AnimNode_Slot>(&t.node)) CheckLink(data, n->Source, false, where + "Source\"");
+        if (const auto* n = std::get_if<AnimNode_ConvertLocalToComponentSpace>(&t.node)) CheckLink(data, n->LocalPose, false, where + "LocalPose\"");
+        if (const auto* n = std::get_if<AnimNode_ConvertComponentToLocalSpace>(&t.node)) CheckLink(data, n->ComponentPose, true, where + "ComponentPose\"");
+        if (const auto* n = std::get_if<AnimNode_Fabrik>(&t.node)) CheckLink(data, n->ComponentPose, true, where + "ComponentPose\"");
+    }
+}
+
+// The bones a chain solver names must be the skeleton's, the root above the tip.
+void CheckBones(const AnimClassData& data, const Skeleton& skeleton, const std::string& file) {
+    for (const AnimNodeTemplate& t : data.NodeTemplates) {
+        const auto* n = std::get_if<AnimNode_Fabrik>(&t.node);
+        if (!n) continue;
+        const std::string where = file + ": node " + std::to_string(t.position) + ": \"values.";
+        const auto bone = [&](const BoneReference& ref, const char* field) {
+            if (ref.BoneName.IsNone()) throw ContentError(where + field + "\": no bone given");
+            const int32_t index = skeleton.FindBoneIndex(ref.BoneName);
+            if (index < 0) throw ContentError(where + field + "\": " + skeleton.GetName() + " has no bone \"" + ref.BoneName.str() + "\"");
+            return index;
+        };
+        const int32_t tip = bone(n->TipBone, "TipBone"), root = bone(n->RootBone, "RootBone");
+        if (n->EffectorTransformSpace == EBoneControlSpace::BCS_BoneSpace || n->EffectorTransformSpace == EBoneControlSpace::BCS_ParentBoneSpace)
+            bone(n->EffectorTransformBone, "EffectorTransformBone");
+        if (BoneChain(skeleton, root, tip).size() < 2)
+            throw ContentError(where + "RootBone\": \"" + n->RootBone.BoneName.str() + "\" is not above \"" + n->TipBone.BoneName.str() + "\"");
+    }
 }
 
 BakedAnimationStateMachine ReadMachine(const AnimClassData& data, const json& m, const std::string& where) {
@@ -170,7 +244,7 @@ BakedAnimationStateMachine ReadMachine(const AnimClassData& data, const json& m,
         BakedAnimationState state;
         state.StateName = Name(String(states[i], "name", at));
         state.StateRootNodeIndex = Integer(states[i], "root", at, 0, lastNode);
-        if (!IsKind<AnimNode_Root>(data, state.StateRootNodeIndex)) throw ContentError(at + ": \"root\": node " + std::to_string(state.StateRootNodeIndex) + " is not a result node");
+        if (!IsKind<AnimNode_Root, AnimNode_StateResult>(data, state.StateRootNodeIndex)) throw ContentError(at + ": \"root\": node " + std::to_string(state.StateRootNodeIndex) + " is not a result node");
         const json& players = Array(states[i], "players", at);
         for (size_t p = 0; p < players.size(); ++p) {
             const json wrapped = {{"player", players[p]}};
@@ -221,6 +295,8 @@ AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::st
             if (!refs.IsMissingUsedAsset(skeleton)) data->TargetSkeleton = Cast<Skeleton>(refs.Resolve(skeleton, refError));
             if (!data->TargetSkeleton && !refs.IsMissingUsedAsset(skeleton)) throw ContentError(file + ": \"skeleton\": " + (refError.empty() ? "not a skeleton" : refError));
         }
+        CheckLinks(*data, file);
+        if (const Skeleton* skeleton = data->TargetSkeleton.Get()) CheckBones(*data, *skeleton, file);
         const json& machines = Array(doc, "machines", file);
         for (size_t i = 0; i < machines.size(); ++i) data->BakedStateMachines.push_back(ReadMachine(*data, machines[i], file + ": machine " + std::to_string(i)));
         for (const AnimNodeTemplate& t : data->NodeTemplates)

@@ -11,6 +11,11 @@
 //    "machines": [{"name": "New State Machine", "initial": 0,
 //                  "states": [{"name": "FPP_Idle", "root": 2, "players": [3], "exits": [{"rule": 12, "transition": 5}]}],
 //                  "transitions": [{"from": 1, "to": 2, "crossfade": 0.2, "blend": "TBM_Linear"}]}]}
+//
+// A pose link's source must yield the pose in the link's space (the conversion and FABRIK nodes
+// yield component space, the others local space; roots and rules yield none), and a FABRIK node's
+// bones must be the skeleton's, its root above its tip. Other nodes copy whole members into their
+// fields: {"member": "AnimGraphNode_Fabrik_...", "copy": [{"from": "TargetHead", "to": "EffectorTransform"}]}.
 #include <string>
 
 namespace veska {

@@ -10,6 +10,7 @@
 #include "engine/object/Class.h"
 #include "engine/object/Struct.h"
 #include "engine/render/Texture2D.h"
+#include "engine/world/Assets.h"
 
 namespace veska {
 namespace {
@@ -61,6 +62,42 @@ Vector ReadVector(const json& v, const std::string& what) {
     return {c[0], c[1], c[2]};
 }
 
+// "bones": [{"name": "root"}, {"name": "head", "parent": "root", "location": [0, 0, 50], "rotation": [0, 0, 0]}]
+// A parent is named and must come earlier in the list, so the hierarchy cannot loop.
+std::vector<AssetBone> ReadBones(const json& list) {
+    if (!list.is_array()) throw ValueError("", "\"bones\": expected an array, got " + DescribeJson(list));
+    std::vector<AssetBone> bones;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string at = "\"bones\"[" + std::to_string(i) + "]";
+        const json& b = list[i];
+        if (!b.is_object()) throw ValueError("", at + ": expected an object, got " + DescribeJson(b));
+        for (const auto& [key, value] : b.items())
+            if (key != "name" && key != "parent" && key != "location" && key != "rotation") throw ValueError("", at + ": unknown field " + Quote(key));
+        AssetBone bone;
+        if (!b.contains("name") || !b["name"].is_string() || b["name"].get<std::string>().empty())
+            throw ValueError("", at + ": \"name\": expected a bone name");
+        bone.name = b["name"].get<std::string>();
+        for (const AssetBone& other : bones)
+            if (other.name == bone.name) throw ValueError("", at + ": \"name\": " + Quote(bone.name) + " is listed twice");
+        if (b.contains("parent")) {
+            if (!b["parent"].is_string()) throw ValueError("", at + ": \"parent\": expected a bone name, got " + DescribeJson(b["parent"]));
+            const std::string parent = b["parent"].get<std::string>();
+            for (size_t p = 0; p < bones.size() && bone.parent < 0; ++p)
+                if (bones[p].name == parent) bone.parent = static_cast<int32_t>(p);
+            if (bone.parent < 0) throw ValueError("", at + ": \"parent\": no earlier bone " + Quote(parent));
+        } else if (!bones.empty()) {
+            throw ValueError("", at + ": \"parent\": missing (only the first bone is the root)");
+        }
+        if (b.contains("location")) bone.pose.Location = ReadVector(b["location"], at + ": \"location\"");
+        if (b.contains("rotation")) {
+            const Vector r = ReadVector(b["rotation"], at + ": \"rotation\"");
+            bone.pose.Rotation = {r.X, r.Y, r.Z};
+        }
+        bones.push_back(std::move(bone));
+    }
+    return bones;
+}
+
 void ReadStandIns(AssetInfo& info, const json& entry) {
     if (entry.contains("size")) {
         const json& s = entry["size"];
@@ -94,6 +131,7 @@ void ReadStandIns(AssetInfo& info, const json& entry) {
         if (b.contains("origin")) info.boundsOrigin = ReadVector(b["origin"], "\"bounds\".\"origin\"");
         if (b.contains("extent")) info.boundsExtent = ReadVector(b["extent"], "\"bounds\".\"extent\"");
     }
+    if (entry.contains("bones")) info.bones = ReadBones(entry["bones"]);
 }
 
 // The stand-in values go into the members the asset classes register under the usual names.
@@ -107,6 +145,16 @@ void ApplyStandIns(const AssetInfo& info, Object* object) {
     SetIfPresent(object, "SequenceLength", info.duration);
     SetStructIfPresent(object, "BoundsOrigin", "Vector", info.boundsOrigin);
     SetStructIfPresent(object, "BoundsExtent", "Vector", info.boundsExtent);
+    if (auto* skeleton = Cast<Skeleton>(object); skeleton && !info.bones.empty()) {
+        skeleton->BoneNames.clear();
+        skeleton->ParentIndices.clear();
+        skeleton->RefBonePose.clear();
+        for (const AssetBone& bone : info.bones) {
+            skeleton->BoneNames.emplace_back(bone.name);
+            skeleton->ParentIndices.push_back(bone.parent);
+            skeleton->RefBonePose.push_back(bone.pose);
+        }
+    }
 }
 
 // A stand-in picture of the texture's look. Large textures get a smaller picture of the same
@@ -211,6 +259,8 @@ bool AssetRegistry::Load(const json& doc, const std::string& file) {
         info.cls = cls;
         try {
             ReadStandIns(info, entry);
+            if (entry.contains("bones") && !cls->IsChildOf(Skeleton::StaticClass()))
+                throw ValueError("", "\"bones\": class " + cls->GetName() + " is not a skeleton");
         } catch (const ValueError& e) {
             errors_.push_back(where + e.what());
             continue;

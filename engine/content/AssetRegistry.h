@@ -28,6 +28,14 @@ struct AssetLook {
     LinearColor colour2{0.f, 0.f, 0.f, 1.f};
 };
 
+// One bone of a stand-in skeleton: its parent by index (-1 for the root) and its reference
+// transform relative to that parent.
+struct AssetBone {
+    std::string name;
+    int32_t parent = -1;
+    Transform pose;
+};
+
 struct AssetInfo {
     std::string path;  // object path
     Class* cls = nullptr;
@@ -36,6 +44,7 @@ struct AssetInfo {
     AssetLook look;                // textures
     float duration = 0.f;          // sounds and animations, seconds
     Vector boundsOrigin, boundsExtent;  // meshes
+    std::vector<AssetBone> bones;       // skeletons, parents first
 };
 
 class AssetRegistry final : public AssetLookup {

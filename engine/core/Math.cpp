@@ -174,6 +174,48 @@ Rotator Quat::ToRotator() const {
             std::atan2(-2.f * (W * X + Y * Z), 1.f - 2.f * (X * X + Y * Y)) * kRadToDeg};
 }
 
+Quat Quat::GetNormalized() const {
+    const float squared = X * X + Y * Y + Z * Z + W * W;
+    if (squared < kSmallNumber) return {};
+    const float inv = 1.f / std::sqrt(squared);
+    return {X * inv, Y * inv, Z * inv, W * inv};
+}
+
+float Quat::AngularDistance(const Quat& q) const {
+    const float dot = std::fabs(X * q.X + Y * q.Y + Z * q.Z + W * q.W);
+    return dot >= 1.f ? 0.f : 2.f * std::acos(dot);
+}
+
+Quat Quat::FindBetween(const Vector& from, const Vector& to) {
+    const Vector a = from.GetSafeNormal(), b = to.GetSafeNormal();
+    if (a.IsNearlyZero(kSmallNumber) || b.IsNearlyZero(kSmallNumber)) return {};
+    // The half-way construction: w = 1 + cos, axis = sin * n, normalized, so no angle is taken.
+    const float w = 1.f + Vector::DotProduct(a, b);
+    if (w < kKindaSmallNumber) {
+        // Opposite: any axis perpendicular to `a` will do; take the one off its largest component.
+        const Vector axis = std::fabs(a.X) > std::fabs(a.Z) ? Vector{-a.Y, a.X, 0.f} : Vector{0.f, -a.Z, a.Y};
+        const Vector n = axis.GetSafeNormal();
+        return {n.X, n.Y, n.Z, 0.f};
+    }
+    const Vector c = Vector::CrossProduct(a, b);
+    return Quat{c.X, c.Y, c.Z, w}.GetNormalized();
+}
+
+Quat Quat::Slerp(const Quat& a, const Quat& b, float alpha) {
+    float cosOmega = a.X * b.X + a.Y * b.Y + a.Z * b.Z + a.W * b.W;
+    // q and -q are the same rotation: blend towards the one on a's side, the short way.
+    const float sign = cosOmega < 0.f ? -1.f : 1.f;
+    cosOmega *= sign;
+    float scaleA = 1.f - alpha, scaleB = alpha * sign;
+    if (cosOmega < 0.9999f) {
+        const float omega = std::acos(cosOmega);
+        const float invSin = 1.f / std::sin(omega);
+        scaleA = std::sin((1.f - alpha) * omega) * invSin;
+        scaleB = std::sin(alpha * omega) * invSin * sign;
+    }
+    return Quat{scaleA * a.X + scaleB * b.X, scaleA * a.Y + scaleB * b.Y, scaleA * a.Z + scaleB * b.Z, scaleA * a.W + scaleB * b.W}.GetNormalized();
+}
+
 Rotator FindLookAtRotation(const Vector& start, const Vector& target) {
     // Build the axes from the forward direction with Z as the up hint (X when looking straight up
     // or down), then read the angles back from them.
@@ -209,6 +251,22 @@ Transform Transform::operator*(const Transform& parent) const {
     out.Rotation = (parent.Rotation.Quaternion() * Rotation.Quaternion()).ToRotator();
     out.Scale3D = Scale3D * parent.Scale3D;
     out.Location = parent.TransformPosition(Location);
+    return out;
+}
+
+Transform Transform::GetRelativeTransform(const Transform& parent) const {
+    Transform out;
+    out.Location = parent.InverseTransformPosition(Location);
+    out.Rotation = (parent.Rotation.Quaternion().Inverse() * Rotation.Quaternion()).ToRotator();
+    out.Scale3D = Scale3D * Vector{SafeReciprocal(parent.Scale3D.X), SafeReciprocal(parent.Scale3D.Y), SafeReciprocal(parent.Scale3D.Z)};
+    return out;
+}
+
+Transform Transform::Blend(const Transform& a, const Transform& b, float alpha) {
+    Transform out;
+    out.Location = a.Location + (b.Location - a.Location) * alpha;
+    out.Rotation = Quat::Slerp(a.Rotation.Quaternion(), b.Rotation.Quaternion(), alpha).ToRotator();
+    out.Scale3D = a.Scale3D + (b.Scale3D - a.Scale3D) * alpha;
     return out;
 }
 

@@ -108,6 +108,13 @@ struct IntPoint {
     bool operator==(const IntPoint&) const = default;
 };
 
+// Three signed integers; screens keep a resolution in one (width, height and an unused third).
+struct IntVector {
+    int32_t X = 0, Y = 0, Z = 0;
+
+    bool operator==(const IntVector&) const = default;
+};
+
 // ---- Rotations ----
 
 struct Quat;
@@ -157,6 +164,17 @@ struct Quat {
     Vector RotateVector(const Vector& v) const;
     Vector UnrotateVector(const Vector& v) const { return Inverse().RotateVector(v); }
     Rotator ToRotator() const;
+    // Unit length again after rounding has crept in; the identity for a (near) zero quaternion.
+    Quat GetNormalized() const;
+    // The angular distance to `q` in radians, the short way round.
+    float AngularDistance(const Quat& q) const;
+
+    // The shortest rotation that turns direction `from` onto direction `to`. Both are normalized
+    // first; a zero vector gives the identity, opposite directions a half turn about an axis
+    // perpendicular to `from`.
+    static Quat FindBetween(const Vector& from, const Vector& to);
+    // Spherical blend from `a` (alpha 0) to `b` (alpha 1) along the shorter arc, normalized.
+    static Quat Slerp(const Quat& a, const Quat& b, float alpha);
 };
 
 // The rotation from `start` whose forward axis points at `target`. Roll is 0 unless the target lies
@@ -182,6 +200,11 @@ struct Transform {
     Vector TransformVector(const Vector& v) const { return Rotation.RotateVector(v * Scale3D); }
     // child * parent: the child's transform expressed in the parent's space.
     Transform operator*(const Transform& parent) const;
+    // The inverse of operator*: this transform expressed relative to `parent`, so that
+    // GetRelativeTransform(parent) * parent gives this one back (uniform or unit scales).
+    Transform GetRelativeTransform(const Transform& parent) const;
+    // Location and scale blended linearly, rotation spherically, from `a` (alpha 0) to `b`.
+    static Transform Blend(const Transform& a, const Transform& b, float alpha);
 };
 
 // ---- Colours ----

@@ -47,7 +47,9 @@ struct BakedAnimationStateMachine {
 // The settings of one node member, copied into every new instance of the class.
 struct AnimNodeTemplate {
     int32_t position = -1;
-    std::variant<AnimNode_Root, AnimNode_Slot, AnimNode_SequencePlayer, AnimNode_TransitionResult, AnimNode_StateMachine> node;
+    std::variant<AnimNode_Root, AnimNode_Slot, AnimNode_SequencePlayer, AnimNode_TransitionResult, AnimNode_StateMachine, AnimNode_StateResult,
+                 AnimNode_ConvertLocalToComponentSpace, AnimNode_ConvertComponentToLocalSpace, AnimNode_Fabrik>
+        node;
 };
 
 class AnimClassData : public Object {

@@ -5,6 +5,7 @@
 #include "engine/object/CallByName.h"
 #include "engine/world/Actor.h"
 #include "engine/world/AnimClassData.h"
+#include "engine/world/AnimFabrik.h"
 #include "engine/world/AnimNodes.h"
 #include "engine/world/MeshComponent.h"
 
@@ -45,8 +46,20 @@ void AnimInstance::UpdateAnimation(float DeltaSeconds) {
     CallEventIfImplemented(this, "BlueprintUpdateAnimation", Arg("DeltaTimeX", DeltaSeconds));
     NativeUpdateAnimation(DeltaSeconds);
     pose_.clear();
-    if (const AnimClassData* data = GetAnimClassData())
-        UpdateNode(data->PositionOfMachineNumber(data->RootAnimNodeIndex), DeltaSeconds, 1.f, 0);
+    const AnimClassData* data = GetAnimClassData();
+    if (!data) return;
+    const int32_t root = data->PositionOfMachineNumber(data->RootAnimNodeIndex);
+    UpdateNode(root, DeltaSeconds, 1.f, 0);
+    const Skeleton* skeleton = GetSkeleton();
+    localPose_ = skeleton ? EvaluateLocal(root, 0) : BonePose();
+    componentPose_ = skeleton ? LocalToComponent(*skeleton, localPose_) : BonePose();
+}
+
+const Skeleton* AnimInstance::GetSkeleton() const {
+    if (const AnimClassData* data = GetAnimClassData(); data && data->TargetSkeleton) return data->TargetSkeleton.Get();
+    const SkeletalMeshComponent* mesh = GetOwningComponent();
+    const SkeletalMesh* asset = mesh ? mesh->SkeletalMesh.Get() : nullptr;
+    return asset ? asset->SkeletonAsset.Get() : nullptr;
 }
 
 const AnimClassData* AnimInstance::GetAnimClassData() const {
@@ -93,6 +106,12 @@ float AnimInstance::GetInstanceStateWeight(int32_t MachineIndex, int32_t StateIn
 void AnimInstance::UpdateNode(int32_t position, float deltaSeconds, float weight, int depth) {
     if (depth > kMaxLinkDepth) return;
     if (auto* root = NodeAt<AnimNode_Root>(position)) return UpdateNode(root->Result.LinkID, deltaSeconds, weight, depth + 1);
+    if (auto* result = NodeAt<AnimNode_StateResult>(position)) return UpdateNode(result->Result.LinkID, deltaSeconds, weight, depth + 1);
+    if (auto* toComponent = NodeAt<AnimNode_ConvertLocalToComponentSpace>(position))
+        return UpdateNode(toComponent->LocalPose.LinkID, deltaSeconds, weight, depth + 1);
+    if (auto* toLocal = NodeAt<AnimNode_ConvertComponentToLocalSpace>(position))
+        return UpdateNode(toLocal->ComponentPose.LinkID, deltaSeconds, weight, depth + 1);
+    if (auto* fabrik = NodeAt<AnimNode_Fabrik>(position)) return UpdateNode(fabrik->ComponentPose.LinkID, deltaSeconds, weight, depth + 1);
     if (auto* slot = NodeAt<AnimNode_Slot>(position)) return UpdateNode(slot->Source.LinkID, deltaSeconds, weight, depth + 1);
     if (auto* machine = NodeAt<AnimNode_StateMachine>(position)) return UpdateStateMachine(*machine, deltaSeconds, weight, depth + 1);
     if (auto* player = NodeAt<AnimNode_SequencePlayer>(position)) {
@@ -106,14 +125,80 @@ bool AnimInstance::EvaluateRule(int32_t machineNumber) {
     auto* rule = data ? NodeAt<AnimNode_TransitionResult>(data->PositionOfMachineNumber(machineNumber)) : nullptr;
     if (!rule) return false;
     const ExposedValueHandler& inputs = rule->EvaluateGraphExposedInputs;
-    if (!inputs.BoundFunction.IsNone()) CallFunctionByName(inputs.BoundFunction);
+    EvaluateExposedInputs(inputs, rule, *AnimNode_TransitionResult::StaticStruct());
     for (const ExposedValueCopyRecord& copy : inputs.CopyRecords) {
+        if (!copy.DestPropertyName.IsNone()) continue;
         Property* source = FindProperty(copy.SourcePropertyName);
         const bool* value = source ? source->ValuePtrAs<bool>(this) : nullptr;
         const bool v = value && *value;
         rule->bCanEnterTransition = copy.PostCopyOperation == EPostCopyOperation::LogicalNegateBool ? !v : v;
     }
     return rule->bCanEnterTransition;
+}
+
+void AnimInstance::EvaluateExposedInputs(const ExposedValueHandler& inputs, void* node, const ScriptStruct& nodeType) {
+    if (!inputs.BoundFunction.IsNone()) CallFunctionByName(inputs.BoundFunction);
+    for (const ExposedValueCopyRecord& copy : inputs.CopyRecords) {
+        if (copy.DestPropertyName.IsNone()) continue;
+        const Property* source = FindProperty(copy.SourcePropertyName);
+        const Property* dest = nullptr;
+        for (const auto& field : nodeType.Properties())
+            if (field->GetName() == copy.DestPropertyName) dest = field.get();
+        // The graph file checked both; a mismatch here copies nothing rather than the wrong bytes.
+        if (!source || !dest || &source->Type() != &dest->Type()) continue;
+        dest->Type().write(dest->ValuePtr(node), source->Type().read(source->ValuePtr(this)));
+    }
+}
+
+BonePose AnimInstance::EvaluateLocal(int32_t position, int depth) {
+    const Skeleton* skeleton = GetSkeleton();
+    if (depth > kMaxLinkDepth || !skeleton) return ReferencePose(skeleton);
+    if (auto* root = NodeAt<AnimNode_Root>(position)) return EvaluateLocal(root->Result.LinkID, depth + 1);
+    if (auto* result = NodeAt<AnimNode_StateResult>(position)) return EvaluateLocal(result->Result.LinkID, depth + 1);
+    if (auto* slot = NodeAt<AnimNode_Slot>(position)) return EvaluateLocal(slot->Source.LinkID, depth + 1);
+    if (auto* toLocal = NodeAt<AnimNode_ConvertComponentToLocalSpace>(position)) {
+        EvaluateExposedInputs(toLocal->EvaluateGraphExposedInputs, toLocal, *AnimNode_ConvertComponentToLocalSpace::StaticStruct());
+        return ComponentToLocal(*skeleton, EvaluateComponent(toLocal->ComponentPose.LinkID, depth + 1));
+    }
+    if (auto* machine = NodeAt<AnimNode_StateMachine>(position)) {
+        const AnimClassData* data = GetAnimClassData();
+        const size_t index = static_cast<size_t>(machine->StateMachineIndexInClass);
+        if (machine->StateMachineIndexInClass < 0 || index >= data->BakedStateMachines.size()) return ReferencePose(skeleton);
+        const BakedAnimationStateMachine& baked = data->BakedStateMachines[index];
+        BonePose blended;
+        float total = 0.f;
+        for (size_t s = 0; s < machine->StateWeights.size() && s < baked.States.size(); ++s) {
+            const float w = machine->StateWeights[s];
+            if (w <= 0.f) continue;
+            const BonePose pose = EvaluateLocal(data->PositionOfMachineNumber(baked.States[s].StateRootNodeIndex), depth + 1);
+            if (blended.empty()) blended = pose;
+            else
+                for (size_t b = 0; b < blended.size() && b < pose.size(); ++b) blended[b] = Transform::Blend(blended[b], pose[b], w / (total + w));
+            total += w;
+        }
+        return blended.empty() ? ReferencePose(skeleton) : blended;
+    }
+    // Sequence players (no bone tracks), a missing link, a component-space node in a local link.
+    return ReferencePose(skeleton);
+}
+
+BonePose AnimInstance::EvaluateComponent(int32_t position, int depth) {
+    const Skeleton* skeleton = GetSkeleton();
+    if (!skeleton) return {};
+    if (depth <= kMaxLinkDepth) {
+        if (auto* toComponent = NodeAt<AnimNode_ConvertLocalToComponentSpace>(position)) {
+            EvaluateExposedInputs(toComponent->EvaluateGraphExposedInputs, toComponent, *AnimNode_ConvertLocalToComponentSpace::StaticStruct());
+            return LocalToComponent(*skeleton, EvaluateLocal(toComponent->LocalPose.LinkID, depth + 1));
+        }
+        if (auto* fabrik = NodeAt<AnimNode_Fabrik>(position)) {
+            BonePose pose = EvaluateComponent(fabrik->ComponentPose.LinkID, depth + 1);
+            EvaluateExposedInputs(fabrik->EvaluateGraphExposedInputs, fabrik, *AnimNode_Fabrik::StaticStruct());
+            const SkeletalMeshComponent* mesh = GetOwningComponent();
+            ApplyFabrik(*fabrik, *skeleton, mesh ? mesh->GetComponentTransform() : Transform(), pose);
+            return pose;
+        }
+    }
+    return LocalToComponent(*skeleton, ReferencePose(skeleton));
 }
 
 void AnimInstance::EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade, bool cubic) {
@@ -173,10 +258,19 @@ void AnimInstance::UpdateStateMachine(AnimNode_StateMachine& node, float deltaSe
     }
 }
 
+Enum* StaticEnumOf(ERootMotionMode) {
+    return FindOrCreateEnum("/Script/Engine", "ERootMotionMode", [](Enum& e) {
+        e.SetEnums({{"ERootMotionMode::NoRootMotionExtraction", 0}, {"ERootMotionMode::IgnoreRootMotion", 1},
+                    {"ERootMotionMode::RootMotionFromEverything", 2}, {"ERootMotionMode::RootMotionFromMontagesOnly", 3},
+                    {"ERootMotionMode::ERootMotionMode_MAX", 4}});
+    });
+}
+
 VESKA_IMPLEMENT_CLASS(AnimInstance, "/Script/Engine", "AnimInstance", "Engine",
                       ClassFlags::Transient | ClassFlags::HasInstancedReference)
 void AnimInstance::RegisterReflection(ClassBuilder<AnimInstance>& b) {
     const uint32_t pure = FunctionFlags::Callable | FunctionFlags::BlueprintPure;
+    b.Property("RootMotionMode", &AnimInstance::RootMotionMode, PropertyFlags::EditDefaultsOnly);
     b.Function<&AnimInstance::K2_GetOwningActor>("GetOwningActor", {}, pure)
         .Function<&AnimInstance::TryGetPawnOwner>("TryGetPawnOwner", {}, pure)
         .Function<&AnimInstance::GetAnimAssetPlayerTimeFromEnd>("GetAnimAssetPlayerTimeFromEnd", {"AnimAsset", "CurrentTime"}, pure)

@@ -9,9 +9,15 @@
 // the first whose rule holds, then tests the new state's exits, up to MaxTransitionsPerFrame times.
 // Each transition crossfades over its duration (linearly, or eased for TBM_Cubic); every state with weight updates its
 // sequence players. The result is the pose: the sequences with their times and weights.
+//
+// After the update the graph is evaluated into a bone pose of the skeleton (the class's target
+// skeleton, else the mesh's): from the root node back along the links, each node's exposed inputs
+// evaluated first. States blend their poses by weight; the conversion nodes and the skeletal
+// controls work on the pose in their space (engine/world/AnimPose.h).
 #include <vector>
 
 #include "engine/object/Registration.h"
+#include "engine/world/AnimPose.h"
 #include "engine/world/Assets.h"
 
 namespace veska {
@@ -22,6 +28,12 @@ class SkeletalMeshComponent;
 class AnimClassData;
 struct AnimNode_StateMachine;
 struct BakedAnimationStateMachine;
+struct ExposedValueHandler;
+
+// Where root motion of the animations goes; nothing here moves an actor by it, so the mode is kept
+// as the class sets it.
+enum class ERootMotionMode : uint8_t { NoRootMotionExtraction = 0, IgnoreRootMotion = 1, RootMotionFromEverything = 2, RootMotionFromMontagesOnly = 3 };
+Enum* StaticEnumOf(ERootMotionMode);
 
 struct AnimPoseEntry {
     ObjectRef<AnimSequenceBase> sequence;
@@ -33,6 +45,8 @@ class AnimInstance : public Object {
     VESKA_CLASS(AnimInstance, Object)
 
 public:
+    ERootMotionMode RootMotionMode = ERootMotionMode::RootMotionFromMontagesOnly;
+
     SkeletalMeshComponent* GetOwningComponent() const;
     Actor* GetOwningActor() const;
     // The owning actor when it is a pawn.
@@ -56,6 +70,11 @@ public:
     float GetInstanceStateWeight(int32_t MachineIndex, int32_t StateIndex) const;
     // The pose of the last update.
     const std::vector<AnimPoseEntry>& GetPose() const { return pose_; }
+    // The bone pose of the last update in local and in component space; empty without a skeleton.
+    const BonePose& GetLocalPose() const { return localPose_; }
+    const BonePose& GetComponentSpacePose() const { return componentPose_; }
+    // The skeleton the graph poses: the class's target skeleton, else the owning mesh's.
+    const Skeleton* GetSkeleton() const;
 
 private:
     template <class T>
@@ -65,9 +84,14 @@ private:
     void UpdateStateMachine(AnimNode_StateMachine& node, float deltaSeconds, float weight, int depth);
     void EnterState(AnimNode_StateMachine& node, const BakedAnimationStateMachine& machine, int32_t state, float crossfade, bool cubic);
     bool EvaluateRule(int32_t machineNumber);
+    // The node's bound function, then its copy records into fields of the node.
+    void EvaluateExposedInputs(const ExposedValueHandler& inputs, void* node, const ScriptStruct& nodeType);
+    BonePose EvaluateLocal(int32_t position, int depth);
+    BonePose EvaluateComponent(int32_t position, int depth);
 
     float timeSinceCreation_ = 0.f;
     std::vector<AnimPoseEntry> pose_;
+    BonePose localPose_, componentPose_;
 };
 
 }  // namespace veska

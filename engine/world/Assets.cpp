@@ -22,7 +22,22 @@ void StaticMesh::RegisterReflection(ClassBuilder<StaticMesh>& b) {
 }
 
 VESKA_IMPLEMENT_CLASS(Skeleton, "/Script/Engine", "Skeleton", "Engine", 0)
-void Skeleton::RegisterReflection(ClassBuilder<Skeleton>& b) { b.Property("BoneNames", &Skeleton::BoneNames, kMember); }
+void Skeleton::RegisterReflection(ClassBuilder<Skeleton>& b) {
+    b.Property("BoneNames", &Skeleton::BoneNames, kMember)
+        .Property("ParentIndices", &Skeleton::ParentIndices, kMember)
+        .Property("RefBonePose", &Skeleton::RefBonePose, kMember);
+}
+
+int32_t Skeleton::FindBoneIndex(Name bone) const {
+    for (size_t i = 0; i < BoneNames.size(); ++i)
+        if (BoneNames[i] == bone) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t Skeleton::GetParentIndex(int32_t bone) const {
+    if (bone < 0 || static_cast<size_t>(bone) >= ParentIndices.size()) return -1;
+    return ParentIndices[static_cast<size_t>(bone)];
+}
 
 VESKA_IMPLEMENT_CLASS(SkeletalMesh, "/Script/Engine", "SkeletalMesh", "Engine", 0)
 void SkeletalMesh::RegisterReflection(ClassBuilder<SkeletalMesh>& b) {

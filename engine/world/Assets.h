@@ -32,11 +32,22 @@ public:
     std::vector<Name> SocketNames;
 };
 
+// A bone hierarchy with its reference pose. Bones are listed parents first: ParentIndices[i] is
+// the index of bone i's parent (always below i), or -1 for the root; RefBonePose[i] is bone i's
+// transform relative to its parent (local space). The three arrays have one entry per bone.
 class Skeleton : public Object {
     VESKA_CLASS(Skeleton, Object)
 
 public:
     std::vector<Name> BoneNames;
+    std::vector<int32_t> ParentIndices;
+    std::vector<Transform> RefBonePose;
+
+    int32_t GetNumBones() const { return static_cast<int32_t>(BoneNames.size()); }
+    // -1 for a name the skeleton does not have.
+    int32_t FindBoneIndex(Name bone) const;
+    // -1 for the root or an index out of range.
+    int32_t GetParentIndex(int32_t bone) const;
 };
 
 class SkeletalMesh : public Object {

@@ -112,7 +112,8 @@ void QuitGame(const Object* worldContextObject, PlayerController* specificPlayer
 }
 
 bool LineTraceSingle(const Object* worldContextObject, const Vector& start, const Vector& end, ECollisionChannel traceChannel, bool,
-                     const std::vector<ObjectRef<Actor>>& actorsToIgnore, HitResult& outHit, bool ignoreSelf) {
+                     const std::vector<ObjectRef<Actor>>& actorsToIgnore, HitResult& outHit, bool ignoreSelf, EDrawDebugTrace drawDebugType,
+                     LinearColor traceColor, LinearColor traceHitColor, float drawTime) {
     World* world = GetWorldFromContext(worldContextObject);
     if (!world) {
         outHit = HitResult();
@@ -125,7 +126,16 @@ bool LineTraceSingle(const Object* worldContextObject, const Vector& start, cons
         if (auto* component = dynamic_cast<const ActorComponent*>(self)) self = component->GetOwner();
         if (auto* actor = dynamic_cast<const Actor*>(self)) params.ignoredActors.push_back(actor);
     }
-    return world->LineTraceSingleByChannel(start, end, traceChannel, params, outHit);
+    const bool hit = world->LineTraceSingleByChannel(start, end, traceChannel, params, outHit);
+    if (drawDebugType != EDrawDebugTrace::None) {
+        if (hit) {
+            world->DrawDebugLine({start, outHit.ImpactPoint, traceColor}, drawDebugType, drawTime);
+            world->DrawDebugLine({outHit.ImpactPoint, end, traceHitColor}, drawDebugType, drawTime);
+        } else {
+            world->DrawDebugLine({start, end, traceColor}, drawDebugType, drawTime);
+        }
+    }
+    return hit;
 }
 
 }  // namespace veska

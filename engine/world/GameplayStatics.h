@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ScriptOps.h"
+#include "engine/world/DebugLines.h"
 #include "engine/world/WorldTypes.h"
 
 namespace veska {
@@ -62,8 +63,12 @@ void OpenLevel(const Object* worldContextObject, const std::string& levelName, b
 void QuitGame(const Object* worldContextObject, PlayerController* specificPlayer = nullptr);
 
 // Line trace against collision shapes that block the channel (the first hit); actors to ignore,
-// and the context's own actor when ignoreSelf.
+// and the context's own actor when ignoreSelf. With a debug draw type the trace is drawn as the
+// world's debug lines: in the trace colour up to the hit (all of it without one), in the hit
+// colour from there on.
 bool LineTraceSingle(const Object* worldContextObject, const Vector& start, const Vector& end, ECollisionChannel traceChannel, bool traceComplex,
-                     const std::vector<ObjectRef<Actor>>& actorsToIgnore, HitResult& outHit, bool ignoreSelf);
+                     const std::vector<ObjectRef<Actor>>& actorsToIgnore, HitResult& outHit, bool ignoreSelf,
+                     EDrawDebugTrace drawDebugType = EDrawDebugTrace::None, LinearColor traceColor = {1.f, 0.f, 0.f, 1.f},
+                     LinearColor traceHitColor = {0.f, 1.f, 0.f, 1.f}, float drawTime = 5.f);
 
 }  // namespace veska

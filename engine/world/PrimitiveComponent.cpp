@@ -55,6 +55,26 @@ const std::unordered_map<Name, CollisionProfile>& Profiles() {
 }
 }  // namespace
 
+namespace {
+// Indexed by channel; the game channels the project does not name stay unnamed.
+constexpr const char* kChannelNames[kChannels] = {"WorldStatic", "WorldDynamic", "Pawn",       "Visibility", "Camera", "PhysicsBody",
+                                                  "Vehicle",     "Destructible", "Projectile", "",           "",       ""};
+}  // namespace
+
+bool FindCollisionChannel(Name name, ECollisionChannel& channel) {
+    for (size_t i = 0; i < kChannels; ++i)
+        if (*kChannelNames[i] && name == Name(kChannelNames[i])) {
+            channel = static_cast<ECollisionChannel>(i);
+            return true;
+        }
+    return false;
+}
+
+Name CollisionChannelName(ECollisionChannel channel) {
+    const size_t i = static_cast<size_t>(channel);
+    return i < kChannels ? Name(kChannelNames[i]) : Name();
+}
+
 const CollisionProfile* FindCollisionProfile(Name name) {
     auto it = Profiles().find(name);
     return it == Profiles().end() ? nullptr : &it->second;

@@ -109,6 +109,11 @@ private:
     void ReceiveImpulse(const Vector& impulse, const Vector& location, bool velocityChange);
 };
 
+// The collision channels by the names the project gives them ("WorldStatic" … "Destructible", and
+// "Projectile" for the first game channel). False for a name that is none of them.
+bool FindCollisionChannel(Name name, ECollisionChannel& channel);
+Name CollisionChannelName(ECollisionChannel channel);
+
 // The named profiles the engine knows.
 struct CollisionProfile {
     ECollisionEnabled enabled;

@@ -186,6 +186,7 @@ void World::Tick(float DeltaSeconds) {
     ticking_ = true;
     deltaSeconds_ = DeltaSeconds;
     realTimeSeconds_ += DeltaSeconds;
+    debugLines_.BeginFrame(timeSeconds_);
     ProcessInput();
     if (!paused_) {
         timeSeconds_ += DeltaSeconds;

@@ -8,6 +8,7 @@
 // SpawnActor does all of it for one actor at once (tests and run-time spawns).
 //
 // One call of Tick(DeltaSeconds), in this fixed order:
+//   0. the last frame's one-frame debug lines (and timed ones that are over) go;
 //   1. input: queued action and key events, then every axis binding with its current value;
 //      then the controller applies the look input;
 //   2. actors in placement order: the actor's "ReceiveTick" (when it ticks), then its ticking
@@ -30,6 +31,7 @@
 #include "engine/object/Registration.h"
 #include "engine/world/Actor.h"
 #include "engine/world/Collision.h"
+#include "engine/world/DebugLines.h"
 #include "engine/world/LatentActionManager.h"
 #include "engine/world/OverlapTracker.h"
 #include "engine/world/TimerManager.h"
@@ -154,6 +156,12 @@ public:
     float GetAxisValue(Name axis) const;
     bool IsKeyDown(const Key& key) const;
 
+    // ---- Debug lines (engine/world/DebugLines.h), for a renderer to read after the frame ----
+    void DrawDebugLine(const DebugLine& line, EDrawDebugTrace lifetime, float duration) {
+        debugLines_.Add(line, lifetime, duration, timeSeconds_);
+    }
+    const std::vector<DebugLine>& GetDebugLines() const { return debugLines_.Lines(); }
+
     // ---- Screen messages (PrintString) ----
     void AddScreenMessage(const std::string& text, const LinearColor& color, float duration);
     // Messages still on screen, oldest first.
@@ -199,6 +207,7 @@ private:
     std::vector<std::pair<Name, float>> axisValues_;
     std::vector<Key> keysDown_;
     std::vector<ScreenMessage> screenMessages_;
+    DebugLineList debugLines_;
     double timeSeconds_ = 0.0;
     double realTimeSeconds_ = 0.0;
     float deltaSeconds_ = 0.f;

@@ -240,3 +240,34 @@ TEST(MathTest, LinearColorToSRGB8) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.in.ToSRGB8(), c.out) << c.in.R << " " << c.in.G << " " << c.in.B;
 }
+
+TEST(MathTest, RotationBetweenVectorsAndBlendsOfRotations) {
+    const Vector pairs[][2] = {{{1, 0, 0}, {0, 1, 0}}, {{0, 0, 5}, {3, 0, 0}}, {{1, 2, 3}, {-2, 1, 0.5f}}, {{1, 0, 0}, {1, 0, 0}},
+                               {{1, 0, 0}, {-4, 0, 0}}, {{0, 0, 1}, {0, 0, -1}}, {{0.3f, -0.2f, 0.9f}, {-0.3f, 0.2f, -0.9f}}};
+    for (const auto& [from, to] : pairs) {
+        const Quat q = Quat::FindBetween(from, to);
+        ExpectNear(q.RotateVector(from.GetSafeNormal()), to.GetSafeNormal(), 1e-4f);
+        EXPECT_NEAR(q.X * q.X + q.Y * q.Y + q.Z * q.Z + q.W * q.W, 1.f, 1e-5f);
+    }
+    const Quat none = Quat::FindBetween({}, {1, 0, 0});
+    EXPECT_EQ(none.W, 1.f);
+
+    // Half-way between two yaws is the middle yaw, the short way across 180 too.
+    const Quat a = Rotator(0, 10, 0).Quaternion(), b = Rotator(0, 90, 0).Quaternion();
+    EXPECT_TRUE(Quat::Slerp(a, b, 0.5f).ToRotator().Equals({0, 50, 0}, 1e-3f));
+    EXPECT_TRUE(Quat::Slerp(Rotator(0, 170, 0).Quaternion(), Rotator(0, -170, 0).Quaternion(), 0.5f).ToRotator().Equals({0, 180, 0}, 1e-3f));
+    EXPECT_TRUE(Quat::Slerp(a, b, 0.f).ToRotator().Equals({0, 10, 0}, 1e-3f));
+    EXPECT_TRUE(Quat::Slerp(a, b, 1.f).ToRotator().Equals({0, 90, 0}, 1e-3f));
+
+    // A transform relative to its parent composes back to itself.
+    const Transform parent{{100, 0, 50}, {0, 90, 0}, {1, 1, 1}};
+    const Transform child{{10, 20, 30}, {20, -30, 10}, {1, 1, 1}};
+    const Transform relative = child.GetRelativeTransform(parent);
+    const Transform back = relative * parent;
+    ExpectNear(back.Location, child.Location, 1e-3f);
+    EXPECT_TRUE(back.Rotation.Equals(child.Rotation, 1e-3f));
+    const Transform mid = Transform::Blend(Transform{}, Transform{{10, 0, 0}, {0, 90, 0}, {3, 3, 3}}, 0.5f);
+    ExpectNear(mid.Location, {5, 0, 0});
+    ExpectNear(mid.Scale3D, {2, 2, 2});
+    EXPECT_TRUE(mid.Rotation.Equals({0, 45, 0}, 1e-3f));
+}

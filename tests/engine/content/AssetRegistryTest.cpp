@@ -121,5 +121,47 @@ TEST_F(AssetRegistryTest, BadEntriesAreReportedAndSkipped) {
     EXPECT_EQ(broken.Errors()[0].rfind(path + ": not valid JSON: ", 0), 0u);
 }
 
+TEST_F(AssetRegistryTest, SkeletonsTakeTheirBonesParentsFirstAndBadBonesAreReported) {
+    ASSERT_TRUE(registry.Load(ContentDir() + "/assets.json"));
+    const auto* head = Cast<Skeleton>(FindObjectByPath("/Game/Assets/Base/Environment/SK_Veska_Skeleton.SK_Veska_Skeleton"));
+    ASSERT_NE(head, nullptr);
+    ASSERT_GE(head->GetNumBones(), 2);
+    EXPECT_EQ(head->BoneNames.front(), Name("veska_root_jnt"));
+    const int32_t headJoint = head->FindBoneIndex(Name("veska_head_jnt"));
+    ASSERT_GT(headJoint, 0);
+    // The head hangs below the root through the neck.
+    int32_t up = headJoint, steps = 0;
+    while (head->GetParentIndex(up) >= 0) up = head->GetParentIndex(up), ++steps;
+    EXPECT_EQ(up, 0);
+    EXPECT_GE(steps, 2);
+
+    const std::string path = ::testing::TempDir() + "/bones_assets.json";
+    std::ofstream(path) << R"({"assets": [
+        {"path": "/Game/T/Chain.Chain", "class": "/Script/Engine.Skeleton",
+         "bones": [{"name": "a"}, {"name": "b", "parent": "a", "location": [0, 0, 10], "rotation": [0, 90, 0]}, {"name": "c", "parent": "b"}]},
+        {"path": "/Game/T/Loop.Loop", "class": "/Script/Engine.Skeleton", "bones": [{"name": "a"}, {"name": "b", "parent": "c"}, {"name": "c", "parent": "a"}]},
+        {"path": "/Game/T/Twin.Twin", "class": "/Script/Engine.Skeleton", "bones": [{"name": "a"}, {"name": "a", "parent": "a"}]},
+        {"path": "/Game/T/Roots.Roots", "class": "/Script/Engine.Skeleton", "bones": [{"name": "a"}, {"name": "b"}]},
+        {"path": "/Game/T/Odd.Odd", "class": "/Script/Engine.Skeleton", "bones": [{"name": "a", "length": 3}]},
+        {"path": "/Game/T/Boned.Boned", "class": "/Script/Engine.StaticMesh", "bones": [{"name": "a"}]}
+    ]})";
+    AssetRegistry bones;
+    ASSERT_TRUE(bones.Load(path));
+    const std::vector<std::string> expected{
+        path + R"(: asset "/Game/T/Loop.Loop": "bones"[1]: "parent": no earlier bone "c")",
+        path + R"(: asset "/Game/T/Twin.Twin": "bones"[1]: "name": "a" is listed twice)",
+        path + R"(: asset "/Game/T/Roots.Roots": "bones"[1]: "parent": missing (only the first bone is the root))",
+        path + R"(: asset "/Game/T/Odd.Odd": "bones"[0]: unknown field "length")",
+        path + R"(: asset "/Game/T/Boned.Boned": "bones": class StaticMesh is not a skeleton)",
+    };
+    EXPECT_EQ(bones.Errors(), expected);
+    const auto* chain = Cast<Skeleton>(FindObjectByPath("/Game/T/Chain.Chain"));
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->ParentIndices, (std::vector<int32_t>{-1, 0, 1}));
+    ASSERT_EQ(chain->RefBonePose.size(), 3u);
+    EXPECT_EQ(chain->RefBonePose[1].Location, Vector(0, 0, 10));
+    EXPECT_EQ(chain->RefBonePose[1].Rotation, Rotator(0, 90, 0));
+}
+
 }  // namespace
 }  // namespace veska

@@ -199,6 +199,48 @@ TEST_F(WorldTest, LineTraceFindsTheNearestBlockingShape) {
     EXPECT_EQ(hit.Actor.Get(), far);
 }
 
+TEST_F(WorldTest, ADrawnTraceLeavesDebugLinesForOneFrameSplitAtItsHit) {
+    auto* self = Spawn("Self");
+    auto* wall = Spawn("Wall", {200.f, 0.f, 0.f});
+    auto* box = static_cast<BoxComponent*>(wall->CreateComponentOfClass(BoxComponent::StaticClass(), "Body"));
+    box->SetupAttachment(wall->GetRootComponent());
+    box->SetCollisionProfileName("BlockAll");
+    const LinearColor red{1.f, 0.f, 0.f, 1.f}, green{0.f, 1.f, 0.f, 1.f};
+    events::Capture log;
+    HitResult hit;
+    LineTraceSingle(self, {0.f, 0.f, 0.f}, {1000.f, 0.f, 0.f}, ECollisionChannel::Visibility, false, {}, hit, true, EDrawDebugTrace::ForOneFrame, red, green, 5.f);
+    LineTraceSingle(self, {0.f, 0.f, 0.f}, {0.f, 1000.f, 0.f}, ECollisionChannel::Visibility, false, {}, hit, true, EDrawDebugTrace::ForOneFrame, red, green, 5.f);
+    LineTraceSingle(self, {0.f, 0.f, 0.f}, {0.f, -1000.f, 0.f}, ECollisionChannel::Visibility, false, {}, hit, true);
+    const std::vector<DebugLine>& lines = world->GetDebugLines();
+    ASSERT_EQ(lines.size(), 3u) << "the hit splits the first trace; the undrawn trace draws nothing";
+    EXPECT_EQ(lines[0].end, Vector(168.f, 0.f, 0.f));
+    EXPECT_EQ(lines[0].color, red);
+    EXPECT_EQ(lines[1].start, Vector(168.f, 0.f, 0.f));
+    EXPECT_EQ(lines[1].color, green);
+    EXPECT_EQ(lines[2].end, Vector(0.f, 1000.f, 0.f));
+    EXPECT_EQ(lines[2].color, red);
+    EXPECT_TRUE(log.Contains("debug", "line {X=0, Y=0, Z=0} -> {X=0, Y=1000, Z=0} {R=1, G=0, B=0, A=1}"));
+    world->DrawDebugLine({{}, {0.f, 0.f, 1.f}, green}, EDrawDebugTrace::ForDuration, 0.5f);
+    world->DrawDebugLine({{}, {0.f, 0.f, 2.f}, green}, EDrawDebugTrace::Persistent, 0.f);
+    world->Tick(0.25f);
+    ASSERT_EQ(world->GetDebugLines().size(), 2u) << "the one-frame lines are gone in the next frame";
+    world->Tick(0.25f);
+    world->Tick(0.25f);
+    ASSERT_EQ(world->GetDebugLines().size(), 1u) << "the timed line lasts its half second";
+    EXPECT_EQ(world->GetDebugLines()[0].end, Vector(0.f, 0.f, 2.f));
+}
+
+TEST(CollisionChannelTest, ChannelsGoByTheProjectsNames) {
+    ECollisionChannel channel = ECollisionChannel::WorldStatic;
+    ASSERT_TRUE(FindCollisionChannel("Projectile", channel));
+    EXPECT_EQ(channel, ECollisionChannel::GameTraceChannel1);
+    ASSERT_TRUE(FindCollisionChannel("Destructible", channel));
+    EXPECT_EQ(channel, ECollisionChannel::Destructible);
+    EXPECT_FALSE(FindCollisionChannel("Missile", channel));
+    EXPECT_FALSE(FindCollisionChannel("", channel)) << "the unnamed game channels are not found by an empty name";
+    EXPECT_EQ(CollisionChannelName(ECollisionChannel::Pawn), Name("Pawn"));
+}
+
 TEST_F(WorldTest, AttachedComponentsFollowTheirParent) {
     auto* actor = Spawn("Mover", {100.f, 0.f, 0.f});
     auto* child = static_cast<SceneComponent*>(actor->CreateComponentOfClass(SceneComponent::StaticClass(), "Child"));
