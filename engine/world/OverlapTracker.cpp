@@ -32,20 +32,24 @@ bool CanOverlap(ECollisionChannel typeA, const std::vector<ECollisionResponse>& 
     };
     return std::min(response(responsesA, typeB), response(responsesB, typeA)) == ECollisionResponse::Overlap;
 }
+// A slot of the pool: a freed one when there is one, else a new one at the end.
+template <class T>
+int32_t TakeSlot(std::vector<T>& pool, std::vector<int32_t>& freed) {
+    if (freed.empty()) {
+        pool.emplace_back();
+        return int32_t(pool.size() - 1);
+    }
+    const int32_t id = freed.back();
+    freed.pop_back();
+    return id;
+}
 }  // namespace
 
 int32_t OverlapTracker::ProxyFor(const Entry& e) {
     const ObjectHandle handle(e.component);
     auto [it, added] = byComponent_.try_emplace(handle.Key(), -1);
     if (!added) return it->second;
-    int32_t id;
-    if (freeProxies_.empty()) {
-        id = int32_t(proxies_.size());
-        proxies_.emplace_back();
-    } else {
-        id = freeProxies_.back();
-        freeProxies_.pop_back();
-    }
+    const int32_t id = TakeSlot(proxies_, freeProxies_);
     it->second = id;
     Proxy& p = proxies_[size_t(id)];
     p = Proxy();
@@ -72,14 +76,7 @@ void OverlapTracker::Refresh(Proxy& p, const Entry& e) {
 }
 
 int32_t OverlapTracker::AddPair(int32_t a, int32_t b) {
-    int32_t id;
-    if (freePairs_.empty()) {
-        id = int32_t(pairs_.size());
-        pairs_.emplace_back();
-    } else {
-        id = freePairs_.back();
-        freePairs_.pop_back();
-    }
+    const int32_t id = TakeSlot(pairs_, freePairs_);
     Pair& pair = pairs_[size_t(id)];
     pair.p[0] = a;
     pair.p[1] = b;
