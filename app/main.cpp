@@ -11,7 +11,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: veska --list-classes | --list-types | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
                  "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
-                 "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n";
+                 "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
+                 "                        [--account] [--milestones DIR]\n";
     return 2;
 }
 }  // namespace

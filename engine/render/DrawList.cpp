@@ -35,6 +35,14 @@ void DrawList::PopClip() {
     if (!stack_.empty()) stack_.pop_back();
 }
 
+DrawList DrawList::WithoutText() const {
+    DrawList out;
+    out.clips_ = clips_;
+    for (const DrawElement& e : elements_)
+        if (e.kind != DrawKind::Text) out.elements_.push_back(e);
+    return out;
+}
+
 DrawElement& DrawList::Add(DrawElement element) {
     element.clip = CurrentClip();
     elements_.push_back(std::move(element));

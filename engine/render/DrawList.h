@@ -63,6 +63,8 @@ public:
                  float pixelSize, LinearColor color);
 
     const std::vector<DrawElement>& Elements() const { return elements_; }
+    // The same list with its text runs left out: what lies beneath the texts, for measuring them.
+    DrawList WithoutText() const;
     const std::vector<DrawClip>& Clips() const { return clips_; }
     void Clear();
 
