@@ -69,5 +69,6 @@ BENCHMARK_CAPTURE(BM_RoomFrame, Screens, "Screens")->Unit(benchmark::kMicrosecon
 BENCHMARK_CAPTURE(BM_RoomFrame, WorkstationA, "WorkstationA")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, HudRoom, "HudRoom")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, Start, "Start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, Apartment, "Apartment_PERSISTENT")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
