@@ -104,7 +104,7 @@ void CheckScript(const LevelScriptDesc& script, const std::string& file, LevelRe
     const auto target = [&](const ScriptStep& s, const std::string& name) -> Object* {
         if (name.empty()) return nullptr;
         if (name[0] == '$') {
-            if (variables.contains(name.substr(1)) || name == "$PlayerCharacter" || name == "$PlayerController" || name == "$GameInstance")
+            if (variables.contains(name.substr(1)) || name == "$PlayerCharacter" || name == "$PlayerController" || name == "$GameInstance" || name == "$GameUserSettings")
                 return nullptr;  // known only at run time
             throw ContentError(s.where + ": no widget " + Quote(name) + " made by the script");
         }

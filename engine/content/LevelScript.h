@@ -2,7 +2,7 @@
 // Level scripts: reflected calls that a level makes on begin play and on input actions. A step is
 // one operation; steps run in order, a "wait" step pauses its list for a time of the world (not
 // while the game is paused). Targets name an actor of the level, a widget the script made
-// ("$name"), or "$PlayerCharacter", "$PlayerController", "$GameInstance".
+// ("$name"), or "$PlayerCharacter", "$PlayerController", "$GameInstance", "$GameUserSettings".
 //
 //   {"do": "createWidget", "class": "/Game/UI/Menus/MainMenu.MainMenu_C", "as": "menu"}
 //   {"do": "addToViewport", "widget": "menu", "zOrder": 0}
@@ -121,7 +121,7 @@ public:
     virtual void SetGamePaused(bool paused) = 0;
     virtual void OpenLevel(const std::string& levelName) = 0;
     virtual void QuitGame() = 0;
-    // An actor of the level by name, one of "$PlayerCharacter", "$PlayerController", "$GameInstance",
+    // An actor of the level by name, one of "$PlayerCharacter", "$PlayerController", "$GameInstance", "$GameUserSettings",
     // or else a sequence or sound of the level by name.
     virtual Object* FindTarget(const std::string& name) = 0;
 };

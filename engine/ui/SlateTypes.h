@@ -113,8 +113,10 @@ struct SlateChildSize {
 
 struct ButtonStyle {
     SlateBrush Normal, Hovered, Pressed, Disabled;
-    Margin NormalPadding{12.f, 1.f, 12.f, 1.f};
-    Margin PressedPadding{12.f, 2.f, 12.f, 0.f};
+    // The engine's default button style pads its content by 2 (pressed: 1 lower), so a button is
+    // little more than its caption; screens whose rows leave these defaults are laid out for that.
+    Margin NormalPadding{2.f, 2.f, 2.f, 2.f};
+    Margin PressedPadding{2.f, 3.f, 2.f, 1.f};
     // The engine's default style: every state a white box brush without a texture.
     static ButtonStyle Default();
     bool operator==(const ButtonStyle&) const = default;

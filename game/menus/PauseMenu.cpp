@@ -227,7 +227,7 @@ void PauseMenu::GetDependencyList(std::vector<DependencyRecord>& out) {
 void PauseMenu::InitializeClass(DynamicClass& cls) {
     VESKA_ENSURE(cls.ReferencedConvertedFields.empty() && cls.MiscConvertedSubobjects.empty() && cls.DynamicBindingObjects.empty() &&
                  cls.ComponentTemplates.empty() && cls.Timelines.empty() && !cls.AnimClassImplementation);
-    for (Class* referenced : {FirstPersonCharacter::StaticClass(), VESKA_GameInstance::StaticClass(), HUDWidget::StaticClass()})
+    for (Class* referenced : {VESKA_GameInstance::StaticClass(), HUDWidget::StaticClass(), FirstPersonCharacter::StaticClass()})
         cls.ReferencedConvertedFields.push_back(referenced);
 }
 

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(MenuScreensPngTest, SettingsShowsItsFrameAndButtonsGreenUnderThePointer) {
-    Shoot("MainMenu", "0.1 click 804 626\n0.2 mouse 840 333\n", 0.3);  // the main menu's Settings, then over "1920x1080"
+    Shoot("MainMenu", "0.1 click 804 626\n0.2 mouse 576 336\n", 0.3);  // the main menu's Settings, then over "1920x1080"
     const Color background = At(960, 700);
     EXPECT_NE(At(100, 40), background);    // the header picture, 30 in from the side
     EXPECT_NE(At(100, 1030), background);  // the footer picture
@@ -47,7 +47,14 @@ TEST_F(MenuScreensPngTest, SettingsShowsItsFrameAndButtonsGreenUnderThePointer) 
     const Color rest = At(75, 260);        // a button at rest: a neutral grey of the tinted picture
     EXPECT_NE(rest, background);
     EXPECT_LT(std::abs(rest.R - rest.G) + std::abs(rest.G - rest.B), 12);
-    EXPECT_TRUE(Green(At(760, 320))) << "the button under the pointer";
+    EXPECT_TRUE(Green(At(500, 322))) << "the button under the pointer";
+    // Down the left edge of the column, the six rows of buttons (two of resolutions, then screen,
+    // quality, motion blur and mouse inversion) each stand whole above the column's bottom edge.
+    int rows = 0;
+    for (int y = 240; y < 1080 - 219; ++y)
+        if (At(75, y) == rest && At(75, y - 1) != rest) ++rows;
+    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(At(75, 1080 - 220), background) << "the last row ends inside the column";
     // "Main Menu": its bottom right corner 50 from the right edge and 134 from the bottom.
     EXPECT_EQ(At(1866, 942), rest);
     EXPECT_EQ(At(1874, 942), background);

@@ -54,6 +54,17 @@ TEST_F(PauseMenuTest, OpeningShowsTheOptionsAsTheyAre) {
     EXPECT_EQ(services.Viewport().GetInputMode(), EInputMode::UIOnly);
 }
 
+// The class refers to the game instance, the HUD and the player character, in that order.
+TEST_F(PauseMenuTest, TheClassRecordsItsThreeGameClassesInOrder) {
+    Open();
+    const auto* cls = static_cast<const DynamicClass*>(game::PauseMenu::StaticClass());
+    const std::vector<const Object*> expected{game::VESKA_GameInstance::StaticClass(), game::HUDWidget::StaticClass(),
+                                              game::FirstPersonCharacter::StaticClass()};
+    std::vector<const Object*> recorded;
+    for (const ObjectRef<Object>& field : cls->ReferencedConvertedFields) recorded.push_back(field.Get());
+    EXPECT_EQ(recorded, expected);
+}
+
 TEST_F(PauseMenuTest, SubtitlesToggleTheHudsOwnFlagSilently) {
     PlacePlayer(true);
     Open();
