@@ -27,6 +27,8 @@ public:
     explicit ObjectHandle(const Object* object);
     Object* Get() const;
     bool IsNull() const { return serial_ == 0; }
+    // One number per object ever made, for hashing (a freed object's key is never reused).
+    uint64_t Key() const { return (uint64_t{index_} << 32) | serial_; }
     friend bool operator==(ObjectHandle a, ObjectHandle b) { return a.index_ == b.index_ && a.serial_ == b.serial_; }
 
 private:
