@@ -4,6 +4,7 @@
 
 #include "engine/app/Headless.h"
 #include "engine/app/Inspect.h"
+#include "engine/app/Soak.h"
 #include "engine/object/Class.h"
 #include "game/module/NativizedAssets.h"
 
@@ -11,7 +12,9 @@ namespace {
 int Usage() {
     std::cerr << "usage: veska --list-classes | --list-types | --dump-class PATH | --dump-widget-tree CLASSPATH | --dump-asset-table\n"
                  "       veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
-                 "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n";
+                 "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
+                 "       veska --soak [--seed N] [--frames N] [--level NAME|FILE] [--travel NAME,...] [--play FILE]\n"
+                 "                    [--replay-out FILE] [--report-every N] [--log FILE]\n";
     return 2;
 }
 }  // namespace
@@ -35,5 +38,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "--headless") return veska::RunHeadless(argc, argv);
+    if (command == "--soak") return veska::RunSoakCommand(argc, argv);
     return Usage();
 }
