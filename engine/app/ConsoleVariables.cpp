@@ -25,6 +25,13 @@ std::string ConsoleVariables::Get(const std::string& name) const {
     return it == variables_.end() ? std::string() : it->second.value;
 }
 
+bool ConsoleVariables::Set(const std::string& name, const std::string& value) {
+    auto v = variables_.find(Lower(name));
+    if (v == variables_.end()) return false;
+    v->second.value = value;
+    return true;
+}
+
 int ConsoleVariables::GetInt(const std::string& name) const { return std::atoi(Get(name).c_str()); }
 
 bool ConsoleVariables::Execute(const std::string& line) {

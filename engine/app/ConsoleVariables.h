@@ -18,6 +18,8 @@ public:
     bool Has(const std::string& name) const { return variables_.contains(Lower(name)); }
     // The value as text, or "" for an unknown variable.
     std::string Get(const std::string& name) const;
+    // Sets a registered variable without a console line (start values); false for an unknown one.
+    bool Set(const std::string& name, const std::string& value);
     int GetInt(const std::string& name) const;
 
     // Runs a command line; false (and a log warning) for an unknown command or variable.

@@ -63,11 +63,17 @@ bool Engine::Init(std::string& error) {
     gameInstance_ = static_cast<GameInstance*>(NewObjectOfClass(instanceClass, transient, Name("GameInstance")));
     gameInstance_->SetEngine(this);
     settings_ = NewObject<GameUserSettings>(transient, Name("GameUserSettings"));
-    GameUserSettings::SetGameUserSettings(settings_.Get());
 
     console_.Register("r.DefaultFeature.MotionBlur", "1", "Motion blur of the default post-process settings (0 off, 1 on)");
     console_.RegisterCommand("quit", [this](const std::string&) { QuitGame(); });
     console_.RegisterCommand("exit", [this](const std::string&) { QuitGame(); });
+    // The configuration starts variables where the game's own defaults expect them.
+    for (const auto& [name, value] : config_.console) {
+        if (!console_.Set(name, value)) {
+            error = DisplayPath((content / "config.json").string()) + ": \"console\"." + Quote(name) + ": no such console variable";
+            return false;
+        }
+    }
 
     if (options_.startLevel.empty()) return LoadLevelNow(config_.startLevel, error);
     // Only the command line may name a level file outside the content folder.
@@ -152,7 +158,7 @@ const std::string& Engine::CurrentLevelName() const {
 World* Engine::GetWorld() const { return level_ ? level_->world : nullptr; }
 LevelScript* Engine::GetLevelScript() const { return level_ ? &level_->script : nullptr; }
 GameInstance* Engine::GetGameInstance() const { return gameInstance_.Get(); }
-GameUserSettings* Engine::GetGameUserSettings() const { return settings_.Get(); }
+GameUserSettings* Engine::GetGameUserSettings() { return settings_.Get(); }
 
 void Engine::Tick(float deltaSeconds) {
     // Events of a frame carry the time at its end: a 1 s wait started at 0 ends at 1.000.
@@ -203,7 +209,6 @@ void Engine::EndFrame() {
 
 void Engine::Exit() {
     UnloadCurrent();
-    if (settings_ && GameUserSettings::GetGameUserSettings() == settings_.Get()) GameUserSettings::SetGameUserSettings(nullptr);
     if (gameInstance_) DestroyObject(gameInstance_.Get());
     if (settings_) DestroyObject(settings_.Get());
     if (input_) DestroyObject(input_.Get());

@@ -70,7 +70,6 @@ public:
 
     // ---- Services ----
     GameInstance* GetGameInstance() const;
-    GameUserSettings* GetGameUserSettings() const;
     ConsoleVariables& Console() { return console_; }
     bool ExecuteConsoleCommand(const std::string& command);
     GameViewport& Viewport() { return *viewport_; }
@@ -108,6 +107,7 @@ public:
     GameViewport* GetGameViewport() override { return viewport_.get(); }
     AudioDevice* GetAudioDevice() override;
     const InputSettings* GetInputSettings() const override;
+    GameUserSettings* GetGameUserSettings() override;
 
 private:
     void InstallInputMap();

@@ -2,13 +2,12 @@
 
 #include "engine/core/EventLog.h"
 #include "engine/core/Format.h"
+#include "engine/world/EngineServices.h"
+#include "engine/world/GameplayStatics.h"
+#include "engine/world/World.h"
 
 namespace veska {
 namespace {
-ObjectRef<GameUserSettings>& Current() {
-    static ObjectRef<GameUserSettings> settings;
-    return settings;
-}
 const char* ModeName(EWindowMode mode) {
     switch (mode) {
         case EWindowMode::Fullscreen: return "Fullscreen";
@@ -28,8 +27,11 @@ Enum* StaticEnumOf(EWindowMode) {
     });
 }
 
-GameUserSettings* GameUserSettings::GetGameUserSettings() { return Current().Get(); }
-void GameUserSettings::SetGameUserSettings(GameUserSettings* settings) { Current() = settings; }
+GameUserSettings* GameUserSettings::GetGameUserSettings(const Object* worldContextObject) {
+    const World* world = GetWorldFromContext(worldContextObject);
+    EngineServices* engine = world ? world->GetEngine() : nullptr;
+    return engine ? engine->GetGameUserSettings() : nullptr;
+}
 
 void GameUserSettings::SetScreenResolution(IntPoint Resolution) {
     ResolutionSizeX = Resolution.X;

@@ -17,9 +17,9 @@ class GameUserSettings : public Object {
     VESKA_CLASS(GameUserSettings, Object)
 
 public:
-    // The engine's settings object, or nullptr before the engine made it.
-    static GameUserSettings* GetGameUserSettings();
-    static void SetGameUserSettings(GameUserSettings* settings);
+    // The settings object of the engine running the context's world (reached through its game
+    // instance), or nullptr when there is none: a world without an engine, or no context.
+    static GameUserSettings* GetGameUserSettings(const Object* worldContextObject);
 
     void SetScreenResolution(IntPoint Resolution);
     IntPoint GetScreenResolution() const { return {ResolutionSizeX, ResolutionSizeY}; }

@@ -57,6 +57,17 @@ InputMap ReadInput(const json& input) {
     return map;
 }
 
+// Values are text, as a console line gives them.
+std::vector<std::pair<std::string, std::string>> ReadConsole(const json& console) {
+    if (!console.is_object()) throw ValueError("\"console\"", "expected an object of variable values, got " + DescribeJson(console));
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [name, value] : console.items()) {
+        if (!value.is_string()) throw ValueError("\"console\"." + Quote(name), "expected a value as a string, got " + DescribeJson(value));
+        out.emplace_back(name, value.get<std::string>());
+    }
+    return out;
+}
+
 }  // namespace
 
 const InputActionMapping* InputMap::FindAction(Name action) const {
@@ -89,6 +100,7 @@ bool LoadEngineConfig(const std::string& file, EngineConfig& config, std::string
         read.startLevel = RequireString(doc, "startLevel");
         if (doc.contains("hudClass")) read.hudClass = RequireString(doc, "hudClass");
         if (doc.contains("input")) read.input = ReadInput(doc["input"]);
+        if (doc.contains("console")) read.console = ReadConsole(doc["console"]);
         config = std::move(read);
         return true;
     } catch (const ValueError& e) {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine configuration (content/config.json): which class the game instance is, which level
-// the game starts in, the player's HUD actor class (optional), and the input map of action and
-// axis names to keys.
+// the game starts in, the player's HUD actor class (optional), the input map of action and axis
+// names to keys, and the start values of console variables (optional).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Name.h"
@@ -41,6 +42,9 @@ struct EngineConfig {
     std::string startLevel;         // a level name (content/levels/<name>.json)
     std::string hudClass;           // object path of the player's HUD actor class; empty: no HUD
     InputMap input;
+    // "console": {"r.DefaultFeature.MotionBlur": "0"}, by name; each must name a variable the engine
+    // registers.
+    std::vector<std::pair<std::string, std::string>> console;
 };
 
 // Reads the configuration; false with a one-line error naming the file and field.

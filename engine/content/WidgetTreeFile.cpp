@@ -60,11 +60,12 @@ std::string ReadString(const json& v, const char* expected = "a name") {
 
 float ReadNumber(const json& v) { return ReadFloatField(v); }
 
-// A member the tree must provide: a reflected widget reference that designers do not edit.
+// A member the tree must provide: a reflected widget reference that designers do not edit. Transient
+// ones are the event graph's working values (a widget a cast found), not widgets of the tree.
 bool IsTreeWidgetMember(const Property& p) {
     const TypeDesc& type = p.Type();
     return type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(Widget::StaticClass()) &&
-           !(p.Flags() & PropertyFlags::Edit);
+           !(p.Flags() & (PropertyFlags::Edit | PropertyFlags::Transient));
 }
 
 bool HasTreeWidgetMembers(const Class& cls) {
@@ -373,7 +374,9 @@ private:
                     if (!w) throw ContentError(at + ": no widget of that name in the tree");
                     if (!w->IsA(type.objectClass()))
                         throw ContentError(at + ": the widget is of kind " + w->GetClass()->GetName() + ", the member holds a " + type.objectClass()->GetName());
-                } else if (type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(WidgetAnimation::StaticClass())) {
+                } else if (type.kind == TypeKind::Object && type.objectClass && type.objectClass()->IsChildOf(WidgetAnimation::StaticClass()) &&
+                           !(p->Flags() & (PropertyFlags::Edit | PropertyFlags::Transient))) {
+                    // An editable or transient animation reference is a variable of the class, not one of its animations.
                     bool found = false;
                     for (const ObjectRef<WidgetAnimation>& a : data_.Animations)
                         found = found || (a && (a->GetName() == p->GetName() || a->GetName() == p->GetName() + "_INST"));

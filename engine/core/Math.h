@@ -108,6 +108,13 @@ struct IntPoint {
     bool operator==(const IntPoint&) const = default;
 };
 
+// Three signed integers; screens keep a resolution in one (width, height and an unused third).
+struct IntVector {
+    int32_t X = 0, Y = 0, Z = 0;
+
+    bool operator==(const IntVector&) const = default;
+};
+
 // ---- Rotations ----
 
 struct Quat;

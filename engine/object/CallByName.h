@@ -3,6 +3,12 @@
 // (a neighbour that is still to be built, or an optional engine event):
 //
 //   CallByName(manager, "HandleCredits", Arg("Credit", AvailableCredit));
+//   CallByName(overseer, "isVeskaActive", Out("isActive", active));
+//
+// An Out argument names an out parameter (or the return value, "ReturnValue") and the caller's
+// variable: the variable goes in as the parameter's starting value, so a callee that leaves it
+// unwritten leaves the variable as it was, and the parameter's value comes back after the call.
+// When no call is made the variable is untouched.
 //
 // An empty target is an absent neighbour: nothing happens. A target whose class lacks the function, or
 // an argument whose name is no parameter of the function or whose type differs from the parameter's, is
@@ -27,6 +33,16 @@ template <class T>
 auto Arg(const char* name, T value) {
     if constexpr (std::is_convertible_v<T, const char*>) return CallArg<std::string>{Name(name), std::string(value)};
     else return CallArg<T>{Name(name), std::move(value)};
+}
+
+template <class T>
+struct OutArg {
+    Name name;
+    T* out;
+};
+template <class T>
+OutArg<T> Out(const char* name, T& out) {
+    return OutArg<T>{Name(name), &out};
 }
 
 namespace call_detail {
@@ -57,8 +73,34 @@ void SetArgument(const Object& target, const Function& function, ParamBlock& blo
     }
 }
 
-template <class... T>
-bool Call(Object* target, Name function, bool reportMissing, CallArg<T>... args) {
+// An out argument goes in with the caller's value; one that cannot is reported and reads nothing back.
+template <class T>
+void SetArgument(const Object& target, const Function& function, ParamBlock& block, OutArg<T>& arg) {
+    const int index = block.IndexOf(arg.name);
+    const FunctionParam* param = index < 0 ? nullptr : &function.Params()[static_cast<size_t>(index)];
+    if (!param || !(param->IsOut() || param->IsReturn())) {
+        ReportBadArgument(target, function, arg.name, "names no out parameter");
+        arg.out = nullptr;
+        return;
+    }
+    std::any& slot = block.At(static_cast<size_t>(index));
+    if (slot.type() != typeid(T)) {
+        ReportBadArgument(target, function, arg.name, "is not of the parameter's type");
+        arg.out = nullptr;
+        return;
+    }
+    slot = *arg.out;
+}
+template <class T>
+void ReadArgument(ParamBlock&, const CallArg<T>&) {}
+template <class T>
+void ReadArgument(ParamBlock& block, const OutArg<T>& arg) {
+    if (!arg.out) return;
+    if (const T* value = std::any_cast<T>(&block.At(static_cast<size_t>(block.IndexOf(arg.name))))) *arg.out = *value;
+}
+
+template <class... A>
+bool Call(Object* target, Name function, bool reportMissing, A... args) {
     if (!target) return false;
     Function* fn = target->FindFunction(function);
     if (!fn) {
@@ -68,17 +110,18 @@ bool Call(Object* target, Name function, bool reportMissing, CallArg<T>... args)
     ParamBlock block(*fn);
     (SetArgument(*target, *fn, block, args), ...);
     target->ProcessEvent(fn, block);
+    (ReadArgument(block, args), ...);
     return true;
 }
 }  // namespace call_detail
 
 // True when the call was made.
-template <class... T>
-bool CallByName(Object* target, Name function, CallArg<T>... args) {
+template <class... A>
+bool CallByName(Object* target, Name function, A... args) {
     return call_detail::Call(target, function, true, std::move(args)...);
 }
-template <class... T>
-bool CallEventIfImplemented(Object* target, Name function, CallArg<T>... args) {
+template <class... A>
+bool CallEventIfImplemented(Object* target, Name function, A... args) {
     return call_detail::Call(target, function, false, std::move(args)...);
 }
 

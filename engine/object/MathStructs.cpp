@@ -27,6 +27,13 @@ ScriptStruct* StaticStructOf(const IntPoint&) {
     return s;
 }
 
+ScriptStruct* StaticStructOf(const IntVector&) {
+    static ScriptStruct* s = FindOrCreateStruct("/Script/CoreUObject", "IntVector", MakeStructOps<IntVector>(true, true), [](ScriptStruct& st) {
+        StructBuilder<IntVector>(st).Property("X", &IntVector::X, kMember).Property("Y", &IntVector::Y, kMember).Property("Z", &IntVector::Z, kMember);
+    });
+    return s;
+}
+
 ScriptStruct* StaticStructOf(const Rotator&) {
     static ScriptStruct* s = FindOrCreateStruct("/Script/CoreUObject", "Rotator", MakeStructOps<Rotator>(true, true), [](ScriptStruct& st) {
         StructBuilder<Rotator>(st)

@@ -10,6 +10,7 @@ namespace veska {
 ScriptStruct* StaticStructOf(const Vector&);
 ScriptStruct* StaticStructOf(const Vector2D&);
 ScriptStruct* StaticStructOf(const IntPoint&);
+ScriptStruct* StaticStructOf(const IntVector&);
 ScriptStruct* StaticStructOf(const Rotator&);
 ScriptStruct* StaticStructOf(const Transform&);
 ScriptStruct* StaticStructOf(const LinearColor&);

@@ -38,12 +38,12 @@ const SlateBrush& Button::CurrentBrush() const {
     return WidgetStyle.Normal;
 }
 
+// A button with content wants its content and the style's padding; the brush stretches to fill
+// whatever it is given. Only an empty button takes its Normal brush's image size.
 Vector2D Button::ComputeDesiredSize() const {
-    Vector2D content;
     if (const auto* slot = static_cast<const ButtonSlot*>(GetContentSlot()); slot && slot->Content)
-        content = slot->PaddedDesiredSize() + WidgetStyle.NormalPadding.Total();
-    const Vector2D& image = WidgetStyle.Normal.ImageSize;
-    return {std::max(content.X, image.X), std::max(content.Y, image.Y)};
+        return slot->PaddedDesiredSize() + WidgetStyle.NormalPadding.Total();
+    return WidgetStyle.Normal.ImageSize;
 }
 
 void Button::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {

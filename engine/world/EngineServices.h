@@ -1,7 +1,7 @@
 #pragma once
 // What a world reaches of the engine loop that runs it, through its game instance (world -> game
-// instance -> engine): level travel, quit and the console, the viewport, the audio device and the
-// input map. Nothing of it is process-wide, so that several engines can run in one process. A world
+// instance -> engine): level travel, quit and the console, the viewport, the audio device, the
+// input map and the game user settings. Nothing of it is process-wide, so that several engines can run in one process. A world
 // without an engine (a test's, a preview's) has none: travel, quit and console commands are
 // ignored with a warning, sounds play nowhere, widgets cannot go on screen, and input uses the
 // input settings' class defaults.
@@ -10,6 +10,7 @@
 namespace veska {
 
 class AudioDevice;
+class GameUserSettings;  // the app layer's; the world only hands it on
 class GameViewport;  // the ui layer's; the world only hands it on
 class InputSettings;
 class PlayerController;
@@ -25,6 +26,7 @@ public:
     virtual GameViewport* GetGameViewport() = 0;
     virtual AudioDevice* GetAudioDevice() = 0;
     virtual const InputSettings* GetInputSettings() const = 0;
+    virtual GameUserSettings* GetGameUserSettings() = 0;
 };
 
 }  // namespace veska

@@ -11,18 +11,13 @@
 #include "engine/world/World.h"
 #include "game/economy/VESKA_GameInstance.h"
 #include "game/hud/HUDWidget.h"
+#include "game/module/ComponentSetup.h"
 #include "game/module/GameTypes.h"
 #include "game/player/FirstPerson_AnimBP.h"
 
 namespace veska::game {
 
 namespace {
-
-void Place(SceneComponent& component, const Vector& location, const Rotator& rotation, const Vector& scale = {1.f, 1.f, 1.f}) {
-    component.RelativeLocation = location;
-    component.RelativeRotation = rotation;
-    component.RelativeScale3D = scale;
-}
 
 // The small marker spheres on both guns.
 constexpr Vector kMarkerScale{0.11765f, 0.11765f, 0.114726f};
@@ -110,10 +105,8 @@ FirstPersonCharacter::FirstPersonCharacter() {
 
 void FirstPersonCharacter::PostLoadSubobjects() {
     Character::PostLoadSubobjects();
-    ActorComponent* components[] = {WidgetInteraction.Get(), VR_Gun.Get(), VR_Marker.Get(), R_MotionController.Get(), L_MotionController.Get(),
-                                    Sphere.Get(),            FP_Gun.Get(), Mesh2P.Get(),    FirstPersonCamera.Get()};
-    for (ActorComponent* component : components)
-        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+    MarkNative({WidgetInteraction.Get(), VR_Gun.Get(), VR_Marker.Get(), R_MotionController.Get(), L_MotionController.Get(), Sphere.Get(),
+                FP_Gun.Get(), Mesh2P.Get(), FirstPersonCamera.Get()});
 }
 
 // ---- Engine events ----

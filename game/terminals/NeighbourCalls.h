@@ -1,7 +1,7 @@
 #pragma once
-// Writes into the neighbouring game objects (screens) by registered member name; calls go through
-// CallByName. A write to an invalid reference is skipped, and so is one whose target's class has no
-// such member: the neighbour is then treated as absent.
+// Reads and writes members of the neighbouring game objects by registered member name; calls go
+// through CallByName. A read or write on an invalid reference is skipped, and so is one whose
+// target's class has no such member: the neighbour is then treated as absent.
 #include <utility>
 
 #include "engine/object/Class.h"
@@ -19,6 +19,16 @@ bool SetMemberIfPresent(Object* target, const char* member, const T& value) {
     if (!storage) return false;
     *storage = value;
     return true;
+}
+
+// A member of the target by registered name; T{} when the target is invalid or has no member of
+// that name and type.
+template <class T>
+T GetMemberIfPresent(Object* target, const char* member) {
+    if (!target) return T{};
+    Property* property = target->FindProperty(Name(member));
+    const T* storage = property ? property->ValuePtrAs<T>(target) : nullptr;
+    return storage ? *storage : T{};
 }
 
 // Sets an object-reference member of the target (any referenced class) by registered name.

@@ -10,6 +10,7 @@
 #include "game/economy/CitizenSystem.h"
 #include "game/economy/CreditSystem.h"
 #include "game/economy/TerminalTracker.h"
+#include "game/module/ComponentSetup.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "game/terminal_screens/TerminalA_UI.h"
@@ -24,12 +25,6 @@ namespace {
 MovieSceneSequencePlayer* PlayerOf(const ObjectRef<LevelSequenceActor>& stage) {
     LevelSequenceActor* actor = stage.Get();
     return actor ? actor->SequencePlayer.Get() : nullptr;
-}
-
-void Place(SceneComponent& component, const Vector& location, const Rotator& rotation, const Vector& scale) {
-    component.RelativeLocation = location;
-    component.RelativeRotation = rotation;
-    component.RelativeScale3D = scale;
 }
 
 }  // namespace
@@ -91,10 +86,8 @@ Terminal::Terminal() {
 
 void Terminal::PostLoadSubobjects() {
     Actor::PostLoadSubobjects();
-    ActorComponent* components[] = {DefaultSceneRoot.Get(), ScreenWidget.Get(), ScreenMesh.Get(), Cube.Get(),
-                                    BenchTerminal.Get(),    LeftDoor.Get(),     RightDoor.Get(),  Box.Get()};
-    for (ActorComponent* component : components)
-        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+    MarkNative({DefaultSceneRoot.Get(), ScreenWidget.Get(), ScreenMesh.Get(), Cube.Get(), BenchTerminal.Get(), LeftDoor.Get(), RightDoor.Get(),
+                Box.Get()});
 }
 
 std::string Terminal::CheckPlacedValues() const {

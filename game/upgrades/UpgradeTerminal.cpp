@@ -6,6 +6,7 @@
 #include "engine/world/Assets.h"
 #include "engine/world/DelegateBindings.h"
 #include "game/economy/CitizenSystem.h"
+#include "game/module/ComponentSetup.h"
 #include "game/module/GameTypes.h"
 #include "game/progress/AchievementManager.h"
 #include "engine/object/CallByName.h"
@@ -16,50 +17,30 @@ namespace veska::game {
 
 namespace {
 
-void Place(SceneComponent& component, const Vector& location, const Rotator& rotation, const Vector& scale) {
-    component.RelativeLocation = location;
-    component.RelativeRotation = rotation;
-    component.RelativeScale3D = scale;
-}
-
 constexpr const char* BeginOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_4_ComponentBeginOverlapSignature__DelegateSignature";
 constexpr const char* EndOverlapHandler = "BndEvt__Box_K2Node_ComponentBoundEvent_5_ComponentEndOverlapSignature__DelegateSignature";
 
 }  // namespace
 
 UpgradeTerminal::UpgradeTerminal() {
-    DefaultSceneRoot = CreateDefaultSubobject<SceneComponent>("DefaultSceneRoot");
-    SetRootComponent(DefaultSceneRoot.Get());
-    SceneComponent* root = DefaultSceneRoot.Get();
+    SceneComponent* root = MakeComponent(*this, DefaultSceneRoot, "DefaultSceneRoot", nullptr);
 
-    StaticMeshComponent* mesh = CreateDefaultSubobject<StaticMeshComponent>("StaticMesh");
-    StaticMesh = mesh;
-    mesh->SetupAttachment(root);
+    StaticMeshComponent* mesh = MakeComponent(*this, StaticMesh, "StaticMesh", root);
     mesh->SetStaticMesh(GetUsedAsset<veska::StaticMesh>(UpgradeTerminal::StaticClass(), 0));
     Place(*mesh, {0.f, 0.f, 1.1604f}, {0.f, -89.9997f, 0.f}, {1.f, 0.98999f, 0.929932f});
 
-    WidgetComponent* widget = CreateDefaultSubobject<WidgetComponent>("Widget");
-    Widget = widget;
-    widget->SetupAttachment(root);
+    WidgetComponent* widget = MakeComponent(*this, Widget, "Widget", root);
     widget->WidgetClass = ClassRef<UserWidget>(UpgradeTerminal_UI::StaticClass());
     widget->DrawSize = {1000, 500};
     Place(*widget, {0.000026f, 4.011683f, 10.f}, {0.f, 89.99965f, 0.f}, {0.11875f, 0.11875f, 0.11875f});
 
-    BoxComponent* box = CreateDefaultSubobject<BoxComponent>("Box");
-    Box = box;
-    box->SetupAttachment(root);
-    Place(*box, {0.f, 30.f, -50.f}, {}, {2.f, 1.5f, 1.f});
-
-    AudioComponent* audio = CreateDefaultSubobject<AudioComponent>("Audio");
-    Audio = audio;
-    audio->SetupAttachment(root);
+    Place(*MakeComponent(*this, Box, "Box", root), {0.f, 30.f, -50.f}, {}, {2.f, 1.5f, 1.f});
+    MakeComponent(*this, Audio, "Audio", root);
 }
 
 void UpgradeTerminal::PostLoadSubobjects() {
     Actor::PostLoadSubobjects();
-    ActorComponent* components[] = {DefaultSceneRoot.Get(), StaticMesh.Get(), Widget.Get(), Box.Get(), Audio.Get()};
-    for (ActorComponent* component : components)
-        if (component) component->CreationMethod = EComponentCreationMethod::Native;
+    MarkNative({DefaultSceneRoot.Get(), StaticMesh.Get(), Widget.Get(), Box.Get(), Audio.Get()});
 }
 
 std::string UpgradeTerminal::CheckPlacedValues() const {

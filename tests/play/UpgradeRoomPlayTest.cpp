@@ -76,10 +76,7 @@ TEST_F(UpgradeRoomPlayTest, TheUpgradedWorkstationWorksFasterPaysMoreAndRunsByIt
 
 TEST_F(UpgradeRoomPlayTest, TheScreenIsPhotographedOnEachPage) {
     ASSERT_EQ(exitCode_, 0) << log_;
-    for (const auto& [time, name] : Shots()) {
-        EXPECT_TRUE(std::filesystem::exists(ShotPath(name))) << ShotPath(name);
-        EXPECT_GT(std::filesystem::file_size(ShotPath(name)), 1000u) << ShotPath(name);
-    }
+    for (const auto& [time, name] : Shots()) ExpectPictureWritten(ShotPath(name));
 }
 
 }  // namespace

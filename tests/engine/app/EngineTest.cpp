@@ -279,11 +279,38 @@ TEST_F(EngineTest, TheConfiguredStartLevelIsALevelName) {
     EXPECT_EQ(error, R"(content/levels: unknown level "../levels/Fixture")");
 }
 
+TEST_F(EngineTest, ConsoleVariablesStartAtTheConfiguredValues) {
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
+        "console": {"r.DefaultFeature.MotionBlur": "0"}})";
+    std::string error;
+    ASSERT_TRUE(engine.Init(error)) << error;
+    EXPECT_EQ(engine.Console().GetInt("r.DefaultFeature.MotionBlur"), 0);
+    EXPECT_FALSE(log.Contains("console", "r.DefaultFeature.MotionBlur 0"));  // a start value, not a command
+
+    Engine other;
+    other.PreInit({dir.string(), ""});
+    std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
+        "console": {"r.NoSuchThing": "1"}})";
+    EXPECT_FALSE(other.Init(error));
+    EXPECT_EQ(error, R"(content/config.json: "console"."r.NoSuchThing": no such console variable)");
+}
+
+// The settings object belongs to the engine: a world reaches its own engine's, a world without an
+// engine none.
 TEST_F(EngineTest, GameUserSettingsApplyWhatWasStored) {
     std::string error;
     ASSERT_TRUE(engine.Init(error)) << error;
-    GameUserSettings* settings = GameUserSettings::GetGameUserSettings();
+    GameUserSettings* settings = GameUserSettings::GetGameUserSettings(engine.GetWorld());
+    ASSERT_NE(settings, nullptr);
     ASSERT_EQ(settings, engine.GetGameUserSettings());
+    Engine other;
+    other.PreInit({dir.string(), ""});
+    ASSERT_TRUE(other.Init(error)) << error;
+    EXPECT_NE(GameUserSettings::GetGameUserSettings(other.GetWorld()), settings);
+    EXPECT_EQ(GameUserSettings::GetGameUserSettings(nullptr), nullptr);
+    World* alone = World::CreateWorld("NoEngine");
+    EXPECT_EQ(GameUserSettings::GetGameUserSettings(alone), nullptr);
+    World::DestroyWorld(alone);
     settings->SetFullscreenMode(EWindowMode::Fullscreen);
     settings->SetScreenResolution({1920, 1080});
     EXPECT_EQ(settings->GetApplied().resolution, (IntPoint{1280, 720}));  // stored, not applied

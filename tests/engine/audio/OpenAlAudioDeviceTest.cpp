@@ -87,6 +87,7 @@ protected:
         std::string error;
         output = OpenAlAudioDevice::Open(book, ToneLoader(), "", error);
         ASSERT_TRUE(output) << error;
+        opened = std::chrono::steady_clock::now();
         output->SetListener({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     }
     SoundCue* Tone(int hz) {
@@ -113,12 +114,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
     }
+    // Seconds of output written since the device opened: where in the file "now" is. Making a
+    // sound's samples takes a while in a slow build, so measurements start after the last start.
+    double Now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count(); }
     Mix Finish() {
         output.reset();  // closing the device completes the file
         return ReadMix();
     }
     RecordingAudioDevice book;
     std::unique_ptr<OpenAlAudioDevice> output;
+    std::chrono::steady_clock::time_point opened;
 };
 
 TEST_F(OpenAlAudioDeviceTest, LevelFallsOffLinearlyWithDistanceAsTheAttenuationSays) {
@@ -131,10 +136,11 @@ TEST_F(OpenAlAudioDeviceTest, LevelFallsOffLinearlyWithDistanceAsTheAttenuationS
     flat.attenuate = false;
     output->Play(flat);
     EXPECT_EQ(output->VoiceCount(), 4u);
+    const double from = Now() + 0.1;
     Run(0.8, false);
     const Mix mix = Finish();
-    ASSERT_GT(mix.Seconds(), 0.5);
-    const double from = 0.2, to = mix.Seconds() - 0.1;
+    const double to = mix.Seconds() - 0.1;
+    ASSERT_GT(to - from, 0.4);
     const double near = mix.Level(500, from, to), half = mix.Level(700, from, to);
     const double beyond = mix.Level(900, from, to), flatLevel = mix.Level(1100, from, to);
     ASSERT_GT(near, 0.02) << "the near tone is heard";
@@ -150,13 +156,15 @@ TEST_F(OpenAlAudioDeviceTest, APausedWorldHoldsItsSoundsWhileInterfaceSoundsPlay
     ui.world = world;
     ui.uiSound = true;
     output->Play(ui);
+    const double started = Now() + 0.05;
     Run(0.5, false);
+    const double paused = Now() - 0.05;
     Run(0.7, true);
     const Mix mix = Finish();
-    ASSERT_GT(mix.Seconds(), 1.0);
     const double end = mix.Seconds();
-    const double worldBefore = mix.Level(500, 0.1, 0.4), worldAfter = mix.Level(500, end - 0.4, end - 0.05);
-    const double uiBefore = mix.Level(1300, 0.1, 0.4), uiAfter = mix.Level(1300, end - 0.4, end - 0.05);
+    ASSERT_GT(end - paused, 0.5);
+    const double worldBefore = mix.Level(500, started, paused), worldAfter = mix.Level(500, end - 0.4, end - 0.05);
+    const double uiBefore = mix.Level(1300, started, paused), uiAfter = mix.Level(1300, end - 0.4, end - 0.05);
     ASSERT_GT(worldBefore, 0.02);
     EXPECT_LT(worldAfter / worldBefore, 0.02) << "the world's sound is paused";
     EXPECT_NEAR(uiAfter / uiBefore, 1.0, 0.1) << "the interface sound goes on";

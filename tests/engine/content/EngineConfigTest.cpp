@@ -53,6 +53,9 @@ TEST(EngineConfigTest, TheGamesConfigurationHasEveryBindingItUses) {
         EXPECT_FLOAT_EQ(key->scale, expected.scale) << expected.axis << " " << expected.key;
     }
     EXPECT_NE(std::find(input.keys.begin(), input.keys.end(), Name("LeftMouseButton")), input.keys.end());
+    // Motion blur starts off, as the game instance's option does.
+    const auto blur = std::make_pair(std::string("r.DefaultFeature.MotionBlur"), std::string("0"));
+    EXPECT_NE(std::find(config.console.begin(), config.console.end(), blur), config.console.end());
 }
 
 TEST(EngineConfigTest, BrokenConfigurationsNameTheField) {
@@ -68,6 +71,10 @@ TEST(EngineConfigTest, BrokenConfigurationsNameTheField) {
         {R"({"gameInstanceClass": "/Game/X.X_C", "startLevel": "Demo", "input": {"axes": {"Turn": [{"key": "MouseX", "scale": "x"}]}}})",
          R"("input"."axes"."Turn": expected {"key": name, "scale": number}, got an object)"},
         {R"([])", R"(expected an object)"},
+        {R"({"gameInstanceClass": "/Game/X.X_C", "startLevel": "Demo", "console": {"r.DefaultFeature.MotionBlur": 0}})",
+         R"("console"."r.DefaultFeature.MotionBlur": expected a value as a string, got 0)"},
+        {R"({"gameInstanceClass": "/Game/X.X_C", "startLevel": "Demo", "console": ["r.DefaultFeature.MotionBlur 0"]})",
+         R"("console": expected an object of variable values, got an array)"},
     };
     const std::string path = ::testing::TempDir() + "/config.json";
     for (const Case& c : cases) {

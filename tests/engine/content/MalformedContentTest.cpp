@@ -144,7 +144,7 @@ TEST(MalformedContentTest, ManifestEntriesOfAWrongKindAreReportedNotFatal) {
     const std::string tex = R"("path": "/Game/Tests/T.T", "class": "/Script/Engine.Texture2D")";
     const Case cases[] = {
         {"{" + bench + R"(, "class": "/Script/Engine.Texture2D"})",
-         file + R"(: asset "/Game/Assets/Base/Environment/BenchScreens.BenchScreens": class Texture2D, but Terminal_C uses it as a StaticMesh)"},
+         file + R"(: asset "/Game/Assets/Base/Environment/BenchScreens.BenchScreens": class Texture2D, but CheatTerminal_C uses it as a StaticMesh)"},
         {R"({"path": "/Game/Tests/A.A", "class": "/Script/Engine.AnimationAsset"})", file + R"(: asset "/Game/Tests/A.A": class AnimationAsset is abstract)"},
         {"{" + tex + R"(, "look": {"pattern": 5}})", file + R"(: asset "/Game/Tests/T.T": "look": "pattern": expected flat, checker or stripes, got 5)"},
         {"{" + tex + R"(, "size": [4294967296, 1]})", file + R"(: asset "/Game/Tests/T.T": "size": expected [width, height] in pixels, got an array)"},

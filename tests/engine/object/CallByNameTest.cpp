@@ -85,6 +85,42 @@ TEST_F(CallByNameTest, AMisspeltOrMistypedArgumentIsReportedOncePerParameterAndK
               "LogObject: Warning: Argument ReturnValue of Counter_C.Add names no parameter; the call goes on with its default\n");
 }
 
+TEST_F(CallByNameTest, OutArgumentsComeBackAndAnUnwrittenOneKeepsTheCallersValue) {
+    counter->Count = 4;
+    bool positive = false;
+    int32_t scaled = 0;
+    int32_t reported = 7;
+    std::string label;
+    const std::string log = Logged([&] {
+        EXPECT_TRUE(CallByName(counter, "Describe", Arg("Scale", 3), Out("Positive", positive), Out("Scaled", scaled)));
+        EXPECT_TRUE(CallByName(counter, "Label", Out("ReturnValue", label)));
+        counter->Count = 0;
+        EXPECT_TRUE(CallByName(counter, "MaybeReport", Out("Reported", reported)));
+        int32_t untouched = 9;
+        EXPECT_FALSE(CallByName(nullptr, "MaybeReport", Out("Reported", untouched)));
+        EXPECT_EQ(untouched, 9) << "no call, no change";
+    });
+    EXPECT_TRUE(positive);
+    EXPECT_EQ(scaled, 12);
+    EXPECT_EQ(label, "counter");
+    EXPECT_EQ(reported, 7) << "left unwritten by the callee";
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(CallByNameTest, AnOutArgumentThatMatchesNoOutParameterIsReportedAndReadsNothing) {
+    counter->Count = 4;
+    int32_t scale = 5;
+    float scaled = -1.f;
+    const std::string log = Logged([&] {
+        EXPECT_TRUE(CallByName(counter, "Describe", Out("Scale", scale), Out("Scaled", scaled)));
+    });
+    EXPECT_EQ(scale, 5);
+    EXPECT_EQ(scaled, -1.f);
+    EXPECT_EQ(log,
+              "LogObject: Warning: Argument Scale of Counter_C.Describe names no out parameter; the call goes on with its default\n"
+              "LogObject: Warning: Argument Scaled of Counter_C.Describe is not of the parameter's type; the call goes on with its default\n");
+}
+
 TEST(CallDepthTest, ADispatcherThatRingsItselfStopsWithOneErrorAndCallsWorkAfterwards) {
     ProcessDeferredRegistrations();
     Echo* echo = NewObject<Echo>(FindOrCreatePackage("/Game/Tests/Echo"), "Echo");

@@ -9,6 +9,7 @@ namespace veska::test {
 TestEngineServices::TestEngineServices() : viewport_(std::make_unique<GameViewport>()) {
     Package* transient = FindOrCreatePackage("/Engine/Transient");
     input = NewObject<InputSettings>(transient);
+    settings = NewObject<GameUserSettings>(transient);
     instance = NewObject<GameInstance>(transient);
     instance->SetEngine(this);
 }
@@ -17,6 +18,7 @@ TestEngineServices::~TestEngineServices() {
     viewport_->Reset();
     if (instance) DestroyObject(instance.Get());
     if (input) DestroyObject(input.Get());
+    if (settings) DestroyObject(settings.Get());
 }
 
 void TestEngineServices::Attach(World* world) { instance->SetCurrentWorld(world); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ inline std::string RunVeska(const std::string& arguments, int* exitCode = nullpt
     const int status = pclose(pipe);
     if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return output;
+}
+
+// A picture a run was asked to write is there and holds more than a header.
+inline void ExpectPictureWritten(const std::string& path) {
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_GT(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0u, 1000u) << path;
 }
 
 // The names of one section ("members:" or "functions:") of a class dump, in order.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/render/CpuCanvas.h"
 #include "engine/ui/WidgetPng.h"
+#include "tests/game/PaintedPixels.h"
 #include "tests/game/upgrades/UpgradeFixture.h"
 
 namespace veska::test {
@@ -26,16 +26,6 @@ protected:
         RenderWidget(*screen, *canvas);
         EXPECT_TRUE(canvas->WritePng((std::filesystem::temp_directory_path() / ("veska_upgrade_" + name + ".png")).string()));
         return canvas;
-    }
-    // Pixels of the rectangle that differ clearly between two paintings.
-    static int Differing(const CpuCanvas& a, const CpuCanvas& b, int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const Color p = a.At(x, y), q = b.At(x, y);
-                n += std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) > 6;
-            }
-        return n;
     }
     game::UpgradeTerminal_UI* screen = nullptr;
 };
