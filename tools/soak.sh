@@ -11,7 +11,7 @@ frames=${1:-30000}
 seed=${2:-1}
 build=${SOAK_BUILD:-build-asan}
 # What the soak's random travel opens; the apartment is also reached through the menus.
-travel=MainMenu,Apartment_PERSISTENT,UpgradeRoom,WorkstationA
+travel=MainMenu,Apartment_PERSISTENT,UpgradeRoom,WorkstationA,ExchangeRoom
 mkdir -p "$build/soak"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1 \
   "$build/app/veska" --soak --seed "$seed" --frames "$frames" --travel "$travel" --report-every 100000 \

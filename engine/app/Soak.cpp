@@ -201,6 +201,8 @@ bool RunSoak(const SoakOptions& o, SoakFigures& f, std::string& error) {
         if (o.reportEvery > 0 && f.frames % o.reportEvery == 0) {
             f.peakKbEnd = PeakResidentKb();
             f.peakObjects = engineRules.PeakObjects();
+            f.peakLatent = engineRules.PeakLatent();
+            f.peakTimers = engineRules.PeakTimers();
             PrintFigures(f, stdout);
         }
     }

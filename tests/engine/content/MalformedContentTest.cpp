@@ -173,7 +173,7 @@ TEST(MalformedContentTest, PlayScriptLinesAreQuotedEscaped) {
         {"1e400 tap Pause", "p.play:1: expected a time in seconds first: 1e400 tap Pause"},
         {"nan tap Pause", "p.play:1: expected a time in seconds first: nan tap Pause"},
         {"1 axis Turn 1e39", "p.play:1: expected an axis name and a value: 1 axis Turn 1e39"},
-        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, console): 1 tap\\x01Pause\\x1b"},
+        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\x01Pause\\x1b"},
     };
     for (const Case& c : cases) {
         std::vector<PlayInput> inputs;
