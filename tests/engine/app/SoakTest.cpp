@@ -30,6 +30,16 @@ SoakFigures Soak(SoakOptions options) {
     return figures;
 }
 
+// A soak of the given play-file lines instead of random input.
+SoakFigures SoakPlaying(const std::string& name, const std::string& lines, int64_t frames) {
+    const std::string play = TempPath(name);
+    std::ofstream(play) << lines;
+    SoakOptions options;
+    options.frames = frames;
+    options.playFile = play;
+    return Soak(options);
+}
+
 TEST(SoakTest, TheSameSeedPlaysTheSameInputsAndEveryKindOfThem) {
     SoakOptions options;
     options.seed = 11;
@@ -87,13 +97,10 @@ TEST(SoakTest, ABrokenRuleEndsTheRunWithAReplayThatBreaksItAgain) {
 // the run; the tables rule counts without them, and a first visit to the upgrade room no longer
 // looks like growth on the next opening of the main menu or the workstation room.
 TEST(SoakTest, ClassTemplatesMadeOnAFirstVisitAreNoGrowth) {
-    const std::string play = TempPath("travel.play");
-    std::ofstream(play) << "2 open WorkstationA\n3 open MainMenu\n4 open UpgradeRoom\n5 open WorkstationA\n6 open MainMenu\n"
-                           "7 open WorkstationA\n8 open MainMenu\n9 open UpgradeRoom\n";
-    SoakOptions options;
-    options.frames = 600;
-    options.playFile = play;
-    const SoakFigures figures = Soak(options);
+    const SoakFigures figures = SoakPlaying("travel.play",
+                                            "2 open WorkstationA\n3 open MainMenu\n4 open UpgradeRoom\n5 open WorkstationA\n6 open MainMenu\n"
+                                            "7 open WorkstationA\n8 open MainMenu\n9 open UpgradeRoom\n",
+                                            600);
     EXPECT_EQ(figures.broken, "");
     EXPECT_EQ(figures.levelChanges, 8);
     EXPECT_EQ(figures.openings.at("MainMenu"), 3);
@@ -101,12 +108,7 @@ TEST(SoakTest, ClassTemplatesMadeOnAFirstVisitAreNoGrowth) {
 
 // Quit through the main menu starts the game again; the run goes on.
 TEST(SoakTest, AQuitStartsTheGameAgain) {
-    const std::string play = TempPath("quit.play");
-    std::ofstream(play) << "4.6 click 1429 626\n9.6 click 1429 626\n";  // the main menu's Quit
-    SoakOptions options;
-    options.frames = 900;
-    options.playFile = play;
-    const SoakFigures figures = Soak(options);
+    const SoakFigures figures = SoakPlaying("quit.play", "4.6 click 1429 626\n9.6 click 1429 626\n", 900);  // the main menu's Quit
     EXPECT_EQ(figures.broken, "");
     EXPECT_EQ(figures.frames, 900);
     EXPECT_EQ(figures.restarts, 2);
