@@ -306,6 +306,7 @@ const InputSettings* Engine::GetInputSettings() const { return input_.Get(); }
 Object* Engine::FindTarget(const std::string& name) {
     World* world = GetWorld();
     if (name == "$GameInstance") return gameInstance_.Get();
+    if (name == "$GameUserSettings") return settings_.Get();
     if (!world) return nullptr;
     if (name == "$PlayerController") return world->GetFirstPlayerController();
     if (name == "$PlayerCharacter") {

@@ -32,7 +32,11 @@ void FramePaint::Paint(GameViewport& viewport, World* world) {
             auto* component = Cast<WidgetComponent>(c.Get());
             // A hidden component's screen is not drawn, as it is not ticked.
             if (!component || !component->GetUserWidgetObject() || !component->IsVisibleInGame()) continue;
-            if (screenCount_ == screens_.size()) screens_.emplace_back();
+            if (screenCount_ == screens_.size()) {
+                screens_.emplace_back();
+                screenComponents_.emplace_back();
+            }
+            screenComponents_[screenCount_] = ObjectHandle(component);
             DrawList& list = screens_[screenCount_++];
             list.Clear();
             component->PaintWidgetTo(list);

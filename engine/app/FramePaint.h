@@ -5,6 +5,7 @@
 // the same frames as a window; only the rasterising is left to screenshots and the window.
 #include <vector>
 
+#include "engine/object/Object.h"
 #include "engine/render/DrawList.h"
 
 namespace veska {
@@ -23,10 +24,13 @@ public:
     // One list per widget component painted this frame.
     size_t ScreenCount() const { return screenCount_; }
     const DrawList& Screen(size_t index) const { return screens_[index]; }
+    // The widget component whose screen list `index` is (a handle: it may have gone since).
+    ObjectHandle ScreenComponent(size_t index) const { return screenComponents_[index]; }
 
 private:
     DrawList viewport_;
     std::vector<DrawList> screens_;
+    std::vector<ObjectHandle> screenComponents_;
     size_t screenCount_ = 0;
 };
 

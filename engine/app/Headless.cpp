@@ -1,6 +1,9 @@
 #include "engine/app/Headless.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +25,66 @@ namespace {
 
 std::FILE* g_out = nullptr;
 
+// A playthrough (--account): the readable account on stdout, the full log only into --log's file,
+// milestone pictures and the ending found as events are recorded.
+struct Playthrough {
+    bool on = false;
+    PlayGoals goals;
+    std::vector<bool> milestoneTaken;
+    std::vector<std::string> milestonesDue;  // names, in the order they were met this frame
+    std::string ended;                      // the ending's event, once met
+    std::string lastLine;
+    int repeats = 0;
+    bool closed = false;  // the account's last line is out: the teardown after it is the log's alone
+} g_play;
+
+bool Matches(const EventPattern& pattern, const events::Event& event) {
+    return event.category == pattern.category && event.text.find(pattern.contains) != std::string::npos;
+}
+
+std::string Clock(double seconds) {
+    char buffer[32];
+    const int whole = int(seconds);
+    std::snprintf(buffer, sizeof buffer, "%3d:%02d", whole / 60, whole % 60);
+    return buffer;
+}
+
+// An account names assets by their short names: "/Game/Audio/VO_Hello.VO_Hello (/Temp/Room.Room:Head.Audio)"
+// reads "VO_Hello".
+std::string Readable(const std::string& line) {
+    static const std::regex path(R"(/[^ ()]*/([^ ./()]+)\.\1\b)");
+    static const std::regex owner(R"( \(/Temp/[^)]*\))");
+    return std::regex_replace(std::regex_replace(line, owner, ""), path, "$1");
+}
+
+void FlushAccountRepeats() {
+    if (g_play.repeats == 1) std::printf("        (once more)\n");
+    else if (g_play.repeats > 1) std::printf("        (%d more times)\n", g_play.repeats);
+    g_play.repeats = 0;
+}
+
+void Account(const events::Event& event) {
+    for (size_t i = 0; i < g_play.goals.milestones.size(); ++i)
+        if (!g_play.milestoneTaken[i] && Matches(g_play.goals.milestones[i], event)) {
+            g_play.milestoneTaken[i] = true;
+            g_play.milestonesDue.push_back(g_play.goals.milestones[i].name);
+        }
+    if (g_play.ended.empty())
+        for (const EventPattern& e : g_play.goals.endings)
+            if (Matches(e, event)) g_play.ended = event.category + ": " + event.text;
+    const bool shown = std::any_of(g_play.goals.account.begin(), g_play.goals.account.end(), [&](const EventPattern& p) { return Matches(p, event); });
+    if (!shown) return;
+    const std::string line = Readable(event.category + ": " + event.text);
+    if (line.ends_with(": ")) return;  // a display emptied: nothing to see
+    if (line == g_play.lastLine) {
+        ++g_play.repeats;
+        return;
+    }
+    FlushAccountRepeats();
+    g_play.lastLine = line;
+    std::printf("%s  %s\n", Clock(event.time).c_str(), line.c_str());
+}
+
 // A script message or a debug line repeated event after event (a warning every frame, a trace that
 // stays put) prints once, then as one "... repeated N times" line, stamped with the last repeat's
 // time, when something else happens or the run ends, as the log does.
@@ -34,6 +97,10 @@ void FlushRepeats() {
 }
 
 void PrintEvent(const events::Event& event) {
+    if (g_play.on) {
+        if (!g_play.closed) Account(event);
+        if (!g_out) return;  // the full log only where --log sends it
+    }
     const bool folds = event.category == "script" || event.category == "debug";
     if (folds && g_scriptRepeats.Repeat(event.category + ": " + event.text)) {
         g_lastPrinted.time = event.time;
@@ -52,7 +119,8 @@ void RecordScriptMessage(const ScriptMessage& message) {
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "veska --headless: %s\nusage: veska --headless [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
-                 "                      [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n",
+                 "                      [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
+                 "                      [--account] [--milestones DIR]\n",
                  problem.c_str());
     return 2;
 }
@@ -66,6 +134,8 @@ int RunHeadless(int argc, char** argv) {
     std::string untilLevel, playFile, logFile;
     std::vector<ScreenshotRequest> screenshots;
     IntPoint windowSize{1920, 1080};
+    std::string milestoneDir;
+    g_play = Playthrough{};
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -76,6 +146,8 @@ int RunHeadless(int argc, char** argv) {
         } else if (arg == "--until-level" && hasValue) untilLevel = argv[++i];
         else if (arg == "--play" && hasValue) playFile = argv[++i];
         else if (arg == "--log" && hasValue) logFile = argv[++i];
+        else if (arg == "--account") g_play.on = true;
+        else if (arg == "--milestones" && hasValue) milestoneDir = argv[++i];
         else if ((arg == "--screenshot" || arg == "--screenshot-widget") && hasValue) {
             ScreenshotRequest request;
             std::string problem;
@@ -91,9 +163,19 @@ int RunHeadless(int argc, char** argv) {
 
     std::vector<PlayInput> inputs;
     std::string error;
-    if (!playFile.empty() && !ReadPlayScript(playFile, inputs, error)) {
+    if (!playFile.empty() && !ReadPlayScript(playFile, inputs, error, &g_play.goals)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
+    }
+    if (g_play.on && g_play.goals.endings.empty()) return Usage("--account: the play file names no ending (an \"end\" line)");
+    g_play.milestoneTaken.assign(g_play.goals.milestones.size(), false);
+    if (!milestoneDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(milestoneDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "%s: cannot be made: %s\n", milestoneDir.c_str(), ec.message().c_str());
+            return 1;
+        }
     }
     if (!logFile.empty()) {
         g_out = std::fopen(logFile.c_str(), "w");
@@ -116,12 +198,31 @@ int RunHeadless(int argc, char** argv) {
             code = 1;
         } else {
             PlayInputFeeder feeder(std::move(inputs));
+            int milestoneCount = 0;
             std::string shotError;
             bool shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
             while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
                 feeder.BeforeFrame(engine);
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
+                for (const std::string& due : g_play.milestonesDue) {
+                    if (milestoneDir.empty()) continue;
+                    // "name@Actor": the in-world screen of that actor; else the viewport.
+                    const size_t at = due.find('@');
+                    ScreenshotRequest shot;
+                    shot.time = engine.TimeSeconds();
+                    shot.actor = at == std::string::npos ? "" : due.substr(at + 1);
+                    shot.file = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + due.substr(0, at) + ".png")).string();
+                    std::vector<ScreenshotRequest> one{shot};
+                    if (!TakeDueScreenshots(engine, one, shotError)) {
+                        shotsOk = false;
+                    } else if (g_play.on) {
+                        FlushAccountRepeats();
+                        std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
+                    }
+                }
+                g_play.milestonesDue.clear();
+                if (!g_play.ended.empty()) break;
                 if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;
             }
             events::Record("engine", "run ended in level " + engine.CurrentLevelName());
@@ -133,6 +234,17 @@ int RunHeadless(int argc, char** argv) {
             if (!shotsOk) {
                 std::fprintf(stderr, "%s\n", shotError.c_str());
                 code = 1;
+            }
+            if (g_play.on) {
+                FlushAccountRepeats();
+                g_play.closed = true;
+                const int minutes = int(engine.TimeSeconds()) / 60, seconds = int(engine.TimeSeconds()) % 60;
+                if (!g_play.ended.empty()) {
+                    std::printf("Ended (%s) after %d min %02d s of game time.\n", g_play.ended.c_str(), minutes, seconds);
+                } else {
+                    std::printf("The run stopped after %d min %02d s of game time, before its ending.\n", minutes, seconds);
+                    if (code == 0) code = 3;
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/app/PlayInputFeeder.h"
 
 #include "engine/app/Engine.h"
+#include "engine/core/EventLog.h"
 #include "engine/ui/GameViewport.h"
 
 namespace veska {
@@ -26,6 +27,15 @@ void PlayInputFeeder::BeforeFrame(Engine& engine, double now) {
 
 void PlayInputFeeder::Apply(Engine& engine, const PlayInput& in) {
     GameViewport& viewport = engine.Viewport();
+    // What the player did, for the log: presses, keys, clicks and commands; not every step of a walk or look.
+    switch (in.kind) {
+        case PlayInput::Kind::Press:
+        case PlayInput::Kind::Tap: events::Record("input", "press " + in.name); break;
+        case PlayInput::Kind::KeyDown: events::Record("input", "key " + in.name); break;
+        case PlayInput::Kind::Click: events::Record("input", "click " + std::to_string(int(in.x)) + " " + std::to_string(int(in.y))); break;
+        case PlayInput::Kind::Console: events::Record("input", "console " + in.name); break;
+        default: break;
+    }
     switch (in.kind) {
         case PlayInput::Kind::Press: engine.InputAction(Name(in.name), true); break;
         case PlayInput::Kind::Release: engine.InputAction(Name(in.name), false); break;

@@ -10,11 +10,31 @@
 
 namespace veska {
 
-bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error) {
+namespace {
+// "level: opened Credits" or "page" -> the category and what its text must contain.
+bool ReadPattern(std::istringstream& words, EventPattern& out) {
+    std::string rest;
+    std::getline(words, rest);
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
+    const size_t colon = rest.find(':');
+    const size_t space = rest.find(' ');
+    const size_t end = std::min(colon, space);
+    out.category = rest.substr(0, end);
+    if (end != std::string::npos) {
+        out.contains = rest.substr(end + 1);
+        out.contains.erase(0, out.contains.find_first_not_of(" \t"));
+    }
+    return !out.category.empty();
+}
+}  // namespace
+
+bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
     std::vector<PlayInput> out;
+    PlayGoals found;
     while (std::getline(in, line)) {
         ++number;
         const size_t start = line.find_first_not_of(" \t\r");
@@ -27,6 +47,17 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
             error = file + ":" + std::to_string(number) + ": " + message + ": " + Escape(line.substr(start));
             return false;
         };
+        std::string first;
+        std::istringstream peek(line);
+        peek >> first;
+        if (first == "end" || first == "milestone" || first == "account") {
+            words >> first;
+            EventPattern pattern;
+            if (first == "milestone" && !(words >> pattern.name)) return fail("expected a milestone name");
+            if (!ReadPattern(words, pattern)) return fail("expected an event category and the text it contains");
+            (first == "end" ? found.endings : first == "milestone" ? found.milestones : found.account).push_back(std::move(pattern));
+            continue;
+        }
         if (!(words >> input.time) || !std::isfinite(input.time) || input.time < 0.0) return fail("expected a time in seconds first");
         if (!(words >> what)) return fail("expected what to do after the time");
         const auto name = [&] { return static_cast<bool>(words >> input.name); };
@@ -63,6 +94,7 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
     }
     std::stable_sort(out.begin(), out.end(), [](const PlayInput& a, const PlayInput& b) { return a.time < b.time; });
     inputs = std::move(out);
+    if (goals) *goals = std::move(found);
     return true;
 }
 
@@ -86,10 +118,10 @@ std::string FormatPlayInput(const PlayInput& input) {
     return Printf("%.17g ", input.time) + what;
 }
 
-bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error) {
+bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals) {
     std::string text;
     if (!ReadContentFile(path, text, error)) return false;
-    return ParsePlayScript(text, path, inputs, error);
+    return ParsePlayScript(text, path, inputs, error, goals);
 }
 
 }  // namespace veska

@@ -8,10 +8,31 @@
 //   4.0 mouse 960 540         4.1 click 960 540          (viewport pointer, window pixels)
 //   5.0 console r.DefaultFeature.MotionBlur 0
 //   6.0 open MainMenu         (travel at the end of the frame, as the game's own travel does)
+// Lines without a time say what a playthrough watches for in the event log (an event matches when
+// its category is the one named and its text contains the rest of the line):
+//   end level: opened Credits        the run has reached its ending (the headless exit code says so)
+//   milestone shop page: UpgradeTerminal_UI_C.Menus 2
+//                                     a PNG of the viewport named after the milestone, the first time
+//   milestone refused@Uniforms sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_NotEnough
+//                                     the same of the in-world screen of the actor after the "@"
+//   account page                      events of this kind make the readable account ("account sound VO_")
 #include <string>
 #include <vector>
 
 namespace veska {
+
+struct EventPattern {
+    std::string category;
+    std::string contains;  // empty: every event of the category
+    std::string name;      // milestones: the picture's name
+};
+
+// What a playthrough watches for; empty when the play file names nothing.
+struct PlayGoals {
+    std::vector<EventPattern> account;
+    std::vector<EventPattern> milestones;
+    std::vector<EventPattern> endings;  // any one ends the run, met
+};
 
 struct PlayInput {
     double time = 0.0;
@@ -22,8 +43,9 @@ struct PlayInput {
 };
 
 // Reads a play script; false with `file:line: message` for the first bad line.
-bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error);
-bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error);
+// `goals` (optional) receives the end, milestone and account lines.
+bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals = nullptr);
+bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals = nullptr);
 // One line of a play script that reads back as the same input: times to the last bit of a double,
 // values to the last bit of a float (the soak's replay files rely on it).
 std::string FormatPlayInput(const PlayInput& input);

@@ -53,6 +53,30 @@ bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& p
     return RenderWidgetToPng(*widget, component.DrawSize.X, component.DrawSize.Y, path);
 }
 
+WidgetComponent* FindScreenshotComponent(Engine& engine, const std::string& actorName, std::string& error) {
+    World* world = engine.GetWorld();
+    Actor* actor = nullptr;
+    if (world)
+        for (const ObjectRef<Actor>& a : world->GetActors())
+            if (a && a->GetName() == actorName) actor = a.Get();
+    if (!actor) {
+        error = "--screenshot-widget: no actor \"" + actorName + "\" in level " + engine.CurrentLevelName();
+        return nullptr;
+    }
+    WidgetComponent* component = nullptr;
+    for (const ObjectRef<ActorComponent>& c : actor->GetComponents())
+        if ((component = Cast<WidgetComponent>(c.Get()))) break;
+    if (!component) {
+        error = "--screenshot-widget: actor \"" + actorName + "\" has no widget component";
+        return nullptr;
+    }
+    if (!component->GetUserWidgetObject()) {
+        error = "--screenshot-widget: the widget component \"" + component->GetName() + "\" of \"" + actorName + "\" has no widget";
+        return nullptr;
+    }
+    return component;
+}
+
 namespace {
 bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& error) {
     if (request.actor.empty()) {
@@ -64,26 +88,8 @@ bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& erro
         error = request.file + ": the viewport screenshot cannot be written";
         return false;
     }
-    World* world = engine.GetWorld();
-    Actor* actor = nullptr;
-    if (world)
-        for (const ObjectRef<Actor>& a : world->GetActors())
-            if (a && a->GetName() == request.actor) actor = a.Get();
-    if (!actor) {
-        error = "--screenshot-widget: no actor \"" + request.actor + "\" in level " + engine.CurrentLevelName();
-        return false;
-    }
-    WidgetComponent* component = nullptr;
-    for (const ObjectRef<ActorComponent>& c : actor->GetComponents())
-        if ((component = Cast<WidgetComponent>(c.Get()))) break;
-    if (!component) {
-        error = "--screenshot-widget: actor \"" + request.actor + "\" has no widget component";
-        return false;
-    }
-    if (!component->GetUserWidgetObject()) {
-        error = "--screenshot-widget: the widget component \"" + component->GetName() + "\" of \"" + request.actor + "\" has no widget";
-        return false;
-    }
+    WidgetComponent* component = FindScreenshotComponent(engine, request.actor, error);
+    if (!component) return false;
     if (RenderWidgetComponentToPng(*component, request.file)) return true;
     error = request.file + ": the screenshot of \"" + request.actor + "\" cannot be written";
     return false;

@@ -23,6 +23,8 @@ struct ScreenshotRequest {
 bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, ScreenshotRequest& out, std::string& error);
 // Takes the requests due at the engine's current time; false with the first problem.
 bool TakeDueScreenshots(Engine& engine, std::vector<ScreenshotRequest>& requests, std::string& error);
+// The first widget component of the named actor, when it has a widget; nullptr with the problem.
+WidgetComponent* FindScreenshotComponent(Engine& engine, const std::string& actorName, std::string& error);
 // A draw list in window pixels over opaque black.
 bool RenderDrawListToPng(const DrawList& list, IntPoint size, const std::string& path);
 // The widget of the component at its draw size; false when it has no widget or the file fails.

@@ -109,12 +109,13 @@ void ReadStandIns(AssetInfo& info, const json& entry) {
         const json& l = entry["look"];
         if (!l.is_object()) throw ValueError("", "\"look\": expected an object, got " + DescribeJson(l));
         if (l.contains("pattern") && !l["pattern"].is_string())
-            throw ValueError("", "\"look\": \"pattern\": expected flat, checker or stripes, got " + DescribeJson(l["pattern"]));
+            throw ValueError("", "\"look\": \"pattern\": expected flat, checker, stripes or frame, got " + DescribeJson(l["pattern"]));
         const std::string pattern = l.contains("pattern") ? l["pattern"].get<std::string>() : "flat";
         if (pattern == "flat") info.look.pattern = AssetLook::Pattern::Flat;
         else if (pattern == "checker") info.look.pattern = AssetLook::Pattern::Checker;
         else if (pattern == "stripes") info.look.pattern = AssetLook::Pattern::Stripes;
-        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes)");
+        else if (pattern == "frame") info.look.pattern = AssetLook::Pattern::Frame;
+        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes, frame)");
         if (l.contains("colour")) info.look.colour = ReadColour(l["colour"], "\"look\".\"colour\"");
         if (l.contains("colour2")) info.look.colour2 = ReadColour(l["colour2"], "\"look\".\"colour2\"");
     }
@@ -172,10 +173,13 @@ void MakePixels(const AssetInfo& info, Texture2D& texture) {
     }
     const Color b = info.look.colour2.ToSRGB8();
     const int32_t cell = std::max(1, std::min(w, h) / 4);
+    const int32_t border = std::max(1, std::min(w, h) / 16);
     std::vector<Color> pixels(size_t(w) * size_t(h));
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
-            const bool first = info.look.pattern == AssetLook::Pattern::Checker ? ((x / cell + y / cell) % 2 == 0) : ((y / cell) % 2 == 0);
+            bool first = (y / cell) % 2 == 0;
+            if (info.look.pattern == AssetLook::Pattern::Checker) first = (x / cell + y / cell) % 2 == 0;
+            else if (info.look.pattern == AssetLook::Pattern::Frame) first = x >= border && y >= border && x < w - border && y < h - border;
             pixels[size_t(y) * size_t(w) + size_t(x)] = first ? a : b;
         }
     texture.SetPixels(w, h, std::move(pixels));

@@ -22,7 +22,8 @@ namespace veska {
 
 // How a stand-in texture looks: one colour, or two in a pattern.
 struct AssetLook {
-    enum class Pattern : uint8_t { Flat, Checker, Stripes };
+    // Frame: `colour` inside a border of `colour2` (a panel, a button face).
+    enum class Pattern : uint8_t { Flat, Checker, Stripes, Frame };
     Pattern pattern = Pattern::Flat;
     LinearColor colour{1.f, 1.f, 1.f, 1.f};
     LinearColor colour2{0.f, 0.f, 0.f, 1.f};

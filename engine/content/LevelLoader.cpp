@@ -67,19 +67,44 @@ void ApplyValues(Object& target, const nlohmann::json& values, LevelResolver& re
 
 // The script is checked against the placed actors before anything runs, so that a bad step
 // fails the load rather than the game.
-void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
+void CheckScript(const LevelScriptDesc& script, const std::string& file, LevelResolver& refs) {
     std::vector<const ScriptStep*> steps;
+    // The member an onChange step's "$value" stands for; none outside onChange.
+    std::map<const ScriptStep*, const Property*> changed;
     for (const ScriptStep& s : script.beginPlay) steps.push_back(&s);
     for (const auto& [action, list] : script.input)
         for (const ScriptStep& s : list) steps.push_back(&s);
+    for (const ChangeTrigger& c : script.onChange) {
+        const std::string where = file + ": script onChange " + Quote(c.target + "." + c.member);
+        std::string error;
+        Object* owner = refs.Resolve(c.target, error);
+        if (!owner) throw ContentError(where + ": \"target\": " + error);
+        const Property* p = owner->FindProperty(Name(c.member));
+        if (!p) throw ContentError(where + ": \"member\": " + owner->GetClass()->GetName() + " has no member " + Quote(c.member));
+        for (const ScriptStep& s : c.steps) steps.push_back(&s), changed[&s] = p;
+    }
+    for (const EnterTrigger& e : script.onEnter)
+        for (const ScriptStep& s : e.steps) steps.push_back(&s);
     std::map<std::string, bool> variables;
     for (const ScriptStep* s : steps)
         if (s->op == ScriptOp::CreateWidget) variables[s->as] = true;
+    const auto checkChangedValue = [&](const ScriptStep& s, const Function& fn) {
+        for (const auto& [param, value] : s.args.items()) {
+            if (!value.is_string() || value.get<std::string>() != kChangedValue) continue;
+            const int index = ParamBlock(fn).IndexOf(Name(param));
+            if (index < 0) continue;  // ReadCallArguments names the unknown parameter
+            auto it = changed.find(&s);
+            if (it == changed.end()) throw ContentError(s.where + ": parameter " + Quote(param) + ": \"$value\" is known only in onChange steps");
+            const TypeDesc& type = *fn.Params()[static_cast<size_t>(index)].type;
+            if (type.makeDefault().type() != it->second->Type().makeDefault().type())
+                throw ContentError(s.where + ": parameter " + Quote(param) + ": is a " + type.name() + ", the watched member a " + it->second->Type().name());
+        }
+    };
 
     const auto target = [&](const ScriptStep& s, const std::string& name) -> Object* {
         if (name.empty()) return nullptr;
         if (name[0] == '$') {
-            if (variables.contains(name.substr(1)) || name == "$PlayerCharacter" || name == "$PlayerController" || name == "$GameInstance")
+            if (variables.contains(name.substr(1)) || name == "$PlayerCharacter" || name == "$PlayerController" || name == "$GameInstance" || name == "$GameUserSettings")
                 return nullptr;  // known only at run time
             throw ContentError(s.where + ": no widget " + Quote(name) + " made by the script");
         }
@@ -127,6 +152,7 @@ void CheckScript(const LevelScriptDesc& script, LevelResolver& refs) {
                 } catch (const ContentError& e) {
                     throw ContentError(s->where + ": " + e.what());
                 }
+                checkChangedValue(*s, *fn);
                 break;
             }
             case ScriptOp::Bind: {
@@ -195,7 +221,7 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
             if (!pawn) throw ContentError(level.file + ": \"player\": actor " + Quote(level.player) + " is not a pawn");
             pawn->AutoPossessPlayer = EAutoReceiveInput::Player0;
         }
-        CheckScript(level.script, refs);
+        CheckScript(level.script, level.file, refs);
     } catch (const ContentError& e) {
         error = e.what();
         World::DestroyWorld(world);

@@ -9,6 +9,7 @@
 #include "engine/object/TypeInfo.h"
 #include "engine/object/ValueText.h"
 #include "engine/render/Material.h"
+#include "engine/world/Actor.h"
 
 namespace veska {
 namespace {
@@ -118,6 +119,79 @@ std::vector<ScriptStep> ReadSteps(const json& steps, const std::string& where) {
     return out;
 }
 
+// A trigger is an object of known fields; a misspelt one would silently never fire.
+void CheckFields(const json& trigger, std::initializer_list<const char*> fields, const std::string& where) {
+    for (const auto& [key, value] : trigger.items()) {
+        bool known = false;
+        std::string names;
+        for (const char* f : fields) known |= key == f, names += (names.empty() ? "" : ", ") + std::string(f);
+        if (!known) throw ContentError(where + ": unknown field " + Quote(key) + " (" + names + ")");
+    }
+}
+
+const json& Steps(const json& trigger, const std::string& where) {
+    if (!trigger.contains("steps")) throw ContentError(where + ": \"steps\" missing");
+    return trigger["steps"];
+}
+
+Vector Corner(const json& trigger, const char* field, const std::string& where) {
+    Vector v;
+    const bool ok = trigger.contains(field) && trigger[field].is_array() && trigger[field].size() == 3 && JsonToFloat(trigger[field][0], v.X) &&
+                    JsonToFloat(trigger[field][1], v.Y) && JsonToFloat(trigger[field][2], v.Z);
+    if (!ok) throw ContentError(where + ": " + Quote(field) + ": expected [x, y, z], got " + (trigger.contains(field) ? DescribeJson(trigger[field]) : "nothing"));
+    return v;
+}
+
+// A trigger list is an array of objects of known fields; `read` makes one trigger of its object.
+template <typename T, typename Read>
+std::vector<T> ReadTriggers(const json& list, const std::string& file, const char* key, const char* noun, const char* nouns,
+                            std::initializer_list<const char*> fields, Read read) {
+    const std::string where = file + ": script " + Quote(key);
+    if (!list.is_array()) throw ContentError(where + ": expected an array of " + nouns + ", got " + DescribeJson(list));
+    std::vector<T> out;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& t = list[i];
+        const std::string at = where + " " + noun + " " + std::to_string(i + 1);
+        if (!t.is_object()) throw ContentError(at + ": expected an object, got " + DescribeJson(t));
+        CheckFields(t, fields, at);
+        out.push_back(read(t, at));
+    }
+    return out;
+}
+
+std::vector<ChangeTrigger> ReadChangeTriggers(const json& list, const std::string& file) {
+    return ReadTriggers<ChangeTrigger>(list, file, "onChange", "trigger", "triggers", {"target", "member", "steps"}, [&](const json& t, const std::string& at) {
+        ChangeTrigger c;
+        c.target = String(t, "target", at);
+        c.member = String(t, "member", at);
+        c.steps = ReadSteps(Steps(t, at), file + ": script onChange " + Quote(c.target + "." + c.member));
+        return c;
+    });
+}
+
+std::vector<EnterTrigger> ReadEnterTriggers(const json& list, const std::string& file) {
+    return ReadTriggers<EnterTrigger>(list, file, "onEnter", "box", "boxes", {"name", "min", "max", "once", "steps"}, [&](const json& t, const std::string& first) {
+        EnterTrigger e;
+        e.name = String(t, "name", first);
+        const std::string at = file + ": script onEnter " + Quote(e.name);
+        e.min = Corner(t, "min", at);
+        e.max = Corner(t, "max", at);
+        if (e.min.X > e.max.X || e.min.Y > e.max.Y || e.min.Z > e.max.Z) throw ContentError(at + ": \"min\" is above \"max\"");
+        if (t.contains("once")) {
+            if (!t["once"].is_boolean()) throw ContentError(at + ": \"once\": expected true or false, got " + DescribeJson(t["once"]));
+            e.once = t["once"].get<bool>();
+        }
+        e.steps = ReadSteps(Steps(t, at), at);
+        return e;
+    });
+}
+
+bool Inside(const EnterTrigger& box, const Vector& p) {
+    return p.X >= box.min.X && p.X <= box.max.X && p.Y >= box.min.Y && p.Y <= box.max.Y && p.Z >= box.min.Z && p.Z <= box.max.Z;
+}
+
+bool IsChangedValue(const json& value) { return value.is_string() && value.get<std::string>() == kChangedValue; }
+
 // References in call arguments: actors of the level and script widgets, then object paths.
 class HostResolver final : public ReferenceResolver {
 public:
@@ -152,6 +226,7 @@ void ReadCallArguments(const ScriptStep& step, const Function& fn, ParamBlock& b
     for (const auto& [param, value] : step.args.items()) {
         const int index = block.IndexOf(Name(param));
         if (index < 0) throw ContentError("function " + Quote(step.text) + " has no parameter " + Quote(param));
+        if (IsChangedValue(value)) continue;
         if (skipWidgets && value.is_string() && value.get<std::string>().starts_with('$')) continue;
         const FunctionParam& p = fn.Params()[static_cast<size_t>(index)];
         std::any& slot = block.At(static_cast<size_t>(index));
@@ -174,26 +249,67 @@ LevelScriptDesc ReadLevelScript(const json& script, const std::string& file) {
             if (!value.is_object()) throw ContentError(file + ": script \"input\": expected an object of action name to steps, got " + DescribeJson(value));
             for (const auto& [action, steps] : value.items())
                 desc.input[action] = ReadSteps(steps, file + ": script input " + Quote(action));
+        } else if (key == "onChange") {
+            desc.onChange = ReadChangeTriggers(value, file);
+        } else if (key == "onEnter") {
+            desc.onEnter = ReadEnterTriggers(value, file);
         } else {
-            throw ContentError(file + ": script: unknown field " + Quote(key) + " (beginPlay, input)");
+            throw ContentError(file + ": script: unknown field " + Quote(key) + " (beginPlay, input, onChange, onEnter)");
         }
     }
     return desc;
 }
 
-void LevelScript::BeginPlay(LevelScriptHost& host) {
-    running_.push_back({&desc_.beginPlay});
+void LevelScript::Start(const std::vector<ScriptStep>& steps, std::any value, LevelScriptHost& host) {
+    running_.push_back({&steps, 0, 0.f, std::move(value)});
     Run(running_.back(), host);
     std::erase_if(running_, [](const Running& r) { return r.next >= r.steps->size() && r.wait <= 0.f; });
+}
+
+void LevelScript::BeginPlay(LevelScriptHost& host) {
+    Start(desc_.beginPlay, {}, host);
+    // What the triggers compare against: the state once begin play has run.
+    WatchTriggers(host, false);
 }
 
 bool LevelScript::OnAction(const std::string& action, LevelScriptHost& host) {
     auto it = desc_.input.find(action);
     if (it == desc_.input.end()) return false;
-    running_.push_back({&it->second});
-    Run(running_.back(), host);
-    std::erase_if(running_, [](const Running& r) { return r.next >= r.steps->size() && r.wait <= 0.f; });
+    Start(it->second, {}, host);
     return true;
+}
+
+void LevelScript::WatchTriggers(LevelScriptHost& host, bool fire) {
+    TriggerState& t = triggers_;
+    if (!t.started) {
+        t.lastValue.assign(desc_.onChange.size(), {});
+        t.inside.assign(desc_.onEnter.size(), false);
+        t.fired.assign(desc_.onEnter.size(), false);
+        t.started = true;
+    }
+    for (size_t i = 0; i < desc_.onChange.size(); ++i) {
+        const ChangeTrigger& c = desc_.onChange[i];
+        Object* owner = host.FindTarget(c.target);
+        const Property* p = owner ? owner->FindProperty(Name(c.member)) : nullptr;
+        if (!p) continue;  // checked at load; an actor gone with its world has nothing to watch
+        std::string now = ValueToText(p->Type(), p->ValuePtr(owner));
+        if (now == t.lastValue[i]) continue;
+        t.lastValue[i] = std::move(now);
+        if (!fire) continue;
+        events::Record("trigger", "onChange " + c.target + "." + c.member + " = " + t.lastValue[i]);
+        Start(c.steps, p->Type().read(p->ValuePtr(owner)), host);
+    }
+    const auto* pawn = Cast<Actor>(host.FindTarget("$PlayerCharacter"));
+    for (size_t i = 0; i < desc_.onEnter.size(); ++i) {
+        const EnterTrigger& e = desc_.onEnter[i];
+        const bool inside = pawn && Inside(e, pawn->K2_GetActorLocation());
+        const bool entered = inside && !t.inside[i];
+        t.inside[i] = inside;
+        if (!fire || !entered || (e.once && t.fired[i])) continue;
+        t.fired[i] = true;
+        events::Record("trigger", "onEnter " + e.name);
+        Start(e.steps, {}, host);
+    }
 }
 
 void LevelScript::Tick(float deltaSeconds, LevelScriptHost& host) {
@@ -209,6 +325,7 @@ void LevelScript::Tick(float deltaSeconds, LevelScriptHost& host) {
         }
     }
     std::erase_if(running_, [](const Running& r) { return r.next >= r.steps->size() && r.wait <= 0.f; });
+    if (!desc_.onChange.empty() || !desc_.onEnter.empty()) WatchTriggers(host, true);
 }
 
 void LevelScript::Run(Running& running, LevelScriptHost& host) {
@@ -221,7 +338,7 @@ void LevelScript::Run(Running& running, LevelScriptHost& host) {
             }
             continue;
         }
-        Execute(step, host);
+        Execute(step, running, host);
     }
 }
 
@@ -259,7 +376,7 @@ void LevelScript::Error(const ScriptStep& step, const std::string& message) {
     log::Write(log::Level::Error, "LogLevelScript", errors_.back());
 }
 
-void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
+void LevelScript::Execute(const ScriptStep& step, const Running& running, LevelScriptHost& host) {
     switch (step.op) {
         case ScriptOp::CreateWidget: {
             Class* cls = FindClassByPath(step.text);
@@ -317,6 +434,16 @@ void LevelScript::Execute(const ScriptStep& step, LevelScriptHost& host) {
             } catch (const ContentError& e) {
                 Error(step, e.what());
                 return;
+            }
+            // "$value": the watched member's new value (its type was checked against the parameter at load).
+            for (const auto& [param, value] : step.args.items()) {
+                if (!IsChangedValue(value)) continue;
+                const auto index = static_cast<size_t>(block.IndexOf(Name(param)));
+                if (!running.value.has_value() || running.value.type() != fn->Params()[index].type->makeDefault().type()) {
+                    Error(step, "parameter " + Quote(param) + ": no changed value of its type here");
+                    return;
+                }
+                block.At(index) = running.value;
             }
             events::Record("call", step.target + "." + step.text + "(" + (step.args.empty() ? "" : step.args.dump()) + ")");
             target->ProcessEvent(fn, block);

@@ -23,39 +23,11 @@ bool InsideClips(const DrawList& list, int clip, Vector2D p) {
     return true;
 }
 
-// The pixel box covered by a local rectangle under a transform, cut to the canvas and the clip.
-struct PixelBox {
-    int x0, y0, x1, y1;
-};
-PixelBox BoundsOf(const DrawList& list, const DrawElement& e, Vector2D pos, Vector2D size, int width, int height) {
-    const Vector2D corners[4] = {e.transform.Apply(pos), e.transform.Apply({pos.X + size.X, pos.Y}),
-                                 e.transform.Apply({pos.X, pos.Y + size.Y}), e.transform.Apply(pos + size)};
-    float minX = corners[0].X, maxX = minX, minY = corners[0].Y, maxY = minY;
-    for (const Vector2D& c : corners) {
-        minX = std::min(minX, c.X);
-        maxX = std::max(maxX, c.X);
-        minY = std::min(minY, c.Y);
-        maxY = std::max(maxY, c.Y);
-    }
-    if (e.clip >= 0) {
-        const DrawClip& dc = list.Clips()[static_cast<size_t>(e.clip)];
-        minX = std::max(minX, dc.minX);
-        maxX = std::min(maxX, dc.maxX);
-        minY = std::max(minY, dc.minY);
-        maxY = std::min(maxY, dc.maxY);
-    }
-    auto lo = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n); };
-    auto hi = [](float v, int n) { return std::clamp(static_cast<int>(std::ceil(v)), 0, n); };
-    return {lo(minX, width), lo(minY, height), hi(maxX, width), hi(maxY, height)};
-}
-
-// Nine-slice mapping of one axis: local fraction t of a box of `boxSize` whose edges keep
-// `edgeA`/`edgeB` units (from the image size) mapped onto the texture margins `ma`/`mb`.
+// Nine-slice mapping of one axis: the local position in a box of `boxSize` -> the texture fraction,
+// the edges (NineSliceEdges) mapped onto the texture margins `ma`/`mb`.
 float NineSliceAxis(float local, float boxSize, float imageSize, float ma, float mb) {
-    const float ea = ma * imageSize, eb = mb * imageSize;
-    if (ea + eb <= 0.f || boxSize <= 0.f) return local / std::max(boxSize, 1e-6f);
-    const float k = ea + eb > boxSize ? boxSize / (ea + eb) : 1.f;  // shrink the edges when the box is small
-    const float a = ea * k, b = eb * k;
+    float a = 0.f, b = 0.f;
+    if (!NineSliceEdges(boxSize, imageSize, ma, mb, a, b)) return local / std::max(boxSize, 1e-6f);
     if (local < a) return ma * (local / std::max(a, 1e-6f));
     if (local > boxSize - b) return 1.f - mb * ((boxSize - local) / std::max(b, 1e-6f));
     const float mid = boxSize - a - b;
@@ -93,7 +65,7 @@ void CpuCanvas::Draw(const DrawList& list) {
 void CpuCanvas::DrawRect(const DrawList& list, const DrawElement& e) {
     if (e.size.X <= 0.f || e.size.Y <= 0.f || e.color.A <= 0.f) return;
     const Affine2D toLocal = e.transform.Inverse();
-    const PixelBox box = BoundsOf(list, e, e.position, e.size, width_, height_);
+    const PixelBox box = PixelBoundsOf(list, e, e.position, e.size, width_, height_);
     for (int y = box.y0; y < box.y1; ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
             const Vector2D p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -138,7 +110,7 @@ void CpuCanvas::DrawText(const DrawList& list, const DrawElement& e) {
         const Vector2D origin{e.position.X + g.x + spacing + static_cast<float>(bm.left) / scale,
                               baseline - static_cast<float>(bm.top) / scale};
         const Vector2D size{static_cast<float>(bm.width) / scale, static_cast<float>(bm.height) / scale};
-        const PixelBox box = BoundsOf(list, e, origin, size, width_, height_);
+        const PixelBox box = PixelBoundsOf(list, e, origin, size, width_, height_);
         for (int y = box.y0; y < box.y1; ++y) {
             for (int x = box.x0; x < box.x1; ++x) {
                 const Vector2D p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -163,7 +135,7 @@ void CpuCanvas::DrawText(const DrawList& list, const DrawElement& e) {
 }
 
 void CpuCanvas::DrawBlur(const DrawList& list, const DrawElement& e) {
-    const PixelBox box = BoundsOf(list, e, e.position, e.size, width_, height_);
+    const PixelBox box = PixelBoundsOf(list, e, e.position, e.size, width_, height_);
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
     const int radius = std::clamp(static_cast<int>(e.blurStrength), 0, 64);
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
@@ -215,14 +187,15 @@ std::vector<Color> CpuCanvas::ToSrgb8() const {
     return out;
 }
 
-bool CpuCanvas::WritePng(const std::string& path) const {
-    std::vector<Color> out = ToSrgb8();
+bool CpuCanvas::WritePng(const std::string& path) const { return veska::WritePng(path, width_, height_, ToSrgb8()); }
+
+bool WritePng(const std::string& path, int width, int height, const std::vector<Color>& pixels) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width_);
-    image.height = static_cast<png_uint_32>(height_);
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, out.data(), 0, nullptr)) {
+    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
         log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + image.message);
         return false;
     }

@@ -36,6 +36,9 @@ private:
     std::vector<LinearColor> pixels_;
 };
 
+// Writes sRGB8 pixels (rows from the top) as an RGBA PNG; false (and a log warning naming the file)
+// on failure.
+bool WritePng(const std::string& path, int width, int height, const std::vector<Color>& pixels);
 // Reads a PNG into sRGB8 pixels; false when the file cannot be read.
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<Color>& pixels);
 

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace veska {
 
@@ -35,6 +36,14 @@ void DrawList::PopClip() {
     if (!stack_.empty()) stack_.pop_back();
 }
 
+DrawList DrawList::WithoutText() const {
+    DrawList out;
+    out.clips_ = clips_;
+    for (const DrawElement& e : elements_)
+        if (e.kind != DrawKind::Text) out.elements_.push_back(e);
+    return out;
+}
+
 DrawElement& DrawList::Add(DrawElement element) {
     element.clip = CurrentClip();
     elements_.push_back(std::move(element));
@@ -62,6 +71,37 @@ void DrawList::AddText(const Affine2D& transform, Vector2D position, const std::
     e.pixelSize = pixelSize;
     e.color = color;
     Add(std::move(e));
+}
+
+PixelBox PixelBoundsOf(const DrawList& list, const DrawElement& e, Vector2D pos, Vector2D size, int width, int height) {
+    const Vector2D corners[4] = {e.transform.Apply(pos), e.transform.Apply({pos.X + size.X, pos.Y}),
+                                 e.transform.Apply({pos.X, pos.Y + size.Y}), e.transform.Apply(pos + size)};
+    float minX = corners[0].X, maxX = minX, minY = corners[0].Y, maxY = minY;
+    for (const Vector2D& c : corners) {
+        minX = std::min(minX, c.X);
+        maxX = std::max(maxX, c.X);
+        minY = std::min(minY, c.Y);
+        maxY = std::max(maxY, c.Y);
+    }
+    if (e.clip >= 0) {
+        const DrawClip& dc = list.Clips()[static_cast<size_t>(e.clip)];
+        minX = std::max(minX, dc.minX);
+        maxX = std::min(maxX, dc.maxX);
+        minY = std::max(minY, dc.minY);
+        maxY = std::min(maxY, dc.maxY);
+    }
+    auto lo = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n); };
+    auto hi = [](float v, int n) { return std::clamp(static_cast<int>(std::ceil(v)), 0, n); };
+    return {lo(minX, width), lo(minY, height), hi(maxX, width), hi(maxY, height)};
+}
+
+bool NineSliceEdges(float boxSize, float imageSize, float marginA, float marginB, float& edgeA, float& edgeB) {
+    const float ea = marginA * imageSize, eb = marginB * imageSize;
+    if (ea + eb <= 0.f || boxSize <= 0.f) return false;
+    const float k = ea + eb > boxSize ? boxSize / (ea + eb) : 1.f;
+    edgeA = ea * k;
+    edgeB = eb * k;
+    return true;
 }
 
 void DrawList::Clear() {

@@ -50,6 +50,20 @@ struct DrawElement {
     float blurStrength = 0.f;
 };
 
+// Nine-slice edges along one axis of a box `boxSize` units long: the edges keep their share
+// (margin fraction x the image's nominal size) unscaled, shrunk together when the box is shorter
+// than both. Returns false when there are no edges (the texture stretches over the whole box).
+bool NineSliceEdges(float boxSize, float imageSize, float marginA, float marginB, float& edgeA, float& edgeB);
+
+class DrawList;
+
+// The pixel box [x0, x1) x [y0, y1) that a local rectangle of an element covers under its
+// transform, cut to its clip's box and to a target of width x height.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+PixelBox PixelBoundsOf(const DrawList& list, const DrawElement& e, Vector2D position, Vector2D size, int width, int height);
+
 class DrawList {
 public:
     // Starts a clip nested in the current one; returns its index.
@@ -63,6 +77,8 @@ public:
                  float pixelSize, LinearColor color);
 
     const std::vector<DrawElement>& Elements() const { return elements_; }
+    // The same list with its text runs left out: what lies beneath the texts, for measuring them.
+    DrawList WithoutText() const;
     const std::vector<DrawClip>& Clips() const { return clips_; }
     void Clear();
 

@@ -22,6 +22,8 @@ float DecodeSrgb(uint8_t c) {
 void Texture2D::SetPixels(int32_t width, int32_t height, std::vector<Color> pixels) {
     VESKA_CHECK_TEXT(width >= 0 && height >= 0 && pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height),
                      "texture pixel count matches its size");
+    static uint64_t revisions = 0;
+    revision_ = ++revisions;
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);

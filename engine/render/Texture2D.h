@@ -23,6 +23,9 @@ public:
     int32_t GetSizeX() const { return width_; }
     int32_t GetSizeY() const { return height_; }
     const std::vector<Color>& Pixels() const { return pixels_; }
+    // Changes whenever the pixels do, unique across textures: a GPU copy is current while its
+    // revision matches.
+    uint64_t Revision() const { return revision_; }
     // Bilinear sample at normalised (u, v); outside [0, 1] it wraps (tiling) or clamps to the edge.
     LinearColor Sample(float u, float v, bool tile = false) const;
 
@@ -30,6 +33,7 @@ private:
     int32_t width_ = 0, height_ = 0;
     std::vector<Color> pixels_;
     std::vector<LinearColor> linear_;  // decoded once, for sampling
+    uint64_t revision_ = 0;
 };
 
 }  // namespace veska

@@ -95,17 +95,18 @@ void VESKA_AI::RegisterReflection(ClassBuilder<VESKA_AI>& b) {
         .Property("isPlayingVO", &T::isPlayingVO, instance)
         .Property("K2Node_Event_DeltaSeconds", &T::tickDeltaSeconds_, PropertyFlags::Temporary);
     const uint32_t call = FunctionFlags::Callable;
-    b.Function<&T::PlayVO>("PlayVO", {"VO"}, call)
-        .Function<&T::ReactivateVESKA>("ReactivateVESKA", {}, call)
-        .Function<&T::ShowVESKAAngry>("ShowVESKAAngry", {}, call)
-        .Function<&T::SwitchToActive>("SwitchToActive", {}, call)
-        .Function<&T::SwitchToStandby>("SwitchToStandby", {}, call)
+    // Registered in name order, letters compared without regard to case.
+    b.Function<&T::EnableDeactivations>("EnableDeactivations", {}, call)
+        .Function<&T::isVeskaActive>("isVeskaActive", {"isActive"}, call)
+        .Function<&T::PlayVO>("PlayVO", {"VO"}, call)
         .Function<&T::ProcessActiveState>("ProcessActiveState", {"Delta"}, call)
         .Function<&T::ProcessStandbyState>("ProcessStandbyState", {"Delta"}, call)
-        .Function<&T::isVeskaActive>("isVeskaActive", {"isActive"}, call)
-        .Function<&T::EnableDeactivations>("EnableDeactivations", {}, call)
-        .Function<&T::StopDeactivation>("StopDeactivation", {}, call)
+        .Function<&T::ReactivateVESKA>("ReactivateVESKA", {}, call)
         .Function<&T::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, FunctionFlags::EngineEvent)
+        .Function<&T::ShowVESKAAngry>("ShowVESKAAngry", {}, call)
+        .Function<&T::StopDeactivation>("StopDeactivation", {}, call)
+        .Function<&T::SwitchToActive>("SwitchToActive", {}, call)
+        .Function<&T::SwitchToStandby>("SwitchToStandby", {}, call)
         .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 

@@ -208,19 +208,20 @@ void VESKA_Head::RegisterReflection(ClassBuilder<VESKA_Head>& b) {
 
     const uint32_t call = FunctionFlags::Callable;
     const uint32_t handler = FunctionFlags::BoundHandler;
-    b.Function<&T::PlayAudio>("PlayAudio", {"VO Audio"}, call)
-        .Function<&T::PowerUp>("PowerUp", {}, call)
-        .Function<&T::PowerDown>("PowerDown", {}, call)
-        .Function<&T::PowerDownTime__UpdateFunc>("PowerDownTime__UpdateFunc", {}, handler)
-        .Function<&T::PowerDownTime__FinishedFunc>("PowerDownTime__FinishedFunc", {}, handler)
-        .Function<&T::HeadSpeakLoop__UpdateFunc>("HeadSpeakLoop__UpdateFunc", {}, handler)
+    // Registered in name order, letters compared without regard to case.
+    b.Function<&T::ExecuteUbergraph_VESKA_Head_2>(kEventGraph, {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Native | FunctionFlags::Final)
         .Function<&T::HeadSpeakLoop__FinishedFunc>("HeadSpeakLoop__FinishedFunc", {}, handler)
+        .Function<&T::HeadSpeakLoop__UpdateFunc>("HeadSpeakLoop__UpdateFunc", {}, handler)
+        .Function<&T::PlayAudio>("PlayAudio", {"VO Audio"}, call)
+        .Function<&T::PowerDown>("PowerDown", {}, call)
+        .Function<&T::PowerDownTime__FinishedFunc>("PowerDownTime__FinishedFunc", {}, handler)
+        .Function<&T::PowerDownTime__UpdateFunc>("PowerDownTime__UpdateFunc", {}, handler)
+        .Function<&T::PowerUp>("PowerUp", {}, call)
         .Function<&T::ProcessActiveState>("ProcessActiveState", {"Delta"}, call)
         .Function<&T::ProcessStandbyState>("ProcessStandbyState", {"Delta"}, call)
         .Function<&T::ReceiveBeginPlay>("ReceiveBeginPlay", {}, FunctionFlags::EngineEvent)
         .Function<&T::ReceiveTick>("ReceiveTick", {"DeltaSeconds"}, FunctionFlags::EngineEvent)
-        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable)
-        .Function<&T::ExecuteUbergraph_VESKA_Head_2>(kEventGraph, {"EntryPoint"}, FunctionFlags::Public | FunctionFlags::Native | FunctionFlags::Final);
+        .Function<&T::UserConstructionScript>("UserConstructionScript", {}, FunctionFlags::EngineEvent | FunctionFlags::BlueprintCallable);
 }
 
 void VESKA_Head::GetUsedAssetList(std::vector<DependencyRecord>& out) { AppendUsedAssets(out, {82, 83, 84, 85, 86}); }

@@ -17,6 +17,30 @@ TEST(PlayScriptTest, ReadsTimedInputsInTimeOrder) {
     EXPECT_EQ(inputs[3].name, "r.DefaultFeature.MotionBlur 0");
 }
 
+TEST(PlayScriptTest, UntimedLinesNameTheEndingMilestonesAndAccount) {
+    std::vector<PlayInput> inputs;
+    std::string error;
+    PlayGoals goals;
+    ASSERT_TRUE(ParsePlayScript("end level: opened Credits\nmilestone shop page: UpgradeTerminal_UI_C.Menus 2\naccount page\naccount sound play /Game/VO\n1 tap Pause\n",
+                                "p.txt", inputs, error, &goals))
+        << error;
+    ASSERT_EQ(inputs.size(), 1u);
+    ASSERT_EQ(goals.endings.size(), 1u);
+    EXPECT_EQ(goals.endings[0].category, "level");
+    EXPECT_EQ(goals.endings[0].contains, "opened Credits");
+    ASSERT_EQ(goals.milestones.size(), 1u);
+    EXPECT_EQ(goals.milestones[0].name, "shop");
+    EXPECT_EQ(goals.milestones[0].category, "page");
+    EXPECT_EQ(goals.milestones[0].contains, "UpgradeTerminal_UI_C.Menus 2");
+    ASSERT_EQ(goals.account.size(), 2u);
+    EXPECT_EQ(goals.account[0].contains, "") << "every event of the category";
+    EXPECT_EQ(goals.account[1].contains, "play /Game/VO");
+    for (const char* bad : {"end", "milestone", "milestone shop"}) {
+        EXPECT_FALSE(ParsePlayScript(bad, "p.txt", inputs, error, &goals)) << bad;
+        EXPECT_EQ(error.rfind("p.txt:1: expected ", 0), 0u) << error;
+    }
+}
+
 TEST(PlayScriptTest, BadLinesNameFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"soon tap Pause", "p.txt:1: expected a time in seconds first: soon tap Pause"},

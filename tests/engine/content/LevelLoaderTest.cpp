@@ -37,6 +37,7 @@ public:
     void OpenLevel(const std::string& name) override { calls.push_back("open " + name); }
     void QuitGame() override { calls.push_back("quit"); }
     Object* FindTarget(const std::string& name) override {
+        if (name == "$PlayerCharacter") return world->GetFirstPlayerController() ? world->GetFirstPlayerController()->GetPawn() : nullptr;
         for (const ObjectRef<Actor>& a : world->GetActors())
             if (a && a->GetName() == name) return a.Get();
         return nullptr;
@@ -247,6 +248,27 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         {R"({"script": {"beginPlay": [{"do": "get", "target": "Ghost.Door", "member": "Credit"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no actor "Ghost" in the level)"},
         {R"({"script": {"beginPlay": [{"do": "get", "target": "A"}]}})", R"(content/levels/Bad.json: script "beginPlay" step 1: "member" missing)"},
+        {R"({"script": {"onChange": [{"target": "A", "member": "Credit", "step": []}]}})",
+         R"(content/levels/Bad.json: script "onChange" trigger 1: unknown field "step" (target, member, steps))"},
+        {R"({"script": {"onChange": [{"target": "A", "member": "Credit"}]}})", R"(content/levels/Bad.json: script "onChange" trigger 1: "steps" missing)"},
+        {R"({"script": {"onChange": [{"target": "Ghost", "member": "Credit", "steps": []}]}})",
+         R"(content/levels/Bad.json: script onChange "Ghost.Credit": "target": no actor "Ghost" in the level)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"onChange": [{"target": "A", "member": "Cash", "steps": []}]}})",
+         R"(content/levels/Bad.json: script onChange "A.Cash": "member": LevelBox has no member "Cash")"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"onChange": [{"target": "A", "member": "Speed", "steps": [
+            {"do": "call", "target": "A", "function": "Poke", "args": {"Amount": "$value"}}]}]}})",
+         R"(content/levels/Bad.json: script onChange "A.Speed" step 1: parameter "Amount": is a int32, the watched member a float)"},
+        {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [
+            {"do": "call", "target": "A", "function": "Poke", "args": {"Amount": "$value"}}]}})",
+         R"(content/levels/Bad.json: script "beginPlay" step 1: parameter "Amount": "$value" is known only in onChange steps)"},
+        {R"({"script": {"onEnter": [{"name": "Hall", "min": [0, 0], "max": [1, 1, 1], "steps": []}]}})",
+         R"(content/levels/Bad.json: script onEnter "Hall": "min": expected [x, y, z], got an array)"},
+        {R"({"script": {"onEnter": [{"name": "Hall", "min": [0, 5, 0], "max": [1, 1, 1], "steps": []}]}})",
+         R"(content/levels/Bad.json: script onEnter "Hall": "min" is above "max")"},
+        {R"({"script": {"onEnter": [{"min": [0, 0, 0], "max": [1, 1, 1], "steps": []}]}})", R"(content/levels/Bad.json: script "onEnter" box 1: "name" missing)"},
+        {R"({"script": {"onEnter": [{"name": "Hall", "min": [0, 0, 0], "max": [1, 1, 1], "steps": [{"do": "call", "target": "Nobody", "function": "Poke"}]}]}})",
+         R"(content/levels/Bad.json: script onEnter "Hall" step 1: no actor "Nobody" in the level)"},
+        {R"({"script": {"onEnter": {}}})", R"(content/levels/Bad.json: script "onEnter": expected an array of boxes, got an object)"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "get", "target": "A", "member": "Cash"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no member "Cash")"},
         {R"({"actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox"}], "script": {"beginPlay": [{"do": "get", "target": "A.Credit", "member": "Credit"}]}})",
@@ -274,6 +296,70 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
         EXPECT_EQ(error.find('\n'), std::string::npos);
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.json;
     }
+}
+
+// A member's change runs its steps with the new value; the player's entering a box runs its steps,
+// once for a box that fires once.
+TEST_F(LevelLoaderTest, TriggersRunOnAMembersChangeAndOnThePlayerEnteringABox) {
+    LevelFile file;
+    std::string error;
+    ASSERT_TRUE(ReadLevelJson(nlohmann::json::parse(R"({
+        "actors": [{"name": "A", "class": "/Script/LevelTests.LevelBox", "values": {"Credit": 5}},
+                   {"name": "B", "class": "/Script/LevelTests.LevelBox"},
+                   {"name": "Player", "class": "/Script/Engine.Character", "location": [0, 0, 100]}],
+        "player": "Player",
+        "script": {
+          "beginPlay": [{"do": "call", "target": "A", "function": "Poke", "args": {"Amount": 1}}],
+          "onChange": [{"target": "A", "member": "Credit", "steps": [
+              {"do": "call", "target": "B", "function": "Poke", "args": {"Amount": "$value", "From": "A"}}]}],
+          "onEnter": [{"name": "Hall", "min": [400, -100, 0], "max": [600, 100, 300], "steps": [{"do": "call", "target": "B", "function": "OnFired"}]},
+                      {"name": "Door", "min": [450, -100, 0], "max": [600, 100, 300], "once": true, "steps": [
+                          {"do": "wait", "seconds": 0.5}, {"do": "call", "target": "A", "function": "OnFired"}]}]
+        }})"),
+                              "Triggers.json", file, error))
+        << error;
+    auto level = LoadLevel(file, nullptr, error);
+    ASSERT_TRUE(level) << error;
+    RecordingHost host;
+    host.world = level->world;
+    events::Capture log;
+    BeginLevel(*level, host);
+    auto* a = Cast<LevelBox>(host.FindTarget("A"));
+    auto* b = Cast<LevelBox>(host.FindTarget("B"));
+    auto* player = Cast<Actor>(host.FindTarget("Player"));
+    ASSERT_TRUE(a && b && player);
+    Journal().clear();
+
+    level->script.Tick(0.1f, host);
+    EXPECT_EQ(b->Poked, 0) << "the value at begin play is no change";
+    a->Credit = 40;
+    level->script.Tick(0.1f, host);
+    EXPECT_EQ(b->Poked, 40) << "the new value reaches the call";
+    level->script.Tick(0.1f, host);
+    EXPECT_EQ(b->Poked, 40) << "an unchanged value runs nothing";
+    a->Credit = -3;
+    level->script.Tick(0.1f, host);
+    EXPECT_EQ(b->Poked, 37);
+    EXPECT_TRUE(log.Contains("trigger", "onChange A.Credit = -3"));
+    Journal().clear();
+
+    const auto walkTo = [&](float x) {
+        player->SetActorLocation({x, 0.f, 100.f});
+        level->script.Tick(0.25f, host);
+    };
+    walkTo(420.f);  // into the hall only
+    walkTo(500.f);  // on into the door's box, still in the hall
+    walkTo(500.f);
+    EXPECT_EQ(Journal().size(), 1u) << "the door's steps wait";
+    walkTo(500.f);  // the door's wait of 0.5 s ends
+    walkTo(0.f);    // out of both
+    walkTo(500.f);  // into both again: the hall fires again, the door does not
+    walkTo(500.f);
+    walkTo(500.f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"fired at B", "fired at A", "fired at B"}))
+        << "the hall on each entry, the door once, after its wait";
+    EXPECT_TRUE(level->script.Errors().empty());
+    UnloadLevel(*level);
 }
 
 TEST_F(LevelLoaderTest, LevelSoundsAreStandInCuesThatValuesNameAndTheLevelOwns) {

@@ -146,7 +146,7 @@ TEST(MalformedContentTest, ManifestEntriesOfAWrongKindAreReportedNotFatal) {
         {"{" + bench + R"(, "class": "/Script/Engine.Texture2D"})",
          file + R"(: asset "/Game/Assets/Base/Environment/BenchScreens.BenchScreens": class Texture2D, but CheatTerminal_C uses it as a StaticMesh)"},
         {R"({"path": "/Game/Tests/A.A", "class": "/Script/Engine.AnimationAsset"})", file + R"(: asset "/Game/Tests/A.A": class AnimationAsset is abstract)"},
-        {"{" + tex + R"(, "look": {"pattern": 5}})", file + R"(: asset "/Game/Tests/T.T": "look": "pattern": expected flat, checker or stripes, got 5)"},
+        {"{" + tex + R"(, "look": {"pattern": 5}})", file + R"(: asset "/Game/Tests/T.T": "look": "pattern": expected flat, checker, stripes or frame, got 5)"},
         {"{" + tex + R"(, "size": [4294967296, 1]})", file + R"(: asset "/Game/Tests/T.T": "size": expected [width, height] in pixels, got an array)"},
         {"{" + tex + R"(, "look": {"colour": [1e39, 0, 0]}})", file + R"(: asset "/Game/Tests/T.T": "look"."colour": expected [r, g, b] or [r, g, b, a], got an array)"},
         {R"({"path": "/Game/Tests/S.S", "class": "/Script/Engine.SoundWave", "duration": 1e300})", file + R"(: asset "/Game/Tests/S.S": "duration": expected seconds, got 1e+300)"},

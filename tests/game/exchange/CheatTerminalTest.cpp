@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/core/Random.h"
 #include "engine/object/CallByName.h"
 #include "engine/world/Assets.h"
 #include "game/terminals/NeighbourCalls.h"
@@ -41,14 +42,18 @@ TEST_F(CheatTerminalTest, TheComponentsAndAssetsAreThoseOfTheDesign) {
     EXPECT_EQ(terminal->Widget->WidgetClass.Get(), game::CheatTerminal_UI::StaticClass());
     EXPECT_EQ(terminal->Widget->DrawSize.X, 1000);
     EXPECT_EQ(terminal->Widget->DrawSize.Y, 500);
+    EXPECT_EQ(terminal->Widget->RelativeRotation, Rotator(0.f, 90.f, 0.f)) << "the screen faces the way the mesh's screens do";
+    EXPECT_EQ(terminal->Widget->RelativeScale3D, Vector(0.11875f, 0.11875f, 0.11875f));
     AudioComponent* cue = terminal->SC01_09_Bedroom_VESKA_Cue.Get();
     ASSERT_TRUE(cue->Sound);
     EXPECT_EQ(cue->Sound->GetName(), "VE_SFX_UserInterface_JobComplete_Cue");
     EXPECT_FALSE(cue->bAutoActivate) << "it sounds only when the gift plays it";
     EXPECT_TRUE(cue->bOverrideAttenuation);
     EXPECT_FLOAT_EQ(cue->AttenuationOverrides.FalloffDistance, 500.f);
+    EXPECT_EQ(cue->AttenuationOverrides.AttenuationShapeExtents, Vector(200.f, 0.f, 0.f));
     EXPECT_FALSE(terminal->Audio->Sound) << "PlayTerminalSound sets it";
     EXPECT_EQ(terminal->Box->RelativeScale3D, Vector(2.25f, 1.25f, 0.25f));
+    EXPECT_EQ(terminal->Box->RelativeLocation, Vector(0.f, 40.f, -30.f)) << "in front of the screen, where the player stands";
     EXPECT_FLOAT_EQ(terminal->MinCooldown, 150.f);
     EXPECT_FLOAT_EQ(terminal->MaxCooldown, 240.f);
     EXPECT_EQ(terminal->CheatTerminalUI.Get(), screen) << "the screen links itself";
@@ -141,6 +146,8 @@ TEST_F(CheatTerminalTest, ABalanceEqualToThePriceBuysAndLeavesNothing) {
     EXPECT_FALSE(can) << "no account, no purchase";
 }
 
+// Each cooldown is one draw r of the process-wide stream, as MinCooldown + r x (MaxCooldown - MinCooldown),
+// with no sorting of the bounds: a draw near 0 gives a time near MinCooldown even when it is the larger.
 TEST_F(CheatTerminalTest, CooldownsAreDrawnBetweenTheBoundsInEitherOrder) {
     struct Case {
         float min, max;
@@ -151,10 +158,11 @@ TEST_F(CheatTerminalTest, CooldownsAreDrawnBetweenTheBoundsInEitherOrder) {
         terminal->MaxCooldown = c.max;
         std::set<float> drawn;
         for (int draw = 0; draw < 20; ++draw) {
+            RandomStream next = GlobalRandom();  // the draw the terminal is about to take
+            const float r = next.FRand();
             terminal->ProcessCooldown();
+            EXPECT_FLOAT_EQ(LastCooldown(), c.min + r * (c.max - c.min));
             drawn.insert(LastCooldown());
-            EXPECT_GE(LastCooldown(), std::min(c.min, c.max));
-            EXPECT_LE(LastCooldown(), std::max(c.min, c.max));
             Frames(static_cast<int>(LastCooldown() * 64.f) + 1);
         }
         if (c.min == c.max) {

@@ -77,5 +77,16 @@ TEST_F(ExchangeScreenPagesTest, TheDisabledButtonsDrawTheirDisabledLook) {
     EXPECT_GT(Differing(*activate, *activateEnabled, 312, 60, 688, 440), 10000) << "the engine's default disabled look";
 }
 
+// The activate button has no content: centred by its overlay slot, it takes its Normal brush's size.
+TEST_F(ExchangeScreenPagesTest, TheActivateButtonSitsInTheMiddleAtItsBrushSize) {
+    PaintPage(ExchangePage::Activate, "0_activate_layout");
+    const Geometry& placed = screen->ActivateTerminal->GetCachedGeometry();
+    EXPECT_NEAR(placed.Size.X, 376.06f, 0.01f);
+    EXPECT_NEAR(placed.Size.Y, 379.73f, 0.01f);
+    const Vector2D corner = placed.LocalToAbsolute({0.f, 0.f});
+    EXPECT_NEAR(corner.X, (1000.f - 376.06f) / 2.f, 0.01f);
+    EXPECT_NEAR(corner.Y, (500.f - 379.73f) / 2.f, 0.01f);
+}
+
 }  // namespace
 }  // namespace veska::test

@@ -222,6 +222,16 @@ TEST_F(GlowingHeadTest, PowerAndSpeechShareTheOneAudioComponent) {
     EXPECT_FALSE(head->HeadSpeakLoop->IsPlaying());
 }
 
+TEST_F(GlowingHeadTest, OnlyTheSpeakLoopsFinishedHandlerSetsTheRestGlow) {
+    head->PowerDown();
+    ASSERT_FLOAT_EQ(Glow(), 0.f);
+    ASSERT_TRUE(CallByName(head, "PowerDownTime__FinishedFunc"));
+    EXPECT_FLOAT_EQ(Glow(), 0.f) << "the power glow's end does nothing";
+    ASSERT_TRUE(CallByName(head, "HeadSpeakLoop__FinishedFunc"));
+    EXPECT_FLOAT_EQ(Glow(), kRest);
+    EXPECT_TRUE(head->PowerDownTime->IsPlaying()) << "and stops no timeline";
+}
+
 TEST_F(GlowingHeadTest, TheCycleLeftoversChangeNoSoundGlowOrTimeline) {
     head->PowerUp();
     Run(1.5f);

@@ -12,6 +12,7 @@
 #include "engine/ui/WidgetInteractionComponent.h"
 #include "engine/world/PlayerController.h"
 #include "game/player/FirstPersonCharacter.h"
+#include "tests/game/player/AimAtWidget.h"
 #include "tests/game/terminal_screens/ScreenFixture.h"
 
 namespace veska::test {
@@ -51,15 +52,8 @@ protected:
     void Wait(float seconds) {
         for (float t = 0.f; t < seconds; t += 1.f / 60.f) Frame();
     }
-    // Turns the view until the pointer, which hangs off the camera, meets a point of the screen
-    // (widget units); a few rounds settle it.
     void AimAt(Vector2D widgetPoint) {
-        auto* controller = Cast<PlayerController>(player->GetController());
-        const Vector target = terminal->ScreenWidget->GetWorldLocationOfWidgetPoint(widgetPoint);
-        for (int round = 0; round < 8; ++round) {
-            controller->SetControlRotation((target - player->WidgetInteraction->K2_GetComponentLocation()).Rotation());
-            Frame();
-        }
+        AimAtWidgetPoint(*player, *terminal->ScreenWidget, widgetPoint, [this] { Frame(); });
     }
     void ClickAt(Vector2D widgetPoint) {
         AimAt(widgetPoint);

@@ -1,0 +1,43 @@
+#include "engine/app/window/FrameRenderer.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/SceneBuilder.h"
+#include "engine/ui/WidgetComponent.h"
+
+namespace veska {
+
+bool FrameRenderer::Init(std::string& error) { return ui_.Init(error) && world_.Init(error) && presenter_.Init(error); }
+
+void FrameRenderer::Render(Engine& engine, int width, int height) {
+    const FramePaint& paint = engine.LastPaint();
+    std::vector<unsigned> pictures;
+    screenComponents_.clear();
+    for (size_t i = 0; i < paint.ScreenCount(); ++i) {
+        const auto* component = static_cast<const WidgetComponent*>(paint.ScreenComponent(i).Get());
+        if (i == screens_.size()) screens_.push_back(std::make_unique<gl::Target>());
+        gl::Target& target = *screens_[i];
+        const IntPoint size = component ? component->DrawSize : IntPoint{1, 1};
+        target.Resize(size.X, size.Y);
+        // An opaque screen covers black, as its PNG does; the others keep their coverage in alpha.
+        const bool opaque = component && component->BlendMode == EWidgetBlendMode::Opaque;
+        target.Clear({0.f, 0.f, 0.f, opaque ? 1.f : 0.f});
+        ui_.Draw(paint.Screen(i), target.Width(), target.Height());
+        pictures.push_back(target.Texture());
+        screenComponents_.push_back(component);
+    }
+    BuildSceneList(engine.GetWorld(), paint, scene_);
+    frame_.Resize(width, height);
+    frame_.Clear({0.f, 0.f, 0.f, 1.f});
+    if (scene_.hasCamera) world_.Draw(scene_, pictures, frame_.Width(), frame_.Height(), ui_.Textures());
+    ui_.Draw(paint.Viewport(), frame_.Width(), frame_.Height());
+}
+
+void FrameRenderer::Present(int width, int height) { presenter_.Present(frame_, width, height); }
+
+const gl::Target* FrameRenderer::ScreenOf(const WidgetComponent* component) const {
+    for (size_t i = 0; i < screenComponents_.size(); ++i)
+        if (component && screenComponents_[i] == component) return screens_[i].get();
+    return nullptr;
+}
+
+}  // namespace veska
