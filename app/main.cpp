@@ -5,6 +5,7 @@
 
 #include "engine/app/Headless.h"
 #include "engine/app/Inspect.h"
+#include "engine/app/Soak.h"
 #if VESKA_HAS_WINDOW
 #include "engine/app/window/Window.h"
 #endif
@@ -18,7 +19,9 @@ int Usage() {
                  "                        [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE]\n"
                  "                        [--account] [--milestones DIR]\n"
                  "       veska --window [the options of --headless] [--lockstep] [--silent]\n"
-                 "       veska --has-window                 (exit code 0 when this build has the window)\n";
+                 "       veska --has-window                 (exit code 0 when this build has the window)\n"
+                 "       veska --soak [--seed N] [--frames N] [--level NAME|FILE] [--travel NAME,...] [--play FILE]\n"
+                 "                    [--replay-out FILE] [--report-every N] [--log FILE]\n";
     return 2;
 }
 }  // namespace
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "--headless") return veska::RunHeadless(argc, argv);
+    if (command == "--soak") return veska::RunSoakCommand(argc, argv);
     if (command == "--has-window") {
 #if VESKA_HAS_WINDOW
         return 0;

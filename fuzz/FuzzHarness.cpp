@@ -66,7 +66,7 @@ void Require(bool ok, const std::string& what) {
 void CheckErrorLine(const std::string& error, const std::string& file) {
     Require(!error.empty(), "a rejected input gave no error");
     Require(error.rfind(file, 0) == 0, "the error does not begin with the file: " + Escape(error));
-    for (const char c : error) Require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f, "a raw control byte in: " + Escape(error));
+    Require(IsPrintableUtf8(error), "a raw control byte or broken UTF-8 sequence in: " + Escape(error));
 }
 
 bool ParseOrExplain(const uint8_t* data, size_t size, const std::string& file, nlohmann::json& doc) {

@@ -1,6 +1,6 @@
 #pragma once
 // What every content fuzz target shares: a running engine on the real content folder, and the
-// checks a rejected input must pass (one line naming the file, no raw control bytes, nothing of
+// checks a rejected input must pass (one line naming the file, nothing but printable UTF-8, nothing of
 // the load left behind). A broken promise stops the fuzzer with the message, as a crash does.
 #include <cstdint>
 #include <memory>

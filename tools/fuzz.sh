@@ -12,7 +12,7 @@ seconds=${1:-10}
 jobs=${2:-6}
 shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_file level_script manifest config play_script widget_tree)
+[ ${#targets[@]} -eq 0 ] && targets=(level_file level_script manifest config play_script widget_tree anim_graph)
 
 tools/deps.sh
 tools/deps.sh clang-14 libclang-rt-14-dev
@@ -20,7 +20,7 @@ CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DVESKA_FUZZ=ON -DVESKA_BENCH=O
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target fuzzers
 
-dict_of() { case $1 in play_script) echo fuzz/dict/play.dict ;; *) echo fuzz/dict/json.dict ;; esac; }
+dict_of() { case $1 in play_script) echo fuzz/dict/play.dict ;; anim_graph) echo fuzz/dict/anim.dict ;; *) echo fuzz/dict/json.dict ;; esac; }
 
 run_one() {
   local t=$1 corpus=build-fuzz/corpus/$1 findings=build-fuzz/findings/$1

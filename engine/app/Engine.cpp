@@ -1,5 +1,7 @@
 #include "engine/app/Engine.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/app/GameUserSettings.h"
@@ -110,12 +112,28 @@ std::string Engine::LevelFilePath(const std::string& levelName) const {
     return (std::filesystem::path(contentDir_) / "levels" / (levelName + ".json")).string();
 }
 
+namespace {
+// A level file named from content must be a regular file whose real path, links followed, lies
+// inside the real levels folder: a link placed there cannot lend content a file from elsewhere.
+bool LiesInsideLevels(const std::string& contentDir, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path levels = fs::canonical(fs::path(contentDir) / "levels", ec);
+    if (ec) return false;
+    const fs::path real = fs::canonical(path, ec);
+    if (ec || !fs::is_regular_file(real, ec)) return false;
+    const auto [inLevels, inReal] = std::mismatch(levels.begin(), levels.end(), real.begin(), real.end());
+    return inLevels == levels.end() && inReal != real.end();
+}
+}  // namespace
+
 bool Engine::LoadLevelNow(const std::string& levelName, std::string& error) {
     const std::string path = LevelFilePath(levelName);
     std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) {
-        const std::string where = path.empty() ? (std::filesystem::path(contentDir_) / "levels").string() : path;
-        error = DisplayPath(where) + ": unknown level " + Quote(levelName);
+    if (path.empty() || !std::filesystem::exists(path, ec) || !LiesInsideLevels(contentDir_, path)) {
+        // Named as content names it, not where a link would lead.
+        const std::string levels = DisplayPath((std::filesystem::path(contentDir_) / "levels").string());
+        error = (path.empty() ? levels : levels + "/" + levelName + ".json") + ": unknown level " + Quote(levelName);
         return false;
     }
     return LoadLevelFromFile(path, levelName, error);

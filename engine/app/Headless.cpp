@@ -10,6 +10,7 @@
 
 #include "engine/app/CommandLineValues.h"
 #include "engine/app/Engine.h"
+#include "engine/app/OutputFile.h"
 #include "engine/app/PlayInputFeeder.h"
 #include "engine/app/PlayScript.h"
 #include "engine/app/Screenshots.h"
@@ -23,7 +24,7 @@
 namespace veska {
 namespace {
 
-std::FILE* g_out = nullptr;
+OutputStream* g_out = nullptr;  // the event log's stream while a run prints
 
 // A playthrough (--account): the readable account on stdout, the full log only into --log's file,
 // milestone pictures and the ending found as events are recorded.
@@ -92,8 +93,8 @@ RepeatFolder g_scriptRepeats;
 events::Event g_lastPrinted;
 
 void FlushRepeats() {
-    if (const int n = g_scriptRepeats.TakeRepeats())
-        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_lastPrinted).c_str(), n);
+    if (const int n = g_scriptRepeats.TakeRepeats(); n && g_out)
+        g_out->WriteLine(events::Format(g_lastPrinted) + " ... repeated " + std::to_string(n) + " times");
 }
 
 void PrintEvent(const events::Event& event) {
@@ -110,7 +111,7 @@ void PrintEvent(const events::Event& event) {
     g_lastPrinted = event;
     if (folds) g_scriptRepeats.Start(event.category + ": " + event.text);
     else g_scriptRepeats.Clear();
-    std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
+    if (g_out) g_out->WriteLine(events::Format(event));
 }
 
 void RecordScriptMessage(const ScriptMessage& message) {
@@ -177,14 +178,20 @@ int RunHeadless(int argc, char** argv) {
             return 1;
         }
     }
-    if (!logFile.empty()) {
-        g_out = std::fopen(logFile.c_str(), "w");
-        if (!g_out) {
-            std::fprintf(stderr, "%s: cannot be written\n", logFile.c_str());
+    // The full log goes to --log's file, else to standard output, except in an account, whose
+    // standard output is the account alone.
+    OutputStream out;
+    const bool logged = !logFile.empty() || !g_play.on;
+    if (logged && !out.Open(logFile.empty() ? "-" : logFile, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    for (const ScreenshotRequest& shot : screenshots)
+        if (!CheckOutputPath(shot.file, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        std::setvbuf(g_out, nullptr, _IOLBF, 0);  // each event reaches the file as it happens
-    }
+    g_out = logged ? &out : nullptr;
     events::SetSink(&PrintEvent);
     SetScriptMessageListener(&RecordScriptMessage);
 
@@ -201,7 +208,8 @@ int RunHeadless(int argc, char** argv) {
             int milestoneCount = 0;
             std::string shotError;
             bool shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
-            while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9) {
+            // A log that can no longer be written ends the run: what follows would be lost.
+            while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9 && !out.Failed()) {
                 feeder.BeforeFrame(engine);
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
@@ -252,8 +260,14 @@ int RunHeadless(int argc, char** argv) {
     g_scriptRepeats.Clear();
     events::SetSink(nullptr);
     SetScriptMessageListener(nullptr);
-    if (g_out) std::fclose(g_out);
     g_out = nullptr;
+    if (!out.Close(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        code = 1;
+    } else if (!logged && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+        std::fprintf(stderr, "standard output: cannot be written\n");  // the account
+        code = 1;
+    }
     log::Flush();
     return code;
 }

@@ -6,7 +6,15 @@
 
 namespace veska {
 
-void PlayInputFeeder::BeforeFrame(Engine& engine) {
+void PlayInputFeeder::Add(PlayInput input) {
+    if (next_ == inputs_.size()) {
+        inputs_.clear();
+        next_ = 0;
+    }
+    inputs_.push_back(std::move(input));
+}
+
+void PlayInputFeeder::BeforeFrame(Engine& engine, double now) {
     for (Name action : releaseNextFrame_) engine.InputAction(action, false);
     releaseNextFrame_.clear();
     if (lookThisFrame_) {
@@ -14,7 +22,7 @@ void PlayInputFeeder::BeforeFrame(Engine& engine) {
         engine.InputAxis("LookUp", 0.f);
         lookThisFrame_ = false;
     }
-    while (next_ < inputs_.size() && inputs_[next_].time <= engine.TimeSeconds() + 1e-9) Apply(engine, inputs_[next_++]);
+    while (next_ < inputs_.size() && inputs_[next_].time <= now + 1e-9) Apply(engine, inputs_[next_++]);
 }
 
 void PlayInputFeeder::Apply(Engine& engine, const PlayInput& in) {
@@ -53,6 +61,7 @@ void PlayInputFeeder::Apply(Engine& engine, const PlayInput& in) {
             viewport.MouseButtonDown({in.x, in.y});
             viewport.MouseButtonUp({in.x, in.y});
             break;
+        case PlayInput::Kind::Open: engine.OpenLevel(in.name); break;
         case PlayInput::Kind::Console: engine.ExecuteConsoleCommand(in.name); break;
     }
 }

@@ -3,17 +3,21 @@
 // releases last frame's taps, ends last frame's looks, then applies every input that is due.
 #include <vector>
 
+#include "engine/app/Engine.h"
 #include "engine/app/PlayScript.h"
 #include "engine/core/Name.h"
 
 namespace veska {
 
-class Engine;
-
 class PlayInputFeeder {
 public:
-    explicit PlayInputFeeder(std::vector<PlayInput> inputs) : inputs_(std::move(inputs)) {}
-    void BeforeFrame(Engine& engine);
+    explicit PlayInputFeeder(std::vector<PlayInput> inputs = {}) : inputs_(std::move(inputs)) {}
+    void BeforeFrame(Engine& engine) { BeforeFrame(engine, engine.TimeSeconds()); }
+    // The same on a clock of the caller's (the soak's, which goes on across engine restarts).
+    void BeforeFrame(Engine& engine, double now);
+    // Appends an input made during the run, due at or after the last one (the soak's random
+    // inputs); inputs already applied are dropped, so a long run keeps none.
+    void Add(PlayInput input);
     bool Done() const { return next_ >= inputs_.size(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/app/PlayScript.h"
 
+#include "engine/core/Format.h"
+
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -74,13 +76,16 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
             input.kind = what == "move" ? PlayInput::Kind::Move : what == "look" ? PlayInput::Kind::Look
                        : what == "mouse" ? PlayInput::Kind::Mouse : PlayInput::Kind::Click;
             if (!two()) return fail("expected two numbers");
+        } else if (what == "open") {
+            input.kind = PlayInput::Kind::Open;
+            if (!name()) return fail("expected a level name");
         } else if (what == "console") {
             input.kind = PlayInput::Kind::Console;
             std::getline(words, input.name);
             input.name.erase(0, input.name.find_first_not_of(" \t"));
             if (input.name.empty()) return fail("expected a console command");
         } else {
-            return fail("unknown input " + Quote(what) + " (press, release, tap, key, axis, move, look, mouse, click, console)");
+            return fail("unknown input " + Quote(what) + " (press, release, tap, key, axis, move, look, mouse, click, open, console)");
         }
         std::string extra;
         if (input.kind != PlayInput::Kind::Console && (words >> extra)) return fail("unexpected " + Quote(extra));
@@ -91,6 +96,26 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
     inputs = std::move(out);
     if (goals) *goals = std::move(found);
     return true;
+}
+
+std::string FormatPlayInput(const PlayInput& input) {
+    const char* name = input.name.c_str();
+    std::string what;
+    switch (input.kind) {
+        case PlayInput::Kind::Press: what = Printf("press %s", name); break;
+        case PlayInput::Kind::Release: what = Printf("release %s", name); break;
+        case PlayInput::Kind::Tap: what = Printf("tap %s", name); break;
+        case PlayInput::Kind::KeyDown: what = Printf("key %s down", name); break;
+        case PlayInput::Kind::KeyUp: what = Printf("key %s up", name); break;
+        case PlayInput::Kind::Axis: what = Printf("axis %s %.9g", name, double(input.x)); break;
+        case PlayInput::Kind::Move: what = Printf("move %.9g %.9g", double(input.x), double(input.y)); break;
+        case PlayInput::Kind::Look: what = Printf("look %.9g %.9g", double(input.x), double(input.y)); break;
+        case PlayInput::Kind::Mouse: what = Printf("mouse %.9g %.9g", double(input.x), double(input.y)); break;
+        case PlayInput::Kind::Click: what = Printf("click %.9g %.9g", double(input.x), double(input.y)); break;
+        case PlayInput::Kind::Open: what = Printf("open %s", name); break;
+        case PlayInput::Kind::Console: what = Printf("console %s", name); break;
+    }
+    return Printf("%.17g ", input.time) + what;
 }
 
 bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals) {

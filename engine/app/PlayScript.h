@@ -7,6 +7,7 @@
 //   3.0 look 5 -2             (Turn and LookUp for one frame)
 //   4.0 mouse 960 540         4.1 click 960 540          (viewport pointer, window pixels)
 //   5.0 console r.DefaultFeature.MotionBlur 0
+//   6.0 open MainMenu         (travel at the end of the frame, as the game's own travel does)
 // Lines without a time say what a playthrough watches for in the event log (an event matches when
 // its category is the one named and its text contains the rest of the line):
 //   end level: opened Credits        the run has reached its ending (the headless exit code says so)
@@ -35,7 +36,7 @@ struct PlayGoals {
 
 struct PlayInput {
     double time = 0.0;
-    enum class Kind : uint8_t { Press, Release, Tap, KeyDown, KeyUp, Axis, Move, Look, Mouse, Click, Console } kind = Kind::Press;
+    enum class Kind : uint8_t { Press, Release, Tap, KeyDown, KeyUp, Axis, Move, Look, Mouse, Click, Open, Console } kind = Kind::Press;
     std::string name;  // action, key, axis or console command
     float x = 0.f, y = 0.f;
     int line = 0;
@@ -45,5 +46,8 @@ struct PlayInput {
 // `goals` (optional) receives the end, milestone and account lines.
 bool ReadPlayScript(const std::string& path, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals = nullptr);
 bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals = nullptr);
+// One line of a play script that reads back as the same input: times to the last bit of a double,
+// values to the last bit of a float (the soak's replay files rely on it).
+std::string FormatPlayInput(const PlayInput& input);
 
 }  // namespace veska

@@ -24,6 +24,10 @@ std::string PathOf(const SoundBase* sound) { return sound ? sound->GetPathName()
 
 void RecordingAudioDevice::Record(AudioEvent::Kind kind, const AudioWorld* world, const std::string& sound, const std::string& source, const Vector& location,
                                   float volume, int32_t id) {
+    if (log_.size() == kAudioLogWindow) {
+        log_.pop_front();
+        ++dropped_;
+    }
     log_.push_back({kind, world ? world->GetTimeSeconds() : 0.f, world ? world->GetRealTimeSeconds() : 0.f, sound, source, location, volume, id});
     if (kind == AudioEvent::Kind::Play) events::Record("sound", "play " + sound + " (" + source + ")");
     else if (kind == AudioEvent::Kind::Stop) events::Record("sound", "stop " + sound);

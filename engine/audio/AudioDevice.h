@@ -2,9 +2,11 @@
 // The audio device: everything that plays goes through it (audio components, 2-D sounds, sounds at
 // a location). The recording device plays nothing and logs every play, stop, sound change and
 // natural end with the world's game and real time and the sound's path; tests and headless runs
-// read that log. A sound ends after its duration. While the game is paused, only UI sounds (the
+// read that log. It keeps only the latest kAudioLogWindow events, so that a run of any length stays
+// in bounded memory (the event log streams every play and stop as it happens). A sound ends after its duration. While the game is paused, only UI sounds (the
 // 2-D ones) advance. The engine loop owns the device its worlds play through.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,9 @@ struct AudioEvent {
 };
 const char* ToString(AudioEvent::Kind kind);
 
+// Far more than a test or a frame produces, far less than hours of play.
+constexpr size_t kAudioLogWindow = 4096;
+
 class RecordingAudioDevice : public AudioDevice {
 public:
     int32_t Play(const SoundPlayRequest& request) override;
@@ -98,7 +103,10 @@ public:
     void Update(const AudioWorld* world, float deltaSeconds, bool paused) override;
     void StopSoundsOfWorld(const AudioWorld* world) override;
 
-    const std::vector<AudioEvent>& Log() const { return log_; }
+    // The latest events, oldest first (at most kAudioLogWindow).
+    const std::deque<AudioEvent>& Log() const { return log_; }
+    // Events no longer kept, the oldest first to go.
+    uint64_t DroppedCount() const { return dropped_; }
     void ClearLog() { log_.clear(); }
     // The log as lines "<time> <Kind> <sound> <source>", one per event.
     std::string FormatLog() const;
@@ -122,7 +130,8 @@ private:
     void Record(AudioEvent::Kind kind, const AudioWorld* world, const std::string& sound, const std::string& source, const Vector& location, float volume,
                 int32_t id);
     std::vector<Active> active_;
-    std::vector<AudioEvent> log_;
+    std::deque<AudioEvent> log_;
+    uint64_t dropped_ = 0;
     int32_t nextId_ = 1;
 };
 

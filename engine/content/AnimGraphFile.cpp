@@ -27,7 +27,7 @@ public:
         for (const ObjectRef<Object>& asset : cls_.UsedAssets)
             if (asset && asset->GetPathName() == reference) return asset.Get();
         if (Object* o = FindObjectByPath(reference)) return o;
-        error = "no asset \"" + reference + "\"";
+        error = "no asset " + Quote(reference);
         return nullptr;
     }
     // A used asset of the class that could not be loaded (the engine has said so already): the
@@ -46,7 +46,7 @@ private:
 void CheckKeys(const json& object, const std::set<std::string>& known, const std::string& where) {
     if (!object.is_object()) throw ContentError(where + ": expected an object");
     for (const auto& [key, value] : object.items())
-        if (!known.contains(key)) throw ContentError(where + ": unknown field \"" + key + "\"");
+        if (!known.contains(key)) throw ContentError(where + ": unknown field " + Quote(key));
 }
 
 int32_t Integer(const json& object, const char* key, const std::string& where, int32_t lo, int32_t hi) {
@@ -88,7 +88,7 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
     CheckKeys(entry, {"member", "values", "copy", "function"}, where);
     const std::string member = String(entry, "member", where);
     const Property* property = cls.FindPropertyByName(Name(member));
-    if (!property) throw ContentError(where + ": \"member\": " + cls.GetName() + " has no member \"" + member + "\"");
+    if (!property) throw ContentError(where + ": \"member\": " + cls.GetName() + " has no member " + Quote(member));
     AnimNodeTemplate t;
     t.position = position;
     const TypeDesc& type = property->Type();
@@ -110,7 +110,7 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
             if (entry.contains("function")) {
                 const std::string fn = String(entry, "function", where);
                 const Function* function = cls.FindFunctionByName(Name(fn));
-                if (!function) throw ContentError(where + ": \"function\": " + cls.GetName() + " has no function \"" + fn + "\"");
+                if (!function) throw ContentError(where + ": \"function\": " + cls.GetName() + " has no function " + Quote(fn));
                 inputs.BoundFunction = Name(fn);
             }
             if (!entry.contains("copy")) return;
@@ -130,20 +130,20 @@ AnimNodeTemplate ReadNode(const DynamicClass& cls, const json& entry, int32_t po
                     const Property* dest = nullptr;
                     for (const auto& field : Node::StaticStruct()->Properties())
                         if (field->GetName() == Name(to)) dest = field.get();
-                    if (!dest) throw ContentError(at + ": \"to\": " + Node::StaticStruct()->GetName() + " has no field \"" + to + "\"");
+                    if (!dest) throw ContentError(at + ": \"to\": " + Node::StaticStruct()->GetName() + " has no field " + Quote(to));
                     if (!source || &source->Type() != &dest->Type())
-                        throw ContentError(at + ": \"from\": " + cls.GetName() + " has no " + dest->Type().name() + " member \"" + from + "\"");
+                        throw ContentError(at + ": \"from\": " + cls.GetName() + " has no " + dest->Type().name() + " member " + Quote(from));
                     if (copies[i].contains("op")) throw ContentError(at + ": \"op\": only a rule's bool copy takes an operation");
                     record.DestPropertyName = Name(to);
                     inputs.CopyRecords.push_back(record);
                     continue;
                 }
                 if (!isRule) throw ContentError(at + ": \"to\": missing (only transition rules copy into their rule)");
-                if (!source || &source->Type() != &TypeOf<bool>()) throw ContentError(at + ": \"from\": " + cls.GetName() + " has no bool member \"" + from + "\"");
+                if (!source || &source->Type() != &TypeOf<bool>()) throw ContentError(at + ": \"from\": " + cls.GetName() + " has no bool member " + Quote(from));
                 if (copies[i].contains("op")) {
                     const std::string op = String(copies[i], "op", at);
                     if (op == "LogicalNegateBool") record.PostCopyOperation = EPostCopyOperation::LogicalNegateBool;
-                    else if (op != "None") throw ContentError(at + ": \"op\": unknown operation \"" + op + "\" (None, LogicalNegateBool)");
+                    else if (op != "None") throw ContentError(at + ": \"op\": unknown operation " + Quote(op) + " (None, LogicalNegateBool)");
                 }
                 inputs.CopyRecords.push_back(record);
             }
@@ -203,14 +203,14 @@ void CheckBones(const AnimClassData& data, const Skeleton& skeleton, const std::
         const auto bone = [&](const BoneReference& ref, const char* field) {
             if (ref.BoneName.IsNone()) throw ContentError(where + field + "\": no bone given");
             const int32_t index = skeleton.FindBoneIndex(ref.BoneName);
-            if (index < 0) throw ContentError(where + field + "\": " + skeleton.GetName() + " has no bone \"" + ref.BoneName.str() + "\"");
+            if (index < 0) throw ContentError(where + field + "\": " + skeleton.GetName() + " has no bone " + Quote(ref.BoneName.str()));
             return index;
         };
         const int32_t tip = bone(n->TipBone, "TipBone"), root = bone(n->RootBone, "RootBone");
         if (n->EffectorTransformSpace == EBoneControlSpace::BCS_BoneSpace || n->EffectorTransformSpace == EBoneControlSpace::BCS_ParentBoneSpace)
             bone(n->EffectorTransformBone, "EffectorTransformBone");
         if (BoneChain(skeleton, root, tip).size() < 2)
-            throw ContentError(where + "RootBone\": \"" + n->RootBone.BoneName.str() + "\" is not above \"" + n->TipBone.BoneName.str() + "\"");
+            throw ContentError(where + "RootBone\": " + Quote(n->RootBone.BoneName.str()) + " is not above " + Quote(n->TipBone.BoneName.str()));
     }
 }
 
@@ -235,7 +235,7 @@ BakedAnimationStateMachine ReadMachine(const AnimClassData& data, const json& m,
         t.CrossfadeDuration = transitions[i]["crossfade"].get<float>();
         const std::string blend = transitions[i].contains("blend") ? String(transitions[i], "blend", at) : "TBM_Cubic";
         if (blend == "TBM_Linear") t.BlendMode = ETransitionBlendMode::TBM_Linear;
-        else if (blend != "TBM_Cubic") throw ContentError(at + ": \"blend\": unknown blend \"" + blend + "\" (TBM_Linear, TBM_Cubic)");
+        else if (blend != "TBM_Cubic") throw ContentError(at + ": \"blend\": unknown blend " + Quote(blend) + " (TBM_Linear, TBM_Cubic)");
         machine.Transitions.push_back(t);
     }
     for (size_t i = 0; i < states.size(); ++i) {
@@ -274,7 +274,10 @@ BakedAnimationStateMachine ReadMachine(const AnimClassData& data, const json& m,
 AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::string& error) {
     json doc;
     if (!ReadJsonFile(path, doc, error)) return nullptr;
-    const std::string file = DisplayPath(path);
+    return ReadAnimGraphJson(cls, doc, DisplayPath(path), error);
+}
+
+AnimClassData* ReadAnimGraphJson(DynamicClass& cls, const json& doc, const std::string& file, std::string& error) {
     auto* data = NewObject<AnimClassData>(&cls, "AnimClassData");
     try {
         CheckKeys(doc, {"root", "skeleton", "nodes", "machines"}, file);
@@ -312,11 +315,26 @@ AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::st
     return data;
 }
 
+namespace {
+// The outcome of a class's graph file, kept on the class: levels that animate with the class ask it.
+struct AnimGraphLoad final : ClassExtension {
+    std::string error;
+};
+}  // namespace
+
 void InitializeAnimGraph(DynamicClass& cls, const std::string& name) {
     std::string error;
     const std::string path = (std::filesystem::path(ContentDir()) / "anim" / (name + ".json")).string();
     if (AnimClassData* data = ReadAnimGraph(cls, path, error)) cls.AnimClassImplementation = data;
-    else log::Write(log::Level::Error, "Content", error);
+    else log::Write(log::Level::Error, "LogContent", error);
+    cls.SetExtension(std::make_unique<AnimGraphLoad>()).error = error;
+}
+
+std::string AnimGraphLoadError(Class& cls) {
+    cls.GetDefaultObject();  // the class initialisation reads the file, once
+    for (const Class* c = &cls; c; c = c->GetSuperClass())
+        if (const AnimGraphLoad* load = c->FindExtension<AnimGraphLoad>(); load && !load->error.empty()) return load->error;
+    return {};
 }
 
 }  // namespace veska

@@ -18,17 +18,28 @@
 // fields: {"member": "AnimGraphNode_Fabrik_...", "copy": [{"from": "TargetHead", "to": "EffectorTransform"}]}.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace veska {
 
 class AnimClassData;
+class Class;
 class DynamicClass;
 
 // Reads and checks the file against the class's members and functions. nullptr with a one-line
 // error naming the file and the field on bad content.
 AnimClassData* ReadAnimGraph(DynamicClass& cls, const std::string& path, std::string& error);
+// The same for a parsed document; `file` is how messages name it. A rejected document leaves no
+// object behind.
+AnimClassData* ReadAnimGraphJson(DynamicClass& cls, const nlohmann::json& doc, const std::string& file, std::string& error);
 
 // The class initialisation's step: reads <content>/anim/<name>.json into the class's
-// AnimClassImplementation. Bad content is reported as an error and leaves the class without a graph.
+// AnimClassImplementation. Bad content is logged, leaves the class without a graph and is kept as
+// the class's load error.
 void InitializeAnimGraph(DynamicClass& cls, const std::string& name);
+// The one-line error of the graph file of the class (or of a parent), after initialising the
+// class; empty when it was read or the class has none. A level that animates a mesh with such a
+// class is not loaded: the file cannot be read as what it should be.
+std::string AnimGraphLoadError(Class& cls);
 
 }  // namespace veska

@@ -24,11 +24,18 @@ private:
     std::string path_;
 };
 
-// A piece of content as a message quotes it: in double quotes, with quotes, backslashes and control
-// bytes escaped (\n, \t, \x01) and text past 200 bytes cut to "...", so that an error stays one readable line.
+// A piece of content as a message quotes it: in double quotes, with quotes and backslashes escaped,
+// every byte that is not printable UTF-8 escaped (\n, \t, \x01 for C0 and DEL, \xc2\x9b for a C1
+// control, \xff for a byte of no valid sequence) and text past 200 bytes cut to "..." between
+// characters, so that an error stays one readable line whatever the terminal.
 std::string Quote(const std::string& text);
 // The same without the quotes, for a message that ends with the text it quotes.
 std::string Escape(const std::string& text);
+// The length of the printable UTF-8 character at `at` (a printable ASCII byte, or a shortest-form
+// sequence of a code point past the C1 controls), 0 for anything Escape escapes.
+size_t PrintableUtf8Length(const std::string& text, size_t at);
+// True when every character of `text` is printable UTF-8: a message line may show it raw.
+bool IsPrintableUtf8(const std::string& text);
 
 // Reads a content file whole. Only a regular file of at most kMaxContentBytes is read: a directory,
 // a device or a pipe is no content, and a size bound keeps a read bounded. False with `error` set

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 
@@ -119,27 +120,88 @@ std::string DescribeJson(const json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "an array";
     if (value.is_null()) return "null";
-    // Strings are dumped JSON-escaped, so no control byte reaches a message.
-    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    // JSON leaves DEL unescaped.
-    for (size_t at = text.find('\x7f'); at != std::string::npos; at = text.find('\x7f', at)) text.replace(at, 1, "\\u007f");
+    // Strings are dumped JSON-escaped with invalid UTF-8 replaced, so no C0 control and no broken
+    // sequence reaches a message; DEL and the C1 controls, which JSON leaves as they are, are
+    // escaped the same way. A long value is cut between characters.
+    const std::string dumped = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text;
+    for (size_t i = 0; i < dumped.size();) {
+        if (i >= 37 && dumped.size() > 40) {
+            text += "...";
+            break;
+        }
+        const size_t n = PrintableUtf8Length(dumped, i);
+        if (n > 0) {
+            text.append(dumped, i, n);
+            i += n;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(dumped[i]);
+        const unsigned code = c == 0xc2 && i + 1 < dumped.size() ? static_cast<unsigned char>(dumped[i + 1]) : c;
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+        text += escaped;
+        i += c == 0xc2 ? 2 : 1;
+    }
     return text;
 }
+
+namespace {
+// The library's DOM builder behind a depth count: a document deeper than kMaxJsonDepth stops the
+// parse where it goes too deep. (The library's callback parser would do the same, but it costs
+// time quadratic in the length of an array of objects; this stays linear in the file's size.)
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(json& doc) : dom_(doc, true) {}
+    bool TooDeep() const { return tooDeep_; }
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(json::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(json::number_float_t v, const json::string_t& s) { return dom_.number_float(v, s); }
+    bool string(json::string_t& v) { return dom_.string(v); }
+    bool binary(json::binary_t& v) { return dom_.binary(v); }
+    bool key(json::string_t& v) { return dom_.key(v); }
+    bool start_object(std::size_t n) { return Enter() && dom_.start_object(n); }
+    bool end_object() { return Leave() && dom_.end_object(); }
+    bool start_array(std::size_t n) { return Enter() && dom_.start_array(n); }
+    bool end_array() { return Leave() && dom_.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        return dom_.parse_error(position, token, ex);
+    }
+
+private:
+    bool Enter() {
+        tooDeep_ = ++depth_ > kMaxJsonDepth;
+        return !tooDeep_;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+}  // namespace
 
 bool ParseJsonText(const std::string& text, const std::string& file, json& doc, std::string& error) {
     // Deeper documents are refused while parsing: everything that walks a document (copies,
     // messages, readers) may then recurse without a limit of its own.
-    struct TooDeep {};
-    const auto limitDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > kMaxJsonDepth) throw TooDeep{};
-        return true;
-    };
+    json parsed;
+    DepthLimitedBuilder builder(parsed);
     try {
-        doc = json::parse(text, limitDepth);
-    } catch (const TooDeep&) {
-        error = file + ": not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-        return false;
+        const bool complete = json::sax_parse(text, &builder);
+        if (builder.TooDeep()) {
+            error = file + ": not valid JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+            return false;
+        }
+        if (!complete) {  // every syntax error throws; nothing else stops a parse
+            error = file + ": not valid JSON";
+            return false;
+        }
     } catch (const json::out_of_range& e) {
         error = file + ": not valid JSON: a number out of range: " + e.what();
         return false;
@@ -152,6 +214,7 @@ bool ParseJsonText(const std::string& text, const std::string& file, json& doc, 
         error = file + ": not valid JSON: " + Escape(what);
         return false;
     }
+    doc = std::move(parsed);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/content/AnimGraphFile.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonValue.h"
 #include "engine/core/EventLog.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/SoundBase.h"
 #include "engine/render/Material.h"
 #include "engine/world/LevelSequence.h"
+#include "engine/world/MeshComponent.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/World.h"
 
@@ -215,6 +217,9 @@ std::unique_ptr<LoadedLevel> LoadLevel(const LevelFile& level, GameInstance* gam
             const std::string where = level.file + ": actor " + Quote(level.actors[i].name);
             ApplyValues(*actors[i], level.actors[i].values, refs, where);
             if (const std::string problem = actors[i]->CheckPlacedValues(); !problem.empty()) throw ContentError(where + ": " + problem);
+            for (const ObjectRef<ActorComponent>& component : actors[i]->GetComponents())
+                if (const auto* mesh = Cast<SkeletalMeshComponent>(component.Get()); mesh && mesh->AnimClass)
+                    if (std::string graphError = AnimGraphLoadError(*mesh->AnimClass.Get()); !graphError.empty()) throw ContentError(graphError);
         }
         if (!level.player.empty()) {
             auto* pawn = Cast<Pawn>(refs.actors[level.player]);

@@ -261,8 +261,33 @@ ojson WriteStruct(const S& s, const std::vector<StructField<S>>& fields) {
         static ojson Write(const Type& v) { return WriteStruct(v, Fields()); }                             \
     };
 
-VESKA_STRUCT_CODEC(SlateBrush, Member("ResourceObject", &SlateBrush::ResourceObject), Member("ImageSize", &SlateBrush::ImageSize),
-                   Member("TintColor", &SlateBrush::TintColor), Member("DrawAs", &SlateBrush::DrawAs), Member("Margin", &SlateBrush::Margin))
+template <>
+struct Codec<SlateBrush> {
+    static const std::vector<StructField<SlateBrush>>& Fields() {
+        static const std::vector<StructField<SlateBrush>> fields{
+            Member("ResourceObject", &SlateBrush::ResourceObject), Member("ImageSize", &SlateBrush::ImageSize),
+            Member("TintColor", &SlateBrush::TintColor), Member("DrawAs", &SlateBrush::DrawAs), Member("Margin", &SlateBrush::Margin),
+            // The name of the asset the brush shows, beside its used-asset number: the file then reads
+            // against its design, and a number that names another asset is caught.
+            {"Asset", [](SlateBrush&, const json& v, const Ctx&) {
+                 if (!v.is_string()) Fail("the name of the brush's asset", v);
+             },
+             [](const SlateBrush& b) { return b.ResourceObject ? ojson(b.ResourceObject->GetName()) : ojson(nullptr); }}};
+        return fields;
+    }
+    static void Read(SlateBrush& out, const json& v, const Ctx& c) {
+        ReadStruct(out, v, c, Fields(), "SlateBrush");
+        if (!v.contains("Asset")) return;
+        const std::string named = v["Asset"].get<std::string>();
+        const std::string shown = out.ResourceObject ? out.ResourceObject->GetName() : std::string("nothing");
+        if (named != shown) throw ValueError(".Asset", "names " + Quote(named) + ", but the brush shows " + Quote(shown));
+    }
+    static ojson Write(const SlateBrush& v) {
+        ojson j = WriteStruct(v, Fields());
+        j.erase("Asset");  // the dump names the asset by its path already
+        return j;
+    }
+};
 VESKA_STRUCT_CODEC(SlateFontInfo, Member("TypefaceFontName", &SlateFontInfo::TypefaceFontName), Member("Size", &SlateFontInfo::Size))
 VESKA_STRUCT_CODEC(WidgetTransform, Member("Translation", &WidgetTransform::Translation), Member("Scale", &WidgetTransform::Scale),
                    Member("Shear", &WidgetTransform::Shear), Member("Angle", &WidgetTransform::Angle))

@@ -1,5 +1,7 @@
 #include "engine/content/WidgetTreeFile.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <set>
 
@@ -93,7 +95,7 @@ public:
         tree_ = NewObject<WidgetTree>(&cls_, Name("WidgetTree"));
         data_.Tree = tree_;
         try {
-            ForEachKey(doc, "a widget-tree file", {"ColorAndOpacity", "root", "animations"}, [&](const std::string& key, const json& value) {
+            ForEachKey(doc, "a widget-tree file", {"ColorAndOpacity", "root", "animations", "bindingOrder"}, [&](const std::string& key, const json& value) {
                 if (key == "ColorAndOpacity") data_.ColorAndOpacity = ReadColourField(value);
             });
         } catch (const ValueError& e) {
@@ -105,10 +107,34 @@ public:
             if (!list.is_array()) throw ContentError(file_ + ": field \"animations\": expected an array, got " + DescribeJson(list));
             for (size_t i = 0; i < list.size(); ++i) ReadAnimation(list[i], i);
         }
+        if (doc.contains("bindingOrder")) OrderBindings(doc["bindingOrder"]);
         CheckMembers();
     }
 
 private:
+    // The property bindings in the order the class registers them, as "Widget.Property" (they are
+    // read in tree order): every binding of the tree once.
+    void OrderBindings(const json& order) {
+        const std::string at = file_ + ": field \"bindingOrder\"";
+        if (!order.is_array()) throw ContentError(at + ": expected an array of \"Widget.Property\", got " + DescribeJson(order));
+        std::vector<WidgetPropertyBindingRecord> ordered;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const std::string entry = order[i].is_string() ? order[i].get<std::string>() : std::string();
+            const auto found = std::find_if(data_.Bindings.begin(), data_.Bindings.end(), [&](const WidgetPropertyBindingRecord& b) {
+                return b.WidgetName.str() + "." + b.PropertyName.str() == entry;
+            });
+            if (found == data_.Bindings.end())
+                throw ContentError(at + "[" + std::to_string(i) + "]: no binding " + (order[i].is_string() ? Quoted(entry) : DescribeJson(order[i])) +
+                                   " in the tree, or named twice");
+            ordered.push_back(*found);
+            data_.Bindings.erase(found);
+        }
+        if (!data_.Bindings.empty())
+            throw ContentError(at + ": the binding " + Quoted(data_.Bindings.front().WidgetName.str() + "." + data_.Bindings.front().PropertyName.str()) +
+                               " of the tree is not named");
+        data_.Bindings = std::move(ordered);
+    }
+
     Widget* ReadWidget(const json& j, PanelWidget* parent, const std::string& where) {
         if (!j.is_object() || !j.contains("name")) throw ContentError(file_ + ": " + where + ": expected a widget object with \"name\" and \"kind\", got " + DescribeJson(j));
         std::string name;

@@ -8,16 +8,24 @@
 namespace veska {
 namespace {
 int g_ensureCount = 0;
+FatalErrorHook g_fatalHook = nullptr;
 std::string& LastEnsure() {
     static std::string last;
     return last;
 }
 }  // namespace
 
+void SetFatalErrorHook(FatalErrorHook hook) { g_fatalHook = hook; }
+
 void FatalError(const char* file, int line, const std::string& message) {
     log::Flush();
-    std::fprintf(stderr, "Fatal error: %s [File:%s] [Line: %d]\n", message.c_str(), file, line);
+    const std::string text = "Fatal error: " + message + " [File:" + file + "] [Line: " + std::to_string(line) + "]";
+    std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
+    if (FatalErrorHook hook = g_fatalHook) {
+        g_fatalHook = nullptr;  // a fatal error inside the hook stops at once
+        hook(text);
+    }
     std::abort();
 }
 

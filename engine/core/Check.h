@@ -6,6 +6,10 @@
 namespace veska {
 
 [[noreturn]] void FatalError(const char* file, int line, const std::string& message);
+// Called with the printed line just before a fatal error stops the program, so that a long run
+// (the soak) can say what led there; nullptr removes it. One per process.
+using FatalErrorHook = void (*)(const std::string& line);
+void SetFatalErrorHook(FatalErrorHook hook);
 // Returns the condition; reports "Ensure condition failed: <text>" the first time a site fails.
 bool EnsureFailed(bool& reportedFlag, const char* file, int line, const char* conditionText);
 // How many ensures have been reported in this run (tests read it).

@@ -1,6 +1,7 @@
 #include "engine/core/ScriptMessages.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,8 @@ std::string VFormat(const char* format, va_list args) {
 void ReportScriptMessage(ScriptSeverity severity, std::string text) {
     Channel& c = GetChannel();
     log::Write(severity == ScriptSeverity::Error ? log::Level::Error : log::Level::Warning, "LogScript", text);
+    if (c.captured.size() >= kScriptMessageWindow)
+        c.captured.erase(c.captured.begin(), c.captured.begin() + std::ptrdiff_t(kScriptMessageWindow / 2));
     c.captured.push_back({severity, std::move(text)});
     if (c.listener) c.listener(c.captured.back());
 }

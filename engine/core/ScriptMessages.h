@@ -18,7 +18,10 @@ void ReportScriptMessage(ScriptSeverity severity, std::string text);
 void ScriptWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ScriptError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Everything reported since the last clear.
+// What was reported since the last clear, oldest first: the latest kScriptMessageWindow at most
+// (past that the older half goes), so that a warning raised every frame keeps memory bounded in
+// a run of any length. Far more than any test or frame reports.
+constexpr size_t kScriptMessageWindow = 4096;
 const std::vector<ScriptMessage>& CapturedScriptMessages();
 void ClearCapturedScriptMessages();
 // True when a captured message has exactly this text.

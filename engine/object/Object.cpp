@@ -1,6 +1,7 @@
 #include "engine/object/Object.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -96,6 +97,11 @@ public:
     }
 
     int Live() const { return live_; }
+    template <class Fn>
+    void ForEach(Fn&& fn) const {
+        for (const Slot& slot : slots_)
+            if (slot.object) fn(*slot.object);
+    }
     uint32_t NextUniqueNumber(Name base) { return ++uniqueCounters_[base]; }
 
 private:
@@ -250,6 +256,19 @@ Object* FindObjectByPath(const std::string& path) {
 }
 
 int LiveObjectCount() { return ObjectTable::Get().Live(); }
+
+std::map<std::string, int> LiveInstancesByClass() {
+    const auto isTemplate = [](const Object& object) {
+        for (const Object* o = &object; o; o = o->GetOuter())
+            if (o->IsDefaultObject() || dynamic_cast<const Class*>(o)) return true;
+        return false;
+    };
+    std::map<std::string, int> counts;
+    ObjectTable::Get().ForEach([&](const Object& object) {
+        if (!isTemplate(object)) ++counts[object.GetClass() ? object.GetClass()->GetName() : std::string("Object")];
+    });
+    return counts;
+}
 
 bool IsValid(const Object* object) { return object != nullptr && ObjectHandle(object).Get() == object; }
 

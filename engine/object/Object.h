@@ -3,6 +3,7 @@
 // by ObjectRef handles (slot index + serial), which turn invalid when the object is destroyed
 // instead of dangling.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
 
@@ -27,6 +28,8 @@ public:
     explicit ObjectHandle(const Object* object);
     Object* Get() const;
     bool IsNull() const { return serial_ == 0; }
+    // One number per object ever made, for hashing (a freed object's key is never reused).
+    uint64_t Key() const { return (uint64_t{index_} << 32) | serial_; }
     friend bool operator==(ObjectHandle a, ObjectHandle b) { return a.index_ == b.index_ && a.serial_ == b.serial_; }
 
 private:
@@ -139,6 +142,10 @@ Object* FindObjectIn(const Object* outer, Name name);
 Object* FindObjectByPath(const std::string& path);
 // The number of live objects (tests use it to see that teardown frees everything).
 int LiveObjectCount();
+// The live objects by class name, leaving out classes and what a class makes once, on first use,
+// for the rest of the run (its default object and the objects inside it): what a run makes and
+// should free again (the soak watches it across travel).
+std::map<std::string, int> LiveInstancesByClass();
 
 bool IsValid(const Object* object);
 template <class T>

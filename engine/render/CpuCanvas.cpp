@@ -195,6 +195,8 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
+    // Screenshots are for tests and people looking at them, not for shipping: speed over size.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
         log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + image.message);
         return false;

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -13,9 +14,20 @@ VESKA_IMPLEMENT_CLASS(Texture2D, "/Script/Engine", "Texture2D", "Engine", 0)
 void Texture2D::RegisterReflection(ClassBuilder<Texture2D>&) {}
 
 namespace {
-float DecodeSrgb(uint8_t c) {
+float DecodeSrgbExactly(uint8_t c) {
     const float f = static_cast<float>(c) / 255.f;
     return f <= 0.04045f ? f / 12.92f : std::pow((f + 0.055f) / 1.055f, 2.4f);
+}
+// The 256 values once, so that making a texture costs no std::pow per texel (start-up makes many).
+struct SrgbTable {
+    std::array<float, 256> values{};
+    SrgbTable() {
+        for (int c = 0; c < 256; ++c) values[size_t(c)] = DecodeSrgbExactly(static_cast<uint8_t>(c));
+    }
+};
+const SrgbTable& Srgb() {
+    static const SrgbTable table;
+    return table;
 }
 }  // namespace
 
@@ -27,10 +39,18 @@ void Texture2D::SetPixels(int32_t width, int32_t height, std::vector<Color> pixe
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
+    linear_.clear();
+    linear_.shrink_to_fit();
+}
+
+// Most textures are never sampled (the CPU renderer draws few of them), so their linear colours are
+// made at the first sample, not with the texture.
+void Texture2D::DecodeLinear() const {
+    const std::array<float, 256>& srgb = Srgb().values;
     linear_.resize(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); ++i) {
         const Color& c = pixels_[i];
-        linear_[i] = {DecodeSrgb(c.R), DecodeSrgb(c.G), DecodeSrgb(c.B), static_cast<float>(c.A) / 255.f};
+        linear_[i] = {srgb[c.R], srgb[c.G], srgb[c.B], static_cast<float>(c.A) / 255.f};
     }
 }
 
@@ -58,6 +78,7 @@ bool Texture2D::LoadPng(const std::string& path) {
 
 LinearColor Texture2D::Sample(float u, float v, bool tile) const {
     if (width_ == 0 || height_ == 0) return {1.f, 1.f, 1.f, 1.f};
+    if (linear_.size() != pixels_.size()) DecodeLinear();
     auto wrap = [tile](int i, int n) { return tile ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
     const float x = u * static_cast<float>(width_) - 0.5f, y = v * static_cast<float>(height_) - 0.5f;
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));

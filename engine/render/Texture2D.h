@@ -32,7 +32,8 @@ public:
 private:
     int32_t width_ = 0, height_ = 0;
     std::vector<Color> pixels_;
-    std::vector<LinearColor> linear_;  // decoded once, for sampling
+    void DecodeLinear() const;
+    mutable std::vector<LinearColor> linear_;  // decoded at the first sample
     uint64_t revision_ = 0;
 };
 

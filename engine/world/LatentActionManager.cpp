@@ -72,4 +72,14 @@ float LatentActionManager::GetRemaining(const Object* target, int32_t uuid) cons
     return a ? a->remaining : -1.f;
 }
 
+std::string LatentActionManager::DuplicateKey() const {
+    for (size_t i = 0; i < actions_.size(); ++i)
+        for (size_t j = i + 1; j < actions_.size(); ++j)
+            if (actions_[i].uuid == actions_[j].uuid && actions_[i].target == actions_[j].target) {
+                const Object* target = actions_[i].target.Get();
+                return (target ? target->GetPathName() : std::string("(gone)")) + " uuid " + std::to_string(actions_[i].uuid);
+            }
+    return {};
+}
+
 }  // namespace veska

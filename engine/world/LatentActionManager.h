@@ -6,6 +6,7 @@
 // target with the linkage as the single int32 parameter "EntryPoint". Actions whose callback
 // object is gone are dropped. Due actions resume in the order they were started.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/world/WorldTypes.h"
@@ -28,6 +29,9 @@ public:
     // Remaining time of a pending action; -1 when none.
     float GetRemaining(const Object* target, int32_t uuid) const;
     size_t Count() const { return actions_.size(); }
+    // A (target, UUID) with more than one pending action, as "<target path> uuid <n>"; empty when
+    // every key is unique, as AddDelay promises (the soak checks it every frame).
+    std::string DuplicateKey() const;
 
 private:
     struct Action {

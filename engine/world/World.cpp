@@ -13,6 +13,7 @@
 #include "engine/world/HUD.h"
 #include "engine/world/InputComponent.h"
 #include "engine/world/LevelSequence.h"
+#include "engine/world/OverlapTracker.h"
 #include "engine/world/PlayerController.h"
 #include "engine/world/PrimitiveComponent.h"
 #include "engine/world/TimelineComponent.h"
@@ -244,38 +245,9 @@ void World::TickSequences(float dt) {
 // ---- Overlaps ----
 
 namespace {
-bool CanOverlap(const PrimitiveComponent& a, const PrimitiveComponent& b) {
-    if (!a.bGenerateOverlapEvents || !b.bGenerateOverlapEvents || !a.IsQueryEnabled() || !b.IsQueryEnabled()) return false;
-    const ECollisionResponse ab = a.GetCollisionResponseToChannel(b.ObjectType);
-    const ECollisionResponse ba = b.GetCollisionResponseToChannel(a.ObjectType);
-    return std::min(ab, ba) == ECollisionResponse::Overlap;
-}
-
 bool Live(const Actor* actor) { return actor && !actor->IsPendingKill() && actor->HasActorBegunPlay() && actor->bActorEnableCollision; }
 
-// How many component pairs of two actors overlap, by the actors in address order: an actor pair
-// begins overlapping with its first component pair and ends with its last. The keys are known
-// before the frame's events (last frame's pairs and the begun ones), so they sit in one sorted
-// array: a lookup is a binary search, with no allocation per pair.
-class ActorPairCounts {
-public:
-    using Key = std::pair<const Actor*, const Actor*>;
-    static Key KeyOf(const Actor* a, const Actor* b) { return a < b ? Key{a, b} : Key{b, a}; }
-    void Add(const Actor* a, const Actor* b) { keys_.push_back(KeyOf(a, b)); }
-    void Seal() {
-        std::sort(keys_.begin(), keys_.end());
-        keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
-        counts_.assign(keys_.size(), 0);
-    }
-    // The count of an added pair.
-    int& operator()(const Actor* a, const Actor* b) {
-        return counts_[size_t(std::lower_bound(keys_.begin(), keys_.end(), KeyOf(a, b)) - keys_.begin())];
-    }
-
-private:
-    std::vector<Key> keys_;
-    std::vector<int> counts_;
-};
+ActorPairKey KeyOf(ObjectHandle a, ObjectHandle b) { return a.Key() < b.Key() ? ActorPairKey{a.Key(), b.Key()} : ActorPairKey{b.Key(), a.Key()}; }
 
 struct LivePair {
     PrimitiveComponent* a = nullptr;
@@ -285,8 +257,7 @@ struct LivePair {
     bool Valid() const { return a && b; }
     bool HasOwners() const { return ownerA && ownerB; }
 };
-template <class Pair>
-LivePair Resolve(const Pair& p) {
+LivePair Resolve(const OverlapTracker::Change& p) {
     LivePair out{static_cast<PrimitiveComponent*>(p.a.Get()), static_cast<PrimitiveComponent*>(p.b.Get())};
     if (out.Valid()) {
         out.ownerA = out.a->GetOwner();
@@ -297,12 +268,8 @@ LivePair Resolve(const Pair& p) {
 }  // namespace
 
 void World::UpdateOverlaps() {
-    struct Entry {
-        PrimitiveComponent* component;
-        Actor* owner;
-        CollisionShape shape;
-    };
-    std::vector<Entry> entries;
+    std::vector<OverlapTracker::Entry>& entries = overlapEntries_;
+    entries.clear();
     for (const auto& a : actors_) {
         if (!Live(a.Get())) continue;
         for (const auto& c : a->GetComponents()) {
@@ -312,54 +279,24 @@ void World::UpdateOverlaps() {
             if (shape.IsValid()) entries.push_back({p, a.Get(), shape});
         }
     }
-    std::vector<OverlapPair> now;
-    for (size_t i = 0; i < entries.size(); ++i)
-        for (size_t j = i + 1; j < entries.size(); ++j) {
-            const Entry& x = entries[i];
-            const Entry& y = entries[j];
-            if (x.owner == y.owner || !CanOverlap(*x.component, *y.component)) continue;
-            if (ShapesOverlap(x.shape, y.shape)) now.push_back({ObjectHandle(x.component), ObjectHandle(y.component)});
-        }
-    // Pairs compared as sorted, order-free keys, so a frame costs n log n in the number of overlaps.
-    // A pair whose component is gone has a null in its key and never matches a live pair.
-    using PairKey = std::pair<const Object*, const Object*>;
-    auto keyOf = [](const OverlapPair& p) -> PairKey {
-        const Object* a = p.a.Get();
-        const Object* b = p.b.Get();
-        return a < b ? PairKey{a, b} : PairKey{b, a};
-    };
-    auto sortedKeys = [&](const std::vector<OverlapPair>& list) {
-        std::vector<PairKey> keys;
-        keys.reserve(list.size());
-        for (const OverlapPair& p : list) keys.push_back(keyOf(p));
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    };
-    const std::vector<PairKey> nowKeys = sortedKeys(now);
-    const std::vector<PairKey> oldKeys = sortedKeys(overlaps_);
-    std::vector<OverlapPair> ended, begun;
-    for (const OverlapPair& p : overlaps_) {
-        const PairKey k = keyOf(p);
-        if (!k.first || !std::binary_search(nowKeys.begin(), nowKeys.end(), k)) ended.push_back(p);
-    }
-    for (const OverlapPair& p : now)
-        if (!std::binary_search(oldKeys.begin(), oldKeys.end(), keyOf(p))) begun.push_back(p);
-    // Each step below costs its own pairs only, never the length of a component's list per pair:
-    // thousands of actors on one spot begin millions of pairs in one frame.
-    ActorPairCounts actorPairs;
-    for (const OverlapPair& p : overlaps_)
-        if (const LivePair l = Resolve(p); l.Valid() && l.HasOwners()) actorPairs.Add(l.ownerA, l.ownerB);
-    for (const OverlapPair& p : begun)
-        if (const LivePair l = Resolve(p); l.Valid() && l.HasOwners()) actorPairs.Add(l.ownerA, l.ownerB);
-    actorPairs.Seal();
-    for (const OverlapPair& p : overlaps_)
-        if (const LivePair l = Resolve(p); l.Valid() && l.HasOwners()) ++actorPairs(l.ownerA, l.ownerB);
-    overlaps_ = now;
+    std::vector<OverlapTracker::Change> ended, begun;
+    overlaps_.Update(entries, ended, begun);
+    if (ended.empty() && begun.empty()) return;
+
+    // How many component pairs of two actors overlap: an actor pair begins overlapping with its
+    // first component pair and ends with its last. The counts hold last frame's pairs; a pair whose
+    // component is gone no longer counts, and one that a handler takes away during this frame's
+    // events is settled after them.
+    auto count = [&](const OverlapTracker::Change& p) -> int& { return actorPairs_[KeyOf(p.ownerA, p.ownerB)]; };
+    auto counted = [](const LivePair& l) { return l.Valid() && l.HasOwners(); };
+    std::vector<char> countedAtStart(ended.size());
+    for (size_t i = 0; i < ended.size(); ++i)
+        if (!(countedAtStart[i] = counted(Resolve(ended[i])))) --count(ended[i]);
 
     // The records of ended pairs go first, in one pass over each touched list, so that an end
     // handler sees this frame's overlaps. A gone component leaves a null entry, dropped too.
     std::unordered_map<PrimitiveComponent*, std::unordered_set<const Object*>> endedOf;
-    for (const OverlapPair& p : ended) {
+    for (const OverlapTracker::Change& p : ended) {
         auto* a = static_cast<PrimitiveComponent*>(p.a.Get());
         auto* b = static_cast<PrimitiveComponent*>(p.b.Get());
         if (a) endedOf[a].insert(b);
@@ -370,20 +307,27 @@ void World::UpdateOverlaps() {
         std::erase_if(entry.first->OverlappingComponents, [&](const ObjectRef<PrimitiveComponent>& x) { return !x || others.contains(x.Get()); });
     }
 
-    for (const OverlapPair& p : ended) {
+    // Each step below costs its own pairs only, never the length of a component's list per pair:
+    // thousands of actors on one spot begin millions of pairs in one frame.
+    std::vector<const OverlapTracker::Change*> lateEnded, lateBegun;
+    for (size_t i = 0; i < ended.size(); ++i) {
+        const OverlapTracker::Change& p = ended[i];
         const LivePair l = Resolve(p);
+        if (countedAtStart[i] && !counted(l)) lateEnded.push_back(&p);
         if (!l.Valid()) continue;
         l.a->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(l.a), ObjectRef<Actor>(l.ownerB), ObjectRef<PrimitiveComponent>(l.b), int32_t{0}});
         l.b->OnComponentEndOverlap.Broadcast({ObjectRef<PrimitiveComponent>(l.b), ObjectRef<Actor>(l.ownerA), ObjectRef<PrimitiveComponent>(l.a), int32_t{0}});
-        if (l.HasOwners() && --actorPairs(l.ownerA, l.ownerB) == 0) {
+        if (countedAtStart[i] && counted(l) && --count(p) == 0) {
             l.ownerA->DispatchActorOverlap(l.ownerB, false);
             l.ownerB->DispatchActorOverlap(l.ownerA, false);
         }
     }
-    for (const OverlapPair& p : begun) {
+    actorPairs_.reserve(actorPairs_.size() + begun.size());
+    for (const OverlapTracker::Change& p : begun) {
         const LivePair l = Resolve(p);
+        if (!counted(l)) lateBegun.push_back(&p);
         if (!l.Valid()) continue;
-        const bool actorsNew = l.HasOwners() && actorPairs(l.ownerA, l.ownerB)++ == 0;
+        const bool actorsNew = counted(l) && count(p)++ == 0;
         // A begun pair is in neither list yet: the lists mirror the pairs of the last frame.
         l.a->OverlappingComponents.push_back(l.b);
         l.b->OverlappingComponents.push_back(l.a);
@@ -396,6 +340,10 @@ void World::UpdateOverlaps() {
             l.ownerB->DispatchActorOverlap(l.ownerA, true);
         }
     }
+    for (const OverlapTracker::Change* p : lateEnded) --count(*p);
+    for (const OverlapTracker::Change* p : lateBegun) ++count(*p);
+    for (const OverlapTracker::Change& p : ended)
+        if (auto it = actorPairs_.find(KeyOf(p.ownerA, p.ownerB)); it != actorPairs_.end() && it->second == 0) actorPairs_.erase(it);
 }
 
 // ---- Queries ----

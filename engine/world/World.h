@@ -24,6 +24,7 @@
 // (TickWidgetLatentActions, TickWidgetComponents): the engine loop runs them every frame, paused or not.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -32,6 +33,7 @@
 #include "engine/world/Collision.h"
 #include "engine/world/DebugLines.h"
 #include "engine/world/LatentActionManager.h"
+#include "engine/world/OverlapTracker.h"
 #include "engine/world/TimerManager.h"
 
 namespace veska {
@@ -187,13 +189,13 @@ private:
         bool pressed;
         Key key;
     };
-    struct OverlapPair {
-        ObjectHandle a, b;
-    };
 
     std::vector<ObjectRef<Actor>> actors_;
     std::vector<ObjectRef<MovieSceneSequencePlayer>> sequencePlayers_;
-    std::vector<OverlapPair> overlaps_;
+    OverlapTracker overlaps_;
+    std::vector<OverlapTracker::Entry> overlapEntries_;
+    // Per actor pair, how many of their component pairs overlap (last frame's pairs).
+    std::unordered_map<ActorPairKey, int, ActorPairHash> actorPairs_;
     std::vector<ObjectRef<Actor>> pendingKill_;
     ObjectRef<PlayerController> playerController_;
     ObjectRef<Class> hudClass_;

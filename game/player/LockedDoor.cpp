@@ -13,7 +13,8 @@ constexpr const char* kDirectionMember = "Driver__Direction_496FE8284F2F140C4AFD
 // mode and tangents shape no segment, as the curve's last key.
 FloatCurve SlideCurve() {
     FloatCurve curve;
-    curve.AddKey(-0.001223f, 0.f, ERichCurveInterpMode::Linear, 0.f, 0.f);
+    const int first = curve.AddKey(-0.001223f, 0.f, ERichCurveInterpMode::Linear, 0.f, 0.f);
+    curve.Keys[static_cast<size_t>(first)].TangentMode = ERichCurveTangentMode::Auto;
     const int last = curve.AddKey(3.f, 1.f, ERichCurveInterpMode::Cubic, 0.552049f, 1.070872f);
     curve.Keys[static_cast<size_t>(last)].TangentMode = ERichCurveTangentMode::User;
     return curve;

@@ -33,6 +33,8 @@ const ScreenVariant Variant{
     .RingResetValue = 0.f,
     .ResetAllRingsOnNextStage = true,
     .KeepsIndicatorVisibility = false,
+    .CallsFirstTimeActivation = true,
+    .PlaySoundFunction = "PlayTerminalSounds",
 };
 }  // namespace
 

@@ -35,6 +35,8 @@ const ScreenVariant Variant{
     .RingResetValue = 1.f,
     .ResetAllRingsOnNextStage = false,
     .KeepsIndicatorVisibility = true,
+    .CallsFirstTimeActivation = false,
+    .PlaySoundFunction = "PlayTerminalSound",
 };
 }  // namespace
 

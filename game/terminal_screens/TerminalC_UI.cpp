@@ -34,6 +34,8 @@ const ScreenVariant Variant{
     .RingResetValue = 1.f,
     .ResetAllRingsOnNextStage = false,
     .KeepsIndicatorVisibility = true,
+    .CallsFirstTimeActivation = false,
+    .PlaySoundFunction = "PlayTerminalSound",
 };
 }  // namespace
 

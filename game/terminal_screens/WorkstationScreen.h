@@ -76,6 +76,11 @@ struct ScreenVariant {
     bool ResetAllRingsOnNextStage;
     // ToggleProgressVisibility keeps the chosen visibility in IndicatorVisibility.
     bool KeepsIndicatorVisibility;
+    // A successful unlock also calls the workstation's FirstTimeActivation (A only: its voice-over).
+    bool CallsFirstTimeActivation;
+    // The workstation operation every cue is played through: PlayTerminalSounds on A,
+    // PlayTerminalSound on B and C.
+    const char* PlaySoundFunction;
 };
 
 namespace screen {

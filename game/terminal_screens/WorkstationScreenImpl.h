@@ -3,6 +3,7 @@
 // sources, each of which instantiates the template for its own class and workstation.
 #include "engine/audio/SoundBase.h"
 #include "engine/core/ScriptOps.h"
+#include "engine/object/CallByName.h"
 #include "engine/world/GameplayStatics.h"
 #include "engine/world/SystemLibrary.h"
 #include "engine/ui/WidgetInteractionComponent.h"
@@ -51,8 +52,7 @@ inline constexpr uint32_t Fragment = FunctionFlags::Public | FunctionFlags::Nati
 
 template <class Self, class Workstation>
 WorkstationScreen<Self, Workstation>::WorkstationScreen(const ScreenVariant& variant) : variant_(variant) {
-    // Every in-world terminal screen is drawn darkened; the screen paints nothing of its own.
-    ColorAndOpacity = {0.109804f, 0.109804f, 0.109804f, 1.f};
+    // The screen paints nothing of its own. Its darkening tint is its tree file's.
     bCanEverPaint = false;
 }
 
@@ -216,10 +216,8 @@ template <class Self, class Workstation>
 void WorkstationScreen<Self, Workstation>::PlayCue(int32_t usedAsset) {
     Workstation* workstation = TerminalBase.Get();
     if (!workstation) return;
-    ObjectRef<SoundCue> cue = GetUsedAsset<SoundCue>(Self::StaticClass(), usedAsset);
-    // Workstation A names its sound operation in the plural.
-    if constexpr (requires { workstation->PlayTerminalSounds(cue); }) workstation->PlayTerminalSounds(cue);
-    else workstation->PlayTerminalSound(cue);
+    SoundCue* cue = GetUsedAsset<SoundCue>(Self::StaticClass(), usedAsset);
+    CallByName(workstation, variant_.PlaySoundFunction, Arg("Sound", cue));
 }
 
 template <class Self, class Workstation>
@@ -240,9 +238,7 @@ void WorkstationScreen<Self, Workstation>::OnActivateClicked() {
     SelectPage(ScreenPage::Job);
     PlayCue(screen_cue::UnlockWorkstation);
     SetSelectedMat(0);
-    if constexpr (requires(Workstation& w) { w.FirstTimeActivation(); }) {
-        if (Workstation* workstation = TerminalBase.Get()) workstation->FirstTimeActivation();
-    }
+    if (variant_.CallsFirstTimeActivation) CallByName(TerminalBase.Get(), "FirstTimeActivation");
 }
 
 template <class Self, class Workstation>

@@ -21,6 +21,7 @@
 #include "engine/world/World.h"
 #include "game/module/Goal.h"
 #include "game/module/VO_Sequence.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(ContentRulesTest, ARuleWaitsOnlyWhileItsClassLacksItsMembers) {
 }
 
 TEST_F(ContentRulesTest, ABrokenCopyOfEachLevelGivesOneLineNamingTheFileAndTheActor) {
-    const fs::path dir = fs::path(::testing::TempDir()) / "content_rules_broken";
+    const fs::path dir = veska::test::TestFolder("content-rules-broken");
     fs::create_directories(dir);
     for (const fs::path& path : ShippedLevels()) {
         SCOPED_TRACE(path.filename().string());

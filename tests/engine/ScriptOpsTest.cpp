@@ -114,3 +114,14 @@ TEST_F(ScriptOpsTest, FloatDivision) {
         ExpectOnly(ScriptSeverity::Warning, "Divide by zero");
     }
 }
+
+TEST_F(ScriptOpsTest, AWarningEveryFrameKeepsTheCaptureBoundedAndTheLatestMessages) {
+    for (size_t i = 0; i < 3 * kScriptMessageWindow; ++i) ScriptWarning("Divide by zero");
+    ScriptError("the latest");
+    const auto& messages = CapturedScriptMessages();
+    EXPECT_LE(messages.size(), kScriptMessageWindow);
+    EXPECT_GE(messages.size(), kScriptMessageWindow / 2);
+    EXPECT_EQ(messages.back().text, "the latest");
+    EXPECT_TRUE(WasScriptMessageReported("Divide by zero"));
+    ClearCapturedScriptMessages();
+}

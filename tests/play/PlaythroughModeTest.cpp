@@ -6,12 +6,13 @@
 #include <fstream>
 
 #include "game/module/RunVeska.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
 
 TEST(PlaythroughModeTest, TheAccountShowsWhatThePlayerDidSawAndHeardAndTheRunEndsAtItsEnding) {
-    const std::string dir = ::testing::TempDir() + "playthrough_mode/";
+    const std::string dir = veska::test::TestFolder("playthrough-mode").string() + "/";
     std::filesystem::remove_all(dir);
     const std::string play = std::string(VESKA_TEST_DATA_DIR) + "/play/Delivery.play";
     int exitCode = -1;

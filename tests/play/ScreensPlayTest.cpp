@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "game/module/RunVeska.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
 
 TEST(ScreensPlayTest, EachScreenShowsItsPagesTextsAndCuesInOrder) {
-    const std::string dir = ::testing::TempDir() + "screens/";
+    const std::string dir = TestFolder("screens-play").string() + "/";
     std::filesystem::create_directories(dir);
     std::string shots;
     const char* pages[][2] = {{"0.2", "locked"}, {"0.7", "unlock"}, {"1.5", "overlay"}, {"2.5", "delivered"}, {"3.8", "job"}, {"4.8", "moveon"}};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/module/RunVeska.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 std::string RunDemoRoom(const std::string& playScript) {
     std::string arguments = "--headless --level DemoRoom --until 5";
     if (!playScript.empty()) {
-        const std::string path = ::testing::TempDir() + "demo_room.play";
+        const std::string path = (TestFolder("demo-room-play") / "demo_room.play").string();
         std::ofstream(path) << playScript;
         arguments += " --play " + path;
     }

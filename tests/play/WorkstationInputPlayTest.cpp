@@ -20,6 +20,7 @@
 #include "game/player/FirstPersonCharacter.h"
 #include "game/terminals/TerminalA.h"
 #include "tests/game/terminal_screens/ScreenFixture.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -140,7 +141,7 @@ TEST(WorkstationInputPlayTest, TheRoadOfOneJobIsPlayedThroughInput) {
         {t0, Look(toActivate)}, {t0 + 0.5, Look(toJob1)}, {t0 + 1.9, Look(toJob2)}, {t0 + 3.3, Look(toJob3)}, {8.0, Look(toAutomate)}};
     for (const auto& [time, look] : presses)
         script << time + 0.005 << " " << look << "\n" << time + 0.105 << " press Interact\n" << time + 0.155 << " release Interact\n";
-    const std::string path = ::testing::TempDir() + "workstation_a.play";
+    const std::string path = (TestFolder("workstation-input-play") / "workstation_a.play").string();
     std::ofstream(path) << script.str();
 
     int exitCode = -1;

@@ -3,13 +3,18 @@
 // front-end as a process.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "../content/LevelFixtures.h"
+#include "TestFolder.h"
 #include "engine/app/Engine.h"
 #include "engine/app/GameUserSettings.h"
 #include "engine/content/ContentError.h"
@@ -253,6 +258,21 @@ TEST_F(EngineTest, LevelNamesFromContentStayInsideTheLevelsFolder) {
     EXPECT_FALSE(engine.LoadLevelNow("Second.json", error));
     EXPECT_EQ(error, R"(content/levels/Second.json.json: unknown level "Second.json")");
     EXPECT_TRUE(engine.LoadLevelNow("Second", error)) << error;
+
+    // Links inside the levels folder resolve only to regular files inside it.
+    fs::create_symlink(dir / "Outside.json", dir / "levels" / "Escape.json");
+    fs::create_symlink(fs::path("..") / "Outside.json", dir / "levels" / "Relative.json");
+    fs::create_directory_symlink(dir, dir / "levels" / "Up");
+    fs::create_symlink("Second.json", dir / "levels" / "Alias.json");
+    fs::create_symlink(dir / "levels", dir / "levels" / "Folder.json");
+    for (const char* name : {"Escape", "Relative", "Folder"}) {
+        EXPECT_FALSE(engine.LoadLevelNow(name, error)) << name;
+        EXPECT_EQ(error, "content/levels/" + std::string(name) + ".json: unknown level " + Quote(name)) << name;
+    }
+    EXPECT_FALSE(engine.LoadLevelNow("Up/Outside", error)) << "a name with a separator is no level name";
+    EXPECT_EQ(engine.CurrentLevelName(), "Second");
+    EXPECT_TRUE(engine.LoadLevelNow("Alias", error)) << error;
+    EXPECT_EQ(engine.CurrentLevelName(), "Alias");
 }
 
 // Found by fuzzing: the old world's package was the new one's, and freeing it freed the new world.
@@ -333,9 +353,10 @@ TEST_F(EngineTest, StartUpErrorsNameTheFile) {
     EXPECT_EQ(error, "content/config.json: \"gameInstanceClass\": no game instance class \"/Script/Engine.Actor\"");
 }
 
-// Runs the game; `streams` picks what comes back ("2>/dev/null" for stdout, "2>&1 >/dev/null" for stderr).
-std::string RunGame(const std::string& arguments, const char* streams, int& exitCode) {
-    const std::string command = std::string(VESKA_BINARY) + " --headless " + arguments + " " + streams;
+// Runs the game; `streams` picks what comes back ("2>/dev/null" for stdout, "2>&1 >/dev/null" for
+// stderr); `prefix` comes before the binary (a shell limit, a timeout).
+std::string RunGame(const std::string& arguments, const char* streams, int& exitCode, const std::string& prefix = "") {
+    const std::string command = prefix + std::string(VESKA_BINARY) + " --headless " + arguments + " " + streams;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     std::array<char, 512> buffer{};
@@ -357,7 +378,7 @@ TEST(HeadlessTest, PrintsTheEventLogAndFailsOnABadLevel) {
     EXPECT_NE(demo.find("level: opened Demo"), std::string::npos) << demo;
     EXPECT_NE(demo.find("engine: quit"), std::string::npos) << demo;
 
-    const std::string bad = ::testing::TempDir() + "/BadLevel.json";
+    const std::string bad = (TestFolder("bad-level") / "BadLevel.json").string();
     std::ofstream(bad) << R"({"actors": [{"name": "A", "class": "/Script/Engine.Nothing"}]})";
     const struct {
         std::string arguments, line;
@@ -384,10 +405,10 @@ TEST(HeadlessTest, AbsurdTimesAndSizesAreUsageErrors) {
         {"--until -1", R"(veska --headless: --until: expected seconds from 0 to 86400, got "-1")"},
         {"--until 1e9", R"(veska --headless: --until: expected seconds from 0 to 86400, got "1e9")"},
         {"--until 0x10", R"(veska --headless: --until: expected seconds from 0 to 86400, got "0x10")"},
-        {"--window-size 100000x100000 --screenshot 0:/tmp/never.png",
+        {"--window-size 100000x100000 --screenshot 0:never.png",
          R"(veska --headless: --window-size: expected WIDTHxHEIGHT of 1 to 8192 pixels each, got "100000x100000")"},
         {"--window-size 99999999999x1", R"(veska --headless: --window-size: expected WIDTHxHEIGHT of 1 to 8192 pixels each, got "99999999999x1")"},
-        {"--screenshot nan:/tmp/never.png", R"(veska --headless: --screenshot: expected TIME:FILE with TIME in seconds, got "nan:/tmp/never.png")"},
+        {"--screenshot nan:never.png", R"(veska --headless: --screenshot: expected TIME:FILE with TIME in seconds, got "nan:never.png")"},
     };
     for (const auto& c : cases) {
         int code = 0;
@@ -399,7 +420,7 @@ TEST(HeadlessTest, AbsurdTimesAndSizesAreUsageErrors) {
 
 // The promise of the README for files no level could be: one line naming the file, exit 1.
 TEST(HeadlessTest, ALevelFileThatCannotBeALevelGivesOneLine) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("headless-" + std::to_string(::getpid()));
+    const fs::path dir = TestFolder("headless");
     fs::create_directories(dir / "Folder.json");
     std::ofstream(dir / "Empty.json").flush();
     std::ofstream(dir / "Deep.json") << std::string(100000, '[') << std::string(100000, ']');
@@ -424,8 +445,9 @@ TEST(HeadlessTest, ALevelFileThatCannotBeALevelGivesOneLine) {
 }
 
 TEST(HeadlessTest, PlaysTimedInputsIntoTheLogFileAndStopsAtALevel) {
-    const std::string play = ::testing::TempDir() + "/pause.play";
-    const std::string log = ::testing::TempDir() + "/run.log";
+    const fs::path dir = TestFolder("timed-inputs");
+    const std::string play = (dir / "pause.play").string();
+    const std::string log = (dir / "run.log").string();
     std::ofstream(play) << "# pause the room before its own script does\n0.5 tap Pause\n";
     int code = 0;
     const std::string out = RunGame("--level DemoRoom --until 0.9 --play " + play + " --log " + log, "2>/dev/null", code);
@@ -443,6 +465,47 @@ TEST(HeadlessTest, PlaysTimedInputsIntoTheLogFileAndStopsAtALevel) {
     EXPECT_NE(menu.find("[   2.000] level: opened DemoRoom"), std::string::npos) << menu;
     EXPECT_NE(menu.find("[   2.000] engine: run ended in level DemoRoom"), std::string::npos) << menu;
     EXPECT_EQ(menu.find("SetGamePaused"), std::string::npos) << menu;
+}
+
+// An output that cannot be written fails the run with one line naming it: a log cut by a full
+// disk, a log on a full standard output, a log or picture that would go to a FIFO (which would
+// block the run) or a device. Nothing here may wait: each run has a time limit.
+TEST(HeadlessTest, OutputsThatCannotBeWrittenFailTheRunWithOneLine) {
+    const fs::path dir = TestFolder("outputs");
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string log = (dir / "cut.log").string();
+    const std::string limit = "timeout 30 ";
+    // A file-size limit of one block stands for a full disk; the signal it raises is ignored so
+    // that the write fails instead.
+    const std::string fullDisk = "ulimit -f 1; trap '' XFSZ; " + limit;
+    const struct {
+        std::string prefix, arguments, streams, line;
+    } cases[] = {
+        {fullDisk, "--until 30 --log " + log, "2>&1 >/dev/null", log + ": cannot be written: File too large"},
+        {limit, "--until 3 --log -", "2>&1 >/dev/full", "standard output: cannot be written: No space left on device"},
+        {limit, "--until 3", "2>&1 >/dev/full", "standard output: cannot be written: No space left on device"},
+        {limit, "--until 1 --log " + fifo, "2>&1 >/dev/null", fifo + ": not a regular file"},
+        {limit, "--until 1 --log /dev/full", "2>&1 >/dev/null", "/dev/full: not a regular file"},
+        {limit, "--until 1 --screenshot 0.5:" + fifo, "2>&1 >/dev/null", fifo + ": not a regular file"},
+        {limit, "--level Screens --until 1 --screenshot-widget Uniforms:0.5:" + fifo, "2>&1 >/dev/null", fifo + ": not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments + " " + c.streams);
+        int code = 0;
+        const std::string err = RunGame(c.arguments, c.streams.c_str(), code, c.prefix);
+        EXPECT_EQ(code, 1) << err;
+        // The engine log's own lines ("LogScript: ...") aside, the error is the one line.
+        std::vector<std::string> lines;
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);)
+            if (!line.starts_with("Log")) lines.push_back(line);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line}) << err;
+    }
+    ASSERT_TRUE(fs::exists(fifo)) << "an output that failed is removed only when it is a regular file";
+    int code = 0;
+    RunGame("--until 2 --log " + log, "2>/dev/null", code, limit);
+    EXPECT_EQ(code, 0) << "the same log, with room";
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(PlayScriptTest, UntimedLinesNameTheEndingMilestonesAndAccount) {
 TEST(PlayScriptTest, BadLinesNameFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"soon tap Pause", "p.txt:1: expected a time in seconds first: soon tap Pause"},
-        {"1 jump", "p.txt:1: unknown input \"jump\" (press, release, tap, key, axis, move, look, mouse, click, console): 1 jump"},
+        {"1 jump", "p.txt:1: unknown input \"jump\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 jump"},
         {"\n1 key E sideways", "p.txt:2: expected a key name and down or up: 1 key E sideways"},
         {"1 move 1", "p.txt:1: expected two numbers: 1 move 1"},
         {"1 tap Pause now", "p.txt:1: unexpected \"now\": 1 tap Pause now"},
@@ -54,6 +54,33 @@ TEST(PlayScriptTest, BadLinesNameFileAndLine) {
         std::string error;
         EXPECT_FALSE(ParsePlayScript(text, "p.txt", inputs, error));
         EXPECT_EQ(error, message);
+    }
+}
+
+// The soak writes every input it makes as a line and replays the file: each kind must read back as
+// exactly the input it was, to the last bit of its time and values.
+TEST(PlayScriptTest, FormattedInputsReadBackExactly) {
+    using K = PlayInput::Kind;
+    const PlayInput inputs[] = {
+        {0.1, K::Press, "Interact", 0, 0, 0},          {1.0 / 3.0, K::Release, "Interact", 0, 0, 0},
+        {0.5 + 7.0 / 60.0, K::Tap, "Pause", 0, 0, 0},    {3.25, K::KeyDown, "C", 0, 0, 0},
+        {3.2583333333333333, K::KeyUp, "C", 0, 0, 0},  {4, K::Axis, "MoveForward", 0.1f, 0, 0},
+        {5, K::Move, "", -0.333333343f, 0.7f, 0},      {6, K::Look, "", 1e-7f, -12.3456789f, 0},
+        {7, K::Mouse, "", 1212.24146f, 394.110199f, 0}, {8, K::Click, "", 0.5f, 1079.99f, 0},
+        {9, K::Open, "MainMenu", 0, 0, 0},             {10, K::Console, "r.DefaultFeature.MotionBlur 0", 0, 0, 0},
+    };
+    std::string text;
+    for (const PlayInput& in : inputs) text += FormatPlayInput(in) + "\n";
+    std::vector<PlayInput> read;
+    std::string error;
+    ASSERT_TRUE(ParsePlayScript(text, "soak.play", read, error)) << error;
+    ASSERT_EQ(read.size(), std::size(inputs));
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].time, inputs[i].time) << text;
+        EXPECT_EQ(read[i].kind, inputs[i].kind) << i;
+        EXPECT_EQ(read[i].name, inputs[i].name) << i;
+        EXPECT_EQ(read[i].x, inputs[i].x) << i;
+        EXPECT_EQ(read[i].y, inputs[i].y) << i;
     }
 }
 

@@ -107,5 +107,19 @@ TEST_F(AudioTest, SoundsOfAWorldStopWithIt) {
     EXPECT_EQ(device.ActiveCount(), 0u);
 }
 
+TEST_F(AudioTest, TheLogKeepsTheLatestEventsOnlySoThatLongRunsStayBounded) {
+    auto* actor = Spawn("Speaker");
+    constexpr size_t kPlays = 3 * kAudioLogWindow;
+    for (size_t i = 0; i < kPlays; ++i) {
+        PlaySound2D(actor, i + 1 == kPlays ? cueB : cueA);
+        world->Tick(1.f);  // cue A ends each frame: a play and a finish per sound
+    }
+    EXPECT_EQ(device.Log().size(), kAudioLogWindow);
+    EXPECT_EQ(device.DroppedCount(), 2 * kPlays - 1 - kAudioLogWindow) << "cue B, the last, has not finished";
+    EXPECT_EQ(device.Log().back().kind, AudioEvent::Kind::Play);
+    EXPECT_EQ(device.Log().back().sound, cueB->GetPathName()) << "the newest event is kept";
+    EXPECT_EQ(device.ActiveCount(), 1u) << "what plays now is still known, however old its start";
+}
+
 }  // namespace
 }  // namespace veska::test

@@ -14,6 +14,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/world/Assets.h"
 #include "game/module/AssetTableSource.h"
+#include "TestFolder.h"
 
 namespace veska {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(AssetRegistryTest, EveryUsedAssetOfEveryGameClassResolves) {
 }
 
 TEST_F(AssetRegistryTest, BadEntriesAreReportedAndSkipped) {
-    const std::string path = ::testing::TempDir() + "/assets.json";
+    const std::string path = (veska::test::TestFolder("asset-registry") / "assets.json").string();
     std::ofstream(path) << R"({"assets": [
         {"path": "/Game/T/Good.Good", "class": "/Script/Engine.Texture2D", "size": [4, 2], "look": {"pattern": "checker", "colour": [1, 0, 0], "colour2": [0, 0, 1]}},
         {"path": "/Game/T/Alien.Alien", "class": "/Script/Engine.Spaceship"},
@@ -135,7 +136,7 @@ TEST_F(AssetRegistryTest, SkeletonsTakeTheirBonesParentsFirstAndBadBonesAreRepor
     EXPECT_EQ(up, 0);
     EXPECT_GE(steps, 2);
 
-    const std::string path = ::testing::TempDir() + "/bones_assets.json";
+    const std::string path = (veska::test::TestFolder("asset-registry-bones") / "bones_assets.json").string();
     std::ofstream(path) << R"({"assets": [
         {"path": "/Game/T/Chain.Chain", "class": "/Script/Engine.Skeleton",
          "bones": [{"name": "a"}, {"name": "b", "parent": "a", "location": [0, 0, 10], "rotation": [0, 90, 0]}, {"name": "c", "parent": "b"}]},

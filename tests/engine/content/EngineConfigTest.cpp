@@ -10,6 +10,7 @@
 #include "engine/content/EngineConfig.h"
 #include "engine/object/Class.h"
 #include "engine/world/GameInstance.h"
+#include "TestFolder.h"
 
 namespace veska {
 namespace {
@@ -76,7 +77,7 @@ TEST(EngineConfigTest, BrokenConfigurationsNameTheField) {
         {R"({"gameInstanceClass": "/Game/X.X_C", "startLevel": "Demo", "console": ["r.DefaultFeature.MotionBlur 0"]})",
          R"("console": expected an object of variable values, got an array)"},
     };
-    const std::string path = ::testing::TempDir() + "/config.json";
+    const std::string path = (veska::test::TestFolder("engine-config") / "config.json").string();
     for (const Case& c : cases) {
         std::ofstream(path) << c.json;
         EngineConfig config;

@@ -7,16 +7,38 @@
 
 #include "LevelFixtures.h"
 #include "engine/audio/SoundBase.h"
+#include "engine/content/AnimGraphFile.h"
 #include "engine/content/LevelLoader.h"
 #include "engine/render/Material.h"
 #include "engine/core/EventLog.h"
 #include "engine/object/Class.h"
 #include "engine/world/PlayerController.h"
+#include "engine/world/AnimInstance.h"
 #include "engine/world/Assets.h"
 #include "engine/world/StaticMeshActor.h"
 #include "engine/world/World.h"
+#include "TestFolder.h"
 
 namespace veska::test {
+
+// An animation class whose graph file is missing: a level that animates a mesh with it is no
+// level that can be loaded.
+class UnreadableAnim : public AnimInstance {
+    VESKA_GAME_CLASS(UnreadableAnim, AnimInstance)
+    static void InitializeClass(DynamicClass& cls) { InitializeAnimGraph(cls, "UnreadableAnim"); }
+};
+VESKA_IMPLEMENT_GAME_CLASS(UnreadableAnim, "/Game/Tests/Anim/UnreadableAnim")
+void UnreadableAnim::RegisterReflection(ClassBuilder<UnreadableAnim>&) {}
+
+class UnreadablyAnimated : public Character {
+    VESKA_GAME_CLASS(UnreadablyAnimated, Character)
+
+public:
+    UnreadablyAnimated() { GetMesh()->AnimClass = UnreadableAnim::StaticClass(); }
+};
+VESKA_IMPLEMENT_GAME_CLASS(UnreadablyAnimated, "/Game/Tests/Anim/UnreadablyAnimated")
+void UnreadablyAnimated::RegisterReflection(ClassBuilder<UnreadablyAnimated>&) {}
+
 namespace {
 
 // Records what the script asks of the engine.
@@ -275,6 +297,8 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
          R"(content/levels/Bad.json: script "beginPlay" step 1: LevelBox has no object member "Credit")"},
         {R"({"script": {"beginPlay": [{"do": "addToViewport", "widget": "$never"}]}})",
          R"(content/levels/Bad.json: script "beginPlay" step 1: no widget "$never" made by the script)"},
+        {R"({"actors": [{"name": "P", "class": "/Game/Tests/Anim/UnreadablyAnimated.UnreadablyAnimated_C"}]})",
+         "content/anim/UnreadableAnim.json: cannot be read"},
     };
     // A full load and unload first: classes, structs and default objects are made once, on first use.
     std::string warmUp;
@@ -282,6 +306,8 @@ TEST_F(LevelLoaderTest, BrokenLevelsGiveOneLineErrorsAndLeaveNothing) {
     ASSERT_TRUE(fixture) << warmUp;
     UnloadLevel(*fixture);
     StaticMeshActor::StaticClass()->GetDefaultObject();
+    UnreadablyAnimated::StaticClass()->GetDefaultObject();
+    EXPECT_EQ(AnimGraphLoadError(*UnreadableAnim::StaticClass()), "content/anim/UnreadableAnim.json: cannot be read");
     const int objectsBefore = LiveObjectCount();
     for (const Case& c : cases) {
         LevelFile level;
@@ -405,7 +431,7 @@ TEST_F(LevelLoaderTest, AComponentTakesItsOwnMembersFromAnObject) {
 }
 
 TEST_F(LevelLoaderTest, UnreadableFilesAreReported) {
-    const std::string path = ::testing::TempDir() + "/Broken.json";
+    const std::string path = (TestFolder("level-loader") / "Broken.json").string();
     std::ofstream(path) << "{\"actors\": [";
     LevelFile level;
     std::string error;

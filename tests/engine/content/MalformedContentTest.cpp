@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,7 +38,7 @@ void ExpectError(const std::string& error, const std::string& expected, const st
     } else {
         EXPECT_EQ(error, expected);
     }
-    for (const char c : error) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) << "a raw control byte in: " << error;
+    EXPECT_TRUE(IsPrintableUtf8(error)) << "a raw control byte or broken sequence in: " << Escape(error);
 }
 
 std::string Nested(int depth, const std::string& inner) { return std::string(size_t(depth), '[') + inner + std::string(size_t(depth), ']'); }
@@ -76,6 +77,9 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
          file + R"(: script "beginPlay" step 1: parameter "ComponentClass": expected a class derived from ActorComponent, got Actor)"},
         {R"({"actors": [{"name": "A", )" + kBox + R"(, "values": {"Label": "\u007f"}}], "sequences": "\u007f"})",
          file + R"(: "sequences": expected an object of name to length in seconds, got "\u007f")"},
+        // A C1 control (U+009B opens a terminal sequence) is escaped in quoted names and values alike.
+        {"{\"actors\": [{\"name\": \"A\\u009b2J\", \"class\": \"/Script/Nowhere.X\"}]}", file + R"(: actor "A\xc2\x9b2J": "class": no class "/Script/Nowhere.X")"},
+        {R"({"sequences": "\u009b2J"})", file + R"(: "sequences": expected an object of name to length in seconds, got "\u009b2J")"},
     };
     // Classes and their default objects are made once, on first use: warm them up.
     LevelFile warm;
@@ -94,6 +98,27 @@ TEST(MalformedContentTest, LevelFilesGiveOneLineAndLeaveNothing) {
         ExpectError(error, c.error, c.input);
         EXPECT_EQ(LiveObjectCount(), objectsBefore) << "left behind by " << c.input.substr(0, 120);
     }
+}
+
+// The depth limit must not cost more than the parse: a long array of objects (a level of many
+// actors) once took time quadratic in its length. The bound is many times what a Debug build
+// needs; the old parser took some twenty seconds in Release.
+TEST(MalformedContentTest, TheDepthLimitKeepsParsingLinearAndAllowsSixtyFourLevels) {
+    std::string many = "[";
+    for (int i = 0; i < 200000; ++i) many += i ? ",{}" : "{}";
+    many += "]";
+    nlohmann::json doc;
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(ParseJsonText(many, "many.json", doc, error)) << error;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(doc.size(), 200000u);
+    EXPECT_LT(seconds, 3.0) << "200 000 empty objects";
+
+    EXPECT_TRUE(ParseJsonText(Nested(kMaxJsonDepth - 1, "{\"a\": 1}"), "deep.json", doc, error)) << error;
+    EXPECT_EQ(doc.dump().size(), size_t(2 * kMaxJsonDepth - 2 + 7));
+    EXPECT_FALSE(ParseJsonText(Nested(kMaxJsonDepth, "{}"), "deep.json", doc, error));
+    EXPECT_EQ(error, "deep.json: not valid JSON: nested deeper than 64 levels");
 }
 
 TEST(MalformedContentTest, OnlyRegularFilesAreReadAsContent) {
@@ -173,7 +198,13 @@ TEST(MalformedContentTest, PlayScriptLinesAreQuotedEscaped) {
         {"1e400 tap Pause", "p.play:1: expected a time in seconds first: 1e400 tap Pause"},
         {"nan tap Pause", "p.play:1: expected a time in seconds first: nan tap Pause"},
         {"1 axis Turn 1e39", "p.play:1: expected an axis name and a value: 1 axis Turn 1e39"},
-        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, console): 1 tap\\x01Pause\\x1b"},
+        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\x01Pause\\x1b"},
+        // C1 controls (U+009B opens a terminal sequence) and bytes of no valid UTF-8 sequence
+        // (a lone continuation, an overlong form, a surrogate, a cut sequence) are escaped as
+        // bytes; printable characters past ASCII stay as they are.
+        {"1 tap\xc2\x9b" "2J", "p.play:1: unknown input \"tap\\xc2\\x9b2J\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\xc2\\x9b2J"},
+        {"1 \x80\xc0\xaf\xed\xa0\x80\xe2\x82", "p.play:1: unknown input \"\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82\"..."},
+        {"1 Ca\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82", "p.play:1: unknown input \"Ca\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82\"..."},
     };
     for (const Case& c : cases) {
         std::vector<PlayInput> inputs;

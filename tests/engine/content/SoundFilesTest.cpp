@@ -7,6 +7,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/SoundFiles.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -51,8 +52,7 @@ TEST(SoundFiles, AFileIsItsPackagePathBelowTheFolderAndNothingElse) {
 }
 
 TEST(SoundFiles, AFileThatIsNoSoundIsOneLineNamingIt) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("veska_sounds_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                                         std::to_string(reinterpret_cast<uintptr_t>(&dir)));
+    const fs::path dir = veska::test::TestFolder("sounds");
     fs::create_directories(dir / "content");
     std::ofstream(dir / "content" / "Broken.wav") << "RIFF but not really";
     PcmSound pcm;

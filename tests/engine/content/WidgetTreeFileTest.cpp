@@ -83,7 +83,16 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
     const Case cases[] = {
         {json::array(), "ui/Bad.json: expected an object with \"root\", got an array"},
         {json::object(), "ui/Bad.json: no \"root\" widget"},
-        {json{{"root", json::object()}, {"Tint", 1}}, "ui/Bad.json: field \"Tint\": a widget-tree file has no such field (fields: ColorAndOpacity, root, animations)"},
+        {json{{"root", json::object()}, {"Tint", 1}},
+         "ui/Bad.json: field \"Tint\": a widget-tree file has no such field (fields: ColorAndOpacity, root, animations, bindingOrder)"},
+        // The binding order names every binding of the tree once.
+        {json{{"root", json::parse(R"({"name": "Root", "kind": "TextBlock", "bind": {"Text": "MessageString"}})")}, {"bindingOrder", json::array()}},
+         "ui/Bad.json: field \"bindingOrder\": the binding \"Root.Text\" of the tree is not named"},
+        {json{{"root", json::parse(R"({"name": "Root", "kind": "TextBlock", "bind": {"Text": "MessageString"}})")},
+              {"bindingOrder", json::array({"Root.Text", "Root.Text"})}},
+         "ui/Bad.json: field \"bindingOrder\"[1]: no binding \"Root.Text\" in the tree, or named twice"},
+        {json{{"root", json::parse(R"({"name": "Root", "kind": "TextBlock"})")}, {"bindingOrder", "Root.Text"}},
+         "ui/Bad.json: field \"bindingOrder\": expected an array of \"Widget.Property\", got \"Root.Text\""},
         {Root(R"({"kind": "Image"})"), "ui/Bad.json: \"root\": expected a widget object with \"name\" and \"kind\", got an object"},
         {Root(R"({"name": "Root", "kind": "Canvas"})"), "ui/Bad.json: widget \"Root\": field \"kind\": no widget kind \"Canvas\" (CanvasPanel, ..."},
         {Root(R"({"name": "Root", "kind": "UserWidget"})"), "ui/Bad.json: widget \"Root\": field \"kind\": no widget kind \"UserWidget\" ..."},
@@ -135,6 +144,11 @@ TEST_F(WidgetTreeFileTest, BadInputsGiveOneErrorNamingFileWidgetAndField) {
          "ui/Bad.json: widget \"Root\": field \"Brush.ResourceObject\": no used asset 3 (the class has 0)"},
         {Root(R"({"name": "Root", "kind": "Image", "Brush": {"ResourceObject": "/Game/Nope"}})"),
          "ui/Bad.json: widget \"Root\": field \"Brush.ResourceObject\": no asset \"/Game/Nope\""},
+        // The asset's name beside its number must be the one the number gives.
+        {Root(R"({"name": "Root", "kind": "Image", "Brush": {"ResourceObject": null, "Asset": "btn_wash"}})"),
+         "ui/Bad.json: widget \"Root\": field \"Brush.Asset\": names \"btn_wash\", but the brush shows \"nothing\""},
+        {Root(R"({"name": "Root", "kind": "Image", "Brush": {"Asset": 3}})"),
+         "ui/Bad.json: widget \"Root\": field \"Brush.Asset\": expected the name of the brush's asset, got 3"},
     };
     for (const Case& c : cases) {
         const std::string error = ReadError(c.doc);

@@ -14,6 +14,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/WidgetPng.h"
+#include "TestFolder.h"
 
 using namespace veska;
 
@@ -146,7 +147,7 @@ TEST_F(CpuCanvasTest, TestTreeMatchesTheGoldenImage) {
     CpuCanvas canvas(240, 140);
     RenderWidget(*tree, canvas);
     const std::string golden = std::string(VESKA_TEST_DATA_DIR) + "/render/widget_tree.png";
-    const std::string actual = (std::filesystem::temp_directory_path() / "veska_widget_tree.png").string();
+    const std::string actual = (veska::test::TestFolder("cpu-canvas") / "widget_tree.png").string();
     ASSERT_TRUE(canvas.WritePng(actual));
     if (std::getenv("VESKA_UPDATE_GOLDEN")) {
         std::filesystem::create_directories(std::filesystem::path(golden).parent_path());

@@ -290,8 +290,9 @@ TEST(WidgetScreenshotTest, HeadlessPaintsTheScreenAtItsDrawSizeAndTheViewport) {
     const std::string viewportPng = (dir / "viewport.png").string();
     const std::string widgetArg = "Stand:0.5:" + screenPng;
     const std::string viewportArg = "0.5:" + viewportPng;
+    const std::string log = (dir / "run.log").string();
     const char* argv[] = {"veska", "--headless", "--level", levelFile.c_str(), "--until", "1", "--window-size", "960x540",
-                          "--screenshot-widget", widgetArg.c_str(), "--screenshot", viewportArg.c_str(), "--log", "/dev/null"};
+                          "--screenshot-widget", widgetArg.c_str(), "--screenshot", viewportArg.c_str(), "--log", log.c_str()};
     ASSERT_EQ(RunHeadless(static_cast<int>(std::size(argv)), const_cast<char**>(argv)), 0);
 
     int w = 0, h = 0;
@@ -319,7 +320,9 @@ TEST(WidgetScreenshotTest, BadRequestsNameTheProblem) {
         int code;
         std::string message;
     };
-    const std::string png = ::testing::TempDir() + "/never.png";
+    const fs::path dir = fs::path(::testing::TempDir()) / ("bad-shots-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string png = (dir / "never.png").string();
     const Case cases[] = {
         {"--level DemoRoom --until 0.1 --screenshot-widget Player:0:" + png, 1, "--screenshot-widget: actor \"Player\" has no widget component"},
         {"--level DemoRoom --until 0.1 --screenshot-widget Nobody:0:" + png, 1, "--screenshot-widget: no actor \"Nobody\" in level DemoRoom"},

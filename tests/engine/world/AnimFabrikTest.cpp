@@ -12,6 +12,7 @@
 #include "engine/world/AnimInstance.h"
 #include "engine/world/AnimNodes.h"
 #include "engine/world/Assets.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 
@@ -179,7 +180,7 @@ TEST(AnimPoseGraphFileTest, BrokenPoseGraphsGiveOneLineErrors) {
     auto* cls = Cast<DynamicClass>(ChainAnim::StaticClass());
     ASSERT_TRUE(cls);
     cls->GetDefaultObject();
-    const std::string path = ::testing::TempDir() + "/BrokenPoseGraph.json";
+    const std::string path = (TestFolder("anim-fabrik") / "BrokenPoseGraph.json").string();
     const std::string file = DisplayPath(path);
     const std::string head = R"({"root": 2, "skeleton": "/Game/Tests/Anim/ChainSkeleton.ChainSkeleton", "machines": [], "nodes": [)";
     struct Case {

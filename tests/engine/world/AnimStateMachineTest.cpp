@@ -13,6 +13,7 @@
 #include "engine/world/AnimInstance.h"
 #include "engine/world/AnimNodes.h"
 #include "engine/world/Assets.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 
@@ -167,7 +168,7 @@ TEST(AnimGraphFileTest, BrokenGraphFilesGiveOneLineErrors) {
     auto* cls = Cast<DynamicClass>(MachineAnim::StaticClass());
     ASSERT_TRUE(cls);
     cls->GetDefaultObject();
-    const std::string path = ::testing::TempDir() + "/BrokenAnimGraph.json";
+    const std::string path = (TestFolder("anim-graph") / "BrokenAnimGraph.json").string();
     const std::string file = DisplayPath(path);
     struct Case {
         const char* json;
@@ -175,6 +176,8 @@ TEST(AnimGraphFileTest, BrokenGraphFilesGiveOneLineErrors) {
     };
     const Case cases[] = {
         {R"({"root": 1, "nodes": [{"member": "Nothing"}], "machines": []})", R"(: node 0: "member": MachineAnim_C has no member "Nothing")"},
+        {R"({"root": 1, "nodes": [{"member": "No\u007fthing\u009b"}], "machines": [], "ski\u0001p": 1})", R"(: unknown field "ski\x01p")"},
+        {R"({"root": 1, "nodes": [{"member": "No\u007fthing\u009b"}], "machines": []})", R"(: node 0: "member": MachineAnim_C has no member "No\x7fthing\xc2\x9b")"},
         {R"({"root": 1, "nodes": [{"member": "A"}], "machines": []})", R"(: node 0: "member": A is not an animation node)"},
         {R"({"root": 0, "nodes": [{"member": "RuleA", "copy": [{"from": "Ghost"}]}], "machines": []})", R"(: node 0: "copy"[0]: "from": MachineAnim_C has no bool member "Ghost")"},
         {R"({"root": 0, "nodes": [{"member": "RuleA", "copy": [{"from": "A", "op": "Flip"}]}], "machines": []})",

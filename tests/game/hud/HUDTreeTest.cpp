@@ -1,6 +1,7 @@
 // The HUD as its widget-tree file builds it: the layout, the bound displays after a paint, and the
 // four animations sampled over time.
 #include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
 #include "engine/ui/CanvasPanel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ProgressBar.h"
@@ -25,6 +26,16 @@ protected:
         return list;
     }
     const std::string& Shown(const char* textBlock) const { return Cast<TextBlock>(W(textBlock))->Text.ToString(); }
+    // Where a painted line of text lies across the window: its left and right edges in pixels.
+    static std::pair<float, float> Span(const DrawList& list, const std::string& text) {
+        for (const DrawElement& e : list.Elements())
+            if (e.kind == DrawKind::Text && e.text == text) {
+                const float width = FontLibrary::Get().Find(e.typeface)->MeasureWidth(e.text, e.pixelSize);
+                return {e.transform.Apply(e.position).X, e.transform.Apply(e.position + Vector2D{width, 0.f}).X};
+            }
+        ADD_FAILURE() << "\"" << text << "\" was not painted";
+        return {0.f, 0.f};
+    }
 };
 
 TEST_F(HudTreeTest, StartsWithTheBarRaisedThePanelHiddenAndTheBandTransparent) {
@@ -86,6 +97,28 @@ TEST_F(HudTreeTest, PaintShowsTheBoundValuesInsteadOfTheDesignerTexts) {
     Paint();
     EXPECT_EQ(W("SubtitleDisplay")->Visibility, ESlateVisibility::Visible);
     EXPECT_EQ(W("SubtitleBase")->Visibility, ESlateVisibility::Visible);
+}
+
+// On a 1920 x 1080 window: the subtitle line is centred on its box (whose centre lies 0.48 left of
+// the window's), and the credit amount ends at the right of the top bar, after the "Cr" label.
+TEST_F(HudTreeTest, TheSubtitleIsCentredAndTheCreditFollowsItsLabel) {
+    services.Viewport().SetSize({1920, 1080});
+    credit->DisplayedCredit = 1000;
+    hud->ToggleSubtitles();
+    hud->ShowSubtitle(Text::FromString("A line of the overseer"), 4.f);
+    const DrawList list = Paint();
+    const auto [subtitleLeft, subtitleRight] = Span(list, "\"A line of the overseer\"");
+    EXPECT_NEAR((subtitleLeft + subtitleRight) / 2.f, 959.52f, 0.5f);
+    EXPECT_GT(subtitleLeft, 700.f);
+    const auto [labelLeft, labelRight] = Span(list, "Cr");
+    const auto [amountLeft, amountRight] = Span(list, "1,000");
+    // The boxes' places are given in the top bar's frame, which begins 0.96 left of the window.
+    const float bar = W("TopBar")->GetCachedGeometry().LocalToAbsolute({0.f, 0.f}).X;
+    EXPECT_NEAR(bar, -0.96f, 0.01f);
+    EXPECT_NEAR(labelRight, bar + 1584.f + 74.33f, 0.05f) << "\"Cr\" is justified right in its box";
+    EXPECT_NEAR(amountRight, bar + 1650.82f + 171.64f, 0.05f) << "the amount is justified right in its box";
+    EXPECT_GT(amountLeft, labelRight) << "the amount stands to the right of its label";
+    EXPECT_LT(labelLeft, labelRight);
 }
 
 TEST_F(HudTreeTest, TheLayoutKeepsItsDistanceFromTheCentreOnAWideViewport) {

@@ -2,6 +2,8 @@
 // the input axes, the footstep rhythm of its two gates and timers, the pointer presses and the HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/ui/GameViewport.h"
@@ -118,10 +120,15 @@ TEST_F(PlayerTest, MovementAxesWalkAlongTheActorsOwnAxesAtWalkSpeed) {
         const char* axis;
         float value;
         Vector velocity;
+        float pitch = 0.f;  // the camera's: walking ignores where the player looks up or down
     };
     for (const Case& k : {Case{"MoveForward", 1.f, {0.f, 250.f, 0.f}}, Case{"MoveForward", -0.5f, {0.f, -125.f, 0.f}},
-                          Case{"MoveRight", 1.f, {-250.f, 0.f, 0.f}}}) {
-        SCOPED_TRACE(k.axis);
+                          Case{"MoveRight", 1.f, {-250.f, 0.f, 0.f}}, Case{"MoveForward", 1.f, {0.f, 250.f, 0.f}, -80.f},
+                          Case{"MoveForward", 1.f, {0.f, 250.f, 0.f}, 60.f}}) {
+        SCOPED_TRACE(std::string(k.axis) + " looking " + std::to_string(k.pitch));
+        Rotator look = controller->GetControlRotation();
+        look.Pitch = k.pitch;
+        controller->SetControlRotation(look);
         world->SetAxis(k.axis, k.value);
         Frame();
         world->SetAxis(k.axis, 0.f);
@@ -152,6 +159,10 @@ TEST_F(PlayerTest, FootstepsFollowTheGatesAndTheLoopingTimers) {
          {0.9f, 1.5f}},
         {"both at rest stop the steps without one more, a new walk starts afresh",
          {{0.f, "MoveForward", 1.f}, {1.f, "MoveForward", 0.f}, {1.5f, "MoveRight", 0.001f}},
+         2.3f,
+         {0.6f, 2.1f}},
+        {"a stop reopens the sideways gate too: strafing again steps again",
+         {{0.f, "MoveRight", 1.f}, {1.f, "MoveRight", 0.f}, {1.5f, "MoveRight", -1.f}},
          2.3f,
          {0.6f, 2.1f}},
     };
@@ -185,8 +196,12 @@ TEST_F(PlayerTest, StepsSoundAtTheCapsuleAndBothTimersStopAtRest) {
     EXPECT_TRUE(K2_IsTimerActive(player, "Floor"));
     Frames(0.6f);
     ASSERT_EQ(StepTimes().size(), 1u);
-    const AudioEvent& step = services.audio.Log().back();
+    const auto played = std::find_if(services.audio.Log().rbegin(), services.audio.Log().rend(),
+                                     [](const AudioEvent& e) { return e.kind == AudioEvent::Kind::Play; });
+    ASSERT_NE(played, services.audio.Log().rend());
+    const AudioEvent& step = *played;
     EXPECT_EQ(step.source, "Location");
+    EXPECT_FLOAT_EQ(step.volume, 1.f) << "at the cue's own volume";
     EXPECT_TRUE(step.location.Equals(player->GetCapsuleComponent()->K2_GetComponentLocation(), 0.01f));
     world->SetAxis("MoveForward", 0.f);
     Frame();
@@ -194,6 +209,18 @@ TEST_F(PlayerTest, StepsSoundAtTheCapsuleAndBothTimersStopAtRest) {
     EXPECT_FALSE(K2_IsTimerActive(player, "Floor"));
     player->Floor();  // does nothing at all
     EXPECT_EQ(StepTimes().size(), 1u);
+}
+
+// The HUD goes in at z-order 0, under a menu already shown above it.
+TEST_F(PlayerTest, TheHudLiesUnderTheMenus) {
+    Begin();
+    UserWidget* menu = CreateWidget(world, game::HUDWidget::StaticClass());
+    menu->AddToViewport(1);
+    player->ConstructHUD();
+    ObjectRef<UserWidget> hud;
+    player->GetHUDRef(hud);
+    EXPECT_EQ(services.Viewport().Widgets(), (std::vector<UserWidget*>{hud.Get(), menu})) << "bottom first";
+    ClearCapturedScriptMessages();
 }
 
 TEST_F(PlayerTest, EachPressAndReleaseOfEitherBindingPressesThePointersLeftButtonOnce) {

@@ -48,6 +48,10 @@ TEST_F(LockedDoorTest, StartsClosedWithItsSoundSilentAndTheSlideUnplayed) {
     EXPECT_EQ(driverTemplate->GetName(), "Driver_Template");
     EXPECT_FALSE(driverTemplate->IsLooping());
     ASSERT_EQ(driverTemplate->FloatTracks.size(), 1u);
+    const std::vector<RichCurveKey>& keys = driverTemplate->FloatTracks[0].ownCurve.Keys;
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].TangentMode, ERichCurveTangentMode::Auto);
+    EXPECT_EQ(keys[1].TangentMode, ERichCurveTangentMode::User);
     EXPECT_FLOAT_EQ(driverTemplate->FloatTracks[0].Evaluate(1.5f), door->Driver->FloatTracks[0].Evaluate(1.5f));
     Run(1.f);
     EXPECT_EQ(DoorSounds(), 0u);

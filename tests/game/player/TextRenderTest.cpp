@@ -9,6 +9,7 @@
 #include "engine/world/Assets.h"
 #include "game/player/TextRender.h"
 #include "tests/game/player/LevelObjectFixture.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(TextRenderTest, BeginPlayPaintsTheTargetOnceWithTheTextureAndTheText) {
     EXPECT_GT(red, 100) << "the text is in the picture";
 
     // A PNG of the target, for a person to look at.
-    const std::string png = ::testing::TempDir() + "/TextRender.png";
+    const std::string png = (TestFolder("text-render") / "TextRender.png").string();
     CpuCanvas image(1024, 1024);
     DrawList whole;
     DrawElement e;

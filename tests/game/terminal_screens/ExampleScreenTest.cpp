@@ -33,6 +33,12 @@ TEST_F(ExampleScreenTest, EveryScreenTakesTheFirstTerminalAndItsFirstButtonGreet
     screen->BndEvt__Button1_K2Node_ComponentBoundEvent_100_OnButtonClickedEvent__DelegateSignature();
     EXPECT_EQ(Texts(*world), (std::vector<std::string>{"First", "First", "Hello", "Hello"}));
     EXPECT_FALSE(screen->bCanEverTick);
+    // Each button holds its text block in the button's one slot.
+    for (const char* text : {"TextBlock_108", "TextBlock_110", "TextBlock_111", "TextBlock_112"}) {
+        const Widget* block = screen->GetWidgetFromName(Name(text));
+        ASSERT_NE(block, nullptr) << text;
+        EXPECT_EQ(block->Slot->GetName(), "ButtonSlot_0") << text;
+    }
 }
 
 TEST_F(ExampleScreenTest, WithoutATerminalTheScreenReportsPrintsAnEmptyLineAndItsButtonDoesNothing) {

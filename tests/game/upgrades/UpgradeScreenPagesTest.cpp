@@ -7,6 +7,7 @@
 #include "engine/ui/WidgetPng.h"
 #include "tests/game/PaintedPixels.h"
 #include "tests/game/upgrades/UpgradeFixture.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
     std::unique_ptr<CpuCanvas> Paint(const std::string& name) {
         auto canvas = std::make_unique<CpuCanvas>(1000, 500);
         RenderWidget(*screen, *canvas);
-        EXPECT_TRUE(canvas->WritePng((std::filesystem::temp_directory_path() / ("veska_upgrade_" + name + ".png")).string()));
+        EXPECT_TRUE(canvas->WritePng((TestFolder("upgrade-pages") / (name + ".png")).string()));
         return canvas;
     }
     game::UpgradeTerminal_UI* screen = nullptr;
@@ -61,6 +62,29 @@ TEST_F(UpgradeScreenPagesTest, TheCursorIsDrawnOnlyWhileSomethingIsInTheBox) {
     const auto shown = Paint("cursor_shown");
     EXPECT_GT(Differing(*hidden, *shown, 0, 0, 36, 57), 100) << "the cursor image at the origin";
     EXPECT_EQ(Differing(*hidden, *shown, 40, 60, 1000, 500), 0);
+}
+
+// After a paint of the upgrade page with the overlay up: the branch name turned a quarter to read
+// from bottom to top about its box's centre, and the overlay's "NOT ENOUGH Cr" centred over it all.
+TEST_F(UpgradeScreenPagesTest, TheBranchNameReadsUpwardAndTheOverlaySaysNotEnoughCr) {
+    console->UnlockUpgradeTerminal();
+    screen->OnUniformClicked();
+    screen->NotEnoughCredit();
+    Paint("branch_name_and_overlay");
+    const Geometry& name = screen->GetWidgetFromName(Name("TextBlock_33"))->GetCachedGeometry();
+    const Vector2D along = name.LocalToAbsolute({1.f, 0.f}) - name.LocalToAbsolute({0.f, 0.f});
+    EXPECT_NEAR(along.X, 0.f, 1e-4f);
+    EXPECT_NEAR(along.Y, -1.f, 1e-4f) << "the text runs upward";
+    const Vector2D centre = name.LocalToAbsolute(name.Size * 0.5f);
+    EXPECT_NEAR(centre.X, 0.f + 322.26712f / 2.f, 0.01f) << "turned about its centre";
+    EXPECT_NEAR(centre.Y, 148.97725f + 252.79434f / 2.f, 0.01f);
+
+    auto* text = Cast<TextBlock>(screen->GetWidgetFromName(Name("TextBlock_1")));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText().ToString(), "NOT ENOUGH Cr");
+    EXPECT_EQ(text->Justification, ETextJustify::Center);
+    for (const Widget* w = text; w && w != screen->GetRootWidget(); w = w->GetParent())
+        EXPECT_TRUE(w->IsVisible()) << w->GetName() << " hides the overlay's text";
 }
 
 }  // namespace

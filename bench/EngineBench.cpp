@@ -1,0 +1,74 @@
+// Whole-engine figures: start-up to the first main-menu frame, and one headless frame of the rooms
+// with live screens (world tick, widget ticks, bindings, layout, draw lists: every frame paints).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <string>
+
+#include "engine/app/Engine.h"
+#include "engine/core/EventLog.h"
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;  // the headless runner's fixed step
+
+// The peak resident memory of this process so far, in MB.
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+bool g_menuShown = false;
+void WatchForMenu(const veska::events::Event& e) {
+    if (e.category == "widget" && e.text == "shown MainMenu_C") g_menuShown = true;
+}
+
+// The configured start (the start screen's notice, four game seconds, then the main menu), from a
+// new engine to the frame that shows the main menu; registration is done once per process, before
+// the first iteration.
+void BM_StartToFirstMainMenuFrame(benchmark::State& state) {
+    veska::events::SetSink(&WatchForMenu);
+    for (auto _ : state) {
+        g_menuShown = false;
+        veska::Engine engine;
+        engine.PreInit({});
+        std::string error;
+        if (!engine.Init(error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        int frames = 0;
+        while (!g_menuShown && frames++ < 100000) engine.Tick(kStep);
+        if (!g_menuShown) state.SkipWithError("the main menu was never shown");
+        state.counters["frames"] = frames;
+    }
+    veska::events::SetSink(nullptr);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_StartToFirstMainMenuFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of a room, after a second of play; real_time_x is how much faster than real time.
+void BM_RoomFrame(benchmark::State& state, const char* level) {
+    veska::events::SetSink(nullptr);
+    veska::Engine engine;
+    engine.PreInit({"", level});
+    std::string error;
+    if (!engine.Init(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 60; ++i) engine.Tick(kStep);
+    for (auto _ : state) engine.Tick(kStep);
+    state.counters["real_time_x"] = benchmark::Counter(double(state.iterations()) * kStep, benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK_CAPTURE(BM_RoomFrame, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, Screens, "Screens")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, WorkstationA, "WorkstationA")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, HudRoom, "HudRoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, Start, "Start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrame, Apartment, "Apartment_PERSISTENT")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
