@@ -44,20 +44,34 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
     EXPECT_EQ(exitCode, 2);
 }
 
-// The apartment's scripted player, as far as the game stands: out of the bedroom through its doorway,
-// across the hall to the uniform workstation, refused its unlock without credit, on to the console
-// and to the final door, which stays shut. Until the gift and the rest of the road land, the run
-// ends before its ending.
-TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerWalksItsRoadSoFar) {
+// The apartment's scripted player, the whole road: from the start screen through New Game and Yes,
+// the birthday gift at the exchange in the bedroom,
+// out through the door it opens, the uniform workstation unlocked and worked, its branch bought and
+// automated, the pause menu once, an exchange refused while the overseer is active and sales in its
+// standby, the ration branch and the artillery workstation, the last citizen level opening the
+// final door with every terminal on its last page, and the credits past it.
+TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerPlaysTheAreaThrough) {
     int exitCode = -1;
     const std::string play = std::string(VESKA_DEFAULT_CONTENT_DIR) + "/play/Playthrough.play";
-    const std::string account = RunVeska("--headless --level Apartment_PERSISTENT --until 25 --account --play " + play + " 2>&1", &exitCode);
-    EXPECT_TRUE(LinesInOrder(account, {"level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "page: TerminalA_UI_C.WidgetSwitcher_1 1",
-                                       "call: VESKA.EnableDeactivations()", "input: press Interact", "sound: play VE_SFX_UserInterface_NotEnoughCredits_Cue",
-                                       "input: press Interact", "The run stopped after 0 min 25 s"}))
+    const std::string account = RunVeska("--headless --level Start --until 2700 --account --play " + play + " 2>&1", &exitCode);
+    EXPECT_TRUE(LinesInOrder(account, {"widget: shown MainMenu_C", "level: opened Apartment_PERSISTENT", "widget: shown HUD_C", "call: VESKA.EnableDeactivations()",
+                                       "sound: play VE_SFX_UserInterface_BirthdayCollect_Cue", "sound: play VE_SFX_Door_Open_Cue",
+                                       "text: HUD_C.AchievementTextDisplay: Uniform workstation unlocked",
+                                       "text: HUD_C.AchievementTextDisplay: Uniform cooldown level 2", "widget: shown PauseMenu_C",
+                                       "widget: removed PauseMenu_C", "text: HUD_C.AchievementTextDisplay: Uniform quality level 2",
+                                       "text: HUD_C.SubtitleDisplay: \"Citizen. That exchange is not permitted.\"",
+                                       "sound: play VE_SFX_Workstation3_Off", "page: CheatTerminal_UI_C.WidgetController 4",
+                                       "text: HUD_C.AchievementTextDisplay: Uniform automation level 2", "sound: play VE_SFX_UserInterface_AutoOn_Cue",
+                                       "text: HUD_C.AchievementTextDisplay: Ration workstation unlocked",
+                                       "text: HUD_C.AchievementTextDisplay: Every ration upgrade",
+                                       "text: HUD_C.AchievementTextDisplay: Artillery workstation unlocked",
+                                       "sound: play VE_SFX_Door_Open_Cue", "page: TerminalA_UI_C.WidgetSwitcher_1 4", "page: TerminalB_UI_C.WidgetSwitcher_0 4",
+                                       "page: TerminalC_UI_C.WidgetSwitcher_0 4", "page: UpgradeTerminal_UI_C.Menus 3",
+                                       "page: CheatTerminal_UI_C.WidgetController 7",
+                                       "text: HUD_C.AchievementTextDisplay: Citizen level 10: the way on is open", "widget: shown Credits_C", "Ended (widget: shown Credits_C) after"}))
         << account;
-    EXPECT_EQ(account.find("widget: shown Credits_C"), std::string::npos) << "the final door held";
-    EXPECT_EQ(exitCode, 3);
+    EXPECT_EQ(account.find("Warning"), std::string::npos) << account;
+    EXPECT_EQ(exitCode, 0);
 }
 
 }  // namespace
