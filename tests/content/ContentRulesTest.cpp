@@ -46,7 +46,10 @@ std::optional<T> Member(Object& object, const char* name, std::vector<std::strin
     }
     const std::any value = p->Type().read(p->ValuePtr(&object));
     if (const T* v = std::any_cast<T>(&value)) return *v;
-    problems.push_back("\"" + std::string(name) + "\" is a " + p->Type().name());
+    // Appended, not prepended to a temporary: GCC's -O3 reports the prepend as overlapping copies.
+    std::string problem = "\"";
+    problem.append(name).append("\" is a ").append(p->Type().name());
+    problems.push_back(std::move(problem));
     return std::nullopt;
 }
 
