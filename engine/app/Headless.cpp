@@ -10,6 +10,7 @@
 
 #include "engine/app/CommandLineValues.h"
 #include "engine/app/Engine.h"
+#include "engine/app/EventPrinter.h"
 #include "engine/app/OutputFile.h"
 #include "engine/app/PlayInputFeeder.h"
 #include "engine/app/PlayScript.h"
@@ -17,7 +18,6 @@
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
-#include "engine/core/RepeatFolder.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/ui/GameViewport.h"
 
@@ -86,32 +86,16 @@ void Account(const events::Event& event) {
     std::printf("%s  %s\n", Clock(event.time).c_str(), line.c_str());
 }
 
-// A script message or a debug line repeated event after event (a warning every frame, a trace that
-// stays put) prints once, then as one "... repeated N times" line, stamped with the last repeat's
-// time, when something else happens or the run ends, as the log does.
-RepeatFolder g_scriptRepeats;
-events::Event g_lastPrinted;
-
-void FlushRepeats() {
-    if (const int n = g_scriptRepeats.TakeRepeats(); n && g_out)
-        g_out->WriteLine(events::Format(g_lastPrinted) + " ... repeated " + std::to_string(n) + " times");
-}
+EventPrinter g_printer([](const std::string& line) {
+    if (g_out) g_out->WriteLine(line);
+});
 
 void PrintEvent(const events::Event& event) {
     if (g_play.on) {
         if (!g_play.closed) Account(event);
         if (!g_out) return;  // the full log only where --log sends it
     }
-    const bool folds = event.category == "script" || event.category == "debug";
-    if (folds && g_scriptRepeats.Repeat(event.category + ": " + event.text)) {
-        g_lastPrinted.time = event.time;
-        return;
-    }
-    FlushRepeats();
-    g_lastPrinted = event;
-    if (folds) g_scriptRepeats.Start(event.category + ": " + event.text);
-    else g_scriptRepeats.Clear();
-    if (g_out) g_out->WriteLine(events::Format(event));
+    g_printer.Print(event);
 }
 
 void RecordScriptMessage(const ScriptMessage& message) {
@@ -256,8 +240,7 @@ int RunHeadless(int argc, char** argv) {
             }
         }
     }
-    FlushRepeats();
-    g_scriptRepeats.Clear();
+    g_printer.Flush();
     events::SetSink(nullptr);
     SetScriptMessageListener(nullptr);
     g_out = nullptr;

@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "engine/app/CommandLineValues.h"
+#include "engine/app/EventPrinter.h"
+#include "engine/app/OutputFile.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/Log.h"
-#include "engine/core/RepeatFolder.h"
 #include "engine/core/ScriptMessages.h"
 
 namespace veska {
@@ -75,31 +76,11 @@ int EndRun(const Engine& engine, const std::vector<ScreenshotRequest>& screensho
 
 namespace {
 
-std::FILE* g_out = nullptr;
+OutputStream g_out;
+bool g_logging = false;
+EventPrinter g_printer([](const std::string& line) { g_out.WriteLine(line); });
 
-// A script message or a debug line repeated event after event (a warning every frame, a trace that
-// stays put) prints once, then as one "... repeated N times" line, stamped with the last repeat's
-// time, when something else happens or the run ends, as the log does.
-RepeatFolder g_scriptRepeats;
-events::Event g_lastPrinted;
-
-void FlushRepeats() {
-    if (const int n = g_scriptRepeats.TakeRepeats())
-        std::fprintf(g_out ? g_out : stdout, "%s ... repeated %d times\n", events::Format(g_lastPrinted).c_str(), n);
-}
-
-void PrintEvent(const events::Event& event) {
-    const bool folds = event.category == "script" || event.category == "debug";
-    if (folds && g_scriptRepeats.Repeat(event.category + ": " + event.text)) {
-        g_lastPrinted.time = event.time;
-        return;
-    }
-    FlushRepeats();
-    g_lastPrinted = event;
-    if (folds) g_scriptRepeats.Start(event.category + ": " + event.text);
-    else g_scriptRepeats.Clear();
-    std::fprintf(g_out ? g_out : stdout, "%s\n", events::Format(event).c_str());
-}
+void PrintEvent(const events::Event& event) { g_printer.Print(event); }
 
 void RecordScriptMessage(const ScriptMessage& message) {
     events::Record("script", std::string(message.severity == ScriptSeverity::Error ? "error: " : "warning: ") + message.text);
@@ -108,27 +89,22 @@ void RecordScriptMessage(const ScriptMessage& message) {
 }  // namespace
 
 bool BeginRunLog(const std::string& logFile, std::string& error) {
-    if (!logFile.empty()) {
-        g_out = std::fopen(logFile.c_str(), "w");
-        if (!g_out) {
-            error = logFile + ": cannot be written";
-            return false;
-        }
-        std::setvbuf(g_out, nullptr, _IOLBF, 0);  // each event reaches the file as it happens
-    }
+    // Stdout unless a file is named; either is checked line by line and at the close.
+    if (!g_out.Open(logFile.empty() ? "-" : logFile, error)) return false;
+    g_logging = true;
     events::SetSink(&PrintEvent);
     SetScriptMessageListener(&RecordScriptMessage);
     return true;
 }
 
-void EndRunLog() {
-    FlushRepeats();
-    g_scriptRepeats.Clear();
+bool EndRunLog(std::string& error) {
+    if (!g_logging) return true;
+    g_printer.Flush();
     events::SetSink(nullptr);
     SetScriptMessageListener(nullptr);
-    if (g_out) std::fclose(g_out);
-    g_out = nullptr;
+    g_logging = false;
     log::Flush();
+    return g_out.Close(error);
 }
 
 }  // namespace veska

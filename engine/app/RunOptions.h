@@ -35,8 +35,9 @@ bool BeginRun(const RunOptions& run, std::vector<PlayInput>& inputs);
 int EndRun(const Engine& engine, const std::vector<ScreenshotRequest>& screenshots, bool shotsOk, std::string shotError);
 
 // Starts printing the event log (to `logFile`, or stdout when empty); false when the file cannot be
-// written. EndRunLog prints what is still folded and stops.
+// written. EndRunLog prints what is still folded and stops; false with the one-line error when a
+// write or the close failed.
 bool BeginRunLog(const std::string& logFile, std::string& error);
-void EndRunLog();
+bool EndRunLog(std::string& error);
 
 }  // namespace veska

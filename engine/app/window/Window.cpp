@@ -253,7 +253,10 @@ int RunWindow(int argc, char** argv) {
             if (code == 0) code = EndRun(engine, run.screenshots, shotsOk, error);
         }
     }
-    EndRunLog();
+    if (std::string logError; !EndRunLog(logError)) {
+        std::fprintf(stderr, "%s\n", logError.c_str());
+        if (code == 0) code = 1;
+    }
     return code;
 }
 
