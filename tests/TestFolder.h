@@ -5,14 +5,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace veska::test {
 
+// A folder left by an earlier process that had the same id is emptied on first use.
 inline std::filesystem::path TestFolder(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+    static std::set<std::string> used;
+    if (used.insert(dir.string()).second) std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
 }

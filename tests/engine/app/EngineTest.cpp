@@ -39,7 +39,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Journal().clear();
-        dir = fs::path(::testing::TempDir()) / ("engine-" + std::to_string(::getpid())) / "content";
+        dir = TestFolder("engine") / "content";
         fs::create_directories(dir / "levels");
         std::ofstream(dir / "assets.json") << R"({"assets": []})";
         std::ofstream(dir / "config.json") << R"({"gameInstanceClass": "/Script/Engine.GameInstance", "startLevel": "Fixture",
@@ -260,6 +260,7 @@ TEST_F(EngineTest, LevelNamesFromContentStayInsideTheLevelsFolder) {
     EXPECT_TRUE(engine.LoadLevelNow("Second", error)) << error;
 
     // Links inside the levels folder resolve only to regular files inside it.
+    for (const char* link : {"Escape.json", "Relative.json", "Up", "Alias.json", "Folder.json"}) fs::remove(dir / "levels" / link);  // an earlier run's
     fs::create_symlink(dir / "Outside.json", dir / "levels" / "Escape.json");
     fs::create_symlink(fs::path("..") / "Outside.json", dir / "levels" / "Relative.json");
     fs::create_directory_symlink(dir, dir / "levels" / "Up");
