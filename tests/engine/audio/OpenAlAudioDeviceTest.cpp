@@ -2,7 +2,6 @@
 // and measured, tone by tone, so the level of each sound can be told apart in one mix.
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "engine/app/Engine.h"
 #include "engine/audio/OpenAlAudioDevice.h"
 #include "engine/world/WorldFixtures.h"
+#include "TestFolder.h"
 
 namespace veska::test {
 namespace {
@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 // whose name the first test chose; each opening of the device starts it anew.
 const fs::path& WaveFile() {
     static const fs::path file = [] {
-        const fs::path dir = fs::path(testing::TempDir()) / ("veska_openal_" + std::to_string(getpid()));
-        fs::create_directories(dir);
+        const fs::path dir = TestFolder("openal");
         std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = 44100\nsample-type = int16\nhrtf = false\n"
                                               "[wave]\nfile = " << (dir / "mix.wav").string() << "\n";
         setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
