@@ -33,6 +33,7 @@ protected:
     // What the calls logged.
     template <class F>
     std::string Logged(F calls) {
+        log::Flush();  // what earlier calls left folded belongs to them, not to `calls`
         testing::internal::CaptureStderr();
         calls();
         log::Flush();

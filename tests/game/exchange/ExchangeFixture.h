@@ -36,6 +36,7 @@ protected:
     // What `calls` wrote to the log (a call by name that cannot match warns there).
     template <class F>
     static std::string Logged(F calls) {
+        log::Flush();  // what earlier calls left folded belongs to them, not to `calls`
         testing::internal::CaptureStderr();
         calls();
         log::Flush();

@@ -12,6 +12,7 @@ namespace {
 // What the calls logged (the call helper's reports go to the log).
 template <class F>
 std::string Logged(F calls) {
+    log::Flush();  // what earlier calls left folded belongs to them, not to `calls`
     testing::internal::CaptureStderr();
     calls();
     log::Flush();
