@@ -4,7 +4,10 @@
 #include "engine/content/ContentError.h"
 
 #include "engine/app/Engine.h"
+#include "engine/app/SceneBuilder.h"
 #include "engine/render/CpuCanvas.h"
+#include "engine/render/CpuSceneRenderer.h"
+#include "engine/render/SceneList.h"
 #include "engine/ui/GameViewport.h"
 #include "engine/ui/WidgetComponent.h"
 #include "engine/ui/WidgetPng.h"
@@ -36,12 +39,6 @@ bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, Screen
     }
     out.file = rest.substr(colon + 1);
     return true;
-}
-
-bool RenderDrawListToPng(const DrawList& list, IntPoint size, const std::string& path) {
-    CpuCanvas canvas(size.X, size.Y);
-    canvas.Draw(list);
-    return canvas.WritePng(path);
 }
 
 bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& path) {
@@ -77,14 +74,41 @@ WidgetComponent* FindScreenshotComponent(Engine& engine, const std::string& acto
     return component;
 }
 
+void RenderWorld(const World* world, const FramePaint& paint, CpuCanvas& canvas) {
+    SceneList scene;
+    BuildSceneList(world, paint, scene);
+    if (!scene.hasCamera) return;
+    // Only the screens in view are rasterised, each at its draw size as the window's targets are:
+    // an opaque one over black, the others keeping their coverage in alpha.
+    std::vector<CpuCanvas> pictures;
+    pictures.reserve(scene.screens.size());
+    std::vector<const CpuCanvas*> byScreen(paint.ScreenCount(), nullptr);
+    for (const SceneScreen& s : scene.screens) {
+        const auto index = static_cast<size_t>(s.screen);
+        const auto* component = static_cast<const WidgetComponent*>(paint.ScreenComponent(index).Get());
+        if (byScreen[index] || !component) continue;
+        const IntPoint size = component->DrawSize;
+        if (size.X <= 0 || size.Y <= 0 || size.X > kLargestPictureSide || size.Y > kLargestPictureSide) continue;
+        CpuCanvas& picture = pictures.emplace_back(size.X, size.Y, LinearColor{0.f, 0.f, 0.f, s.opaque ? 1.f : 0.f});
+        picture.Draw(paint.Screen(index));
+        byScreen[index] = &picture;
+    }
+    DrawScene(scene, byScreen, canvas);
+}
+
 namespace {
 bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& error) {
     if (request.actor.empty()) {
         // After a frame, what that frame painted (the player's HUD canvas under the widgets); before
-        // the first frame there is no paint yet, so the viewport is painted for the picture.
-        if (engine.TimeSeconds() > 0.0 ? RenderDrawListToPng(engine.LastPaint().Viewport(), engine.Viewport().GetSize(), request.file)
-                                       : RenderViewportToPng(engine.Viewport(), request.file))
-            return true;
+        // the first frame there is no paint yet, so the viewport is painted for the picture (and the
+        // world shows no screens).
+        const IntPoint size = engine.Viewport().GetSize();
+        CpuCanvas canvas(size.X, size.Y);
+        RenderWorld(engine.GetWorld(), engine.LastPaint(), canvas);
+        DrawList fresh;
+        if (engine.TimeSeconds() <= 0.0) engine.Viewport().Paint(fresh);
+        canvas.Draw(engine.TimeSeconds() > 0.0 ? engine.LastPaint().Viewport() : fresh);
+        if (canvas.WritePng(request.file)) return true;
         error = request.file + ": the viewport screenshot cannot be written";
         return false;
     }
