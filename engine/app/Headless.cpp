@@ -199,18 +199,20 @@ int RunHeadless(int argc, char** argv) {
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
                 for (const std::string& due : g_play.milestonesDue) {
                     if (milestoneDir.empty()) continue;
-                    // "name@Actor": the in-world screen of that actor; else the viewport.
+                    // The player's view; for "name@Actor" also the in-world screen of that actor at
+                    // its draw size, beside it, where its text can be read up close.
                     const size_t at = due.find('@');
-                    ScreenshotRequest shot;
-                    shot.time = engine.TimeSeconds();
-                    shot.actor = at == std::string::npos ? "" : due.substr(at + 1);
-                    shot.file = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + due.substr(0, at) + ".png")).string();
-                    std::vector<ScreenshotRequest> one{shot};
-                    if (!TakeDueScreenshots(engine, one, shotError)) {
+                    const std::string stem = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + due.substr(0, at))).string();
+                    std::vector<ScreenshotRequest> shots(1);
+                    shots[0].file = stem + ".png";
+                    if (at != std::string::npos) shots.push_back({0.0, stem + "-screen.png", due.substr(at + 1), false});
+                    for (ScreenshotRequest& shot : shots) shot.time = engine.TimeSeconds();
+                    if (!TakeDueScreenshots(engine, shots, shotError)) {
                         shotsOk = false;
                     } else if (g_play.on) {
                         FlushAccountRepeats();
-                        std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
+                        for (const ScreenshotRequest& shot : shots)
+                            std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
                     }
                 }
                 g_play.milestonesDue.clear();

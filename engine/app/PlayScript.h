@@ -14,7 +14,8 @@
 //   milestone shop page: UpgradeTerminal_UI_C.Menus 2
 //                                     a PNG of the viewport named after the milestone, the first time
 //   milestone refused@Uniforms sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_NotEnough
-//                                     the same of the in-world screen of the actor after the "@"
+//                                     the same, and beside it (NAME-screen.png) the in-world screen
+//                                     of the actor after the "@" at its draw size
 //   account page                      events of this kind make the readable account ("account sound VO_")
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/CpuCanvas.h"
 #include "game/module/RunVeska.h"
 #include "TestFolder.h"
 
@@ -31,6 +32,33 @@ TEST(PlaythroughModeTest, TheAccountShowsWhatThePlayerDidSawAndHeardAndTheRunEnd
     EXPECT_NE(log.find("call: Workstation.ShowUnlock()"), std::string::npos);
     EXPECT_EQ(log.find("run ended in level WorkstationA"), log.rfind("run ended in level WorkstationA"));
     EXPECT_EQ(log.find("[ 60.000]"), std::string::npos);
+}
+
+TEST(PlaythroughModeTest, AMilestoneAtAScreenShowsThePlayersViewOfItAndTheScreenBeside) {
+    const std::filesystem::path dir = veska::test::TestFolder("playthrough-screen");
+    std::ifstream in(std::string(VESKA_TEST_DATA_DIR) + "/play/Delivery.play");
+    std::string play((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string plain = "milestone unlocked page:";
+    ASSERT_NE(play.find(plain), std::string::npos);
+    play.replace(play.find(plain), plain.size(), "milestone unlocked@Workstation page:");
+    std::ofstream((dir / "Delivery.play").string()) << play;
+    int exitCode = -1;
+    const std::string account = RunVeska("--headless --level WorkstationA --until 60 --account --play " + (dir / "Delivery.play").string() +
+                                             " --milestones " + dir.string() + " 2>&1",
+                                         &exitCode);
+    EXPECT_EQ(exitCode, 0) << account;
+    const std::string view = (dir / "1-unlocked.png").string(), screen = (dir / "1-unlocked-screen.png").string();
+    EXPECT_TRUE(LinesInOrder(account, {"picture: " + view, "picture: " + screen})) << account;
+    int w = 0, h = 0;
+    std::vector<Color> pixels;
+    ASSERT_TRUE(ReadPng(view, w, h, pixels));
+    EXPECT_EQ(w, 1920);
+    // The player faces the workstation: the room around its screen, not black.
+    const Color corner = pixels[0];
+    EXPECT_GT(corner.R + corner.G + corner.B, 60);
+    ASSERT_TRUE(ReadPng(screen, w, h, pixels));
+    EXPECT_EQ(w, 1000);
+    EXPECT_EQ(h, 500);
 }
 
 TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
