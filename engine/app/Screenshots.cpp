@@ -1,5 +1,7 @@
 #include "engine/app/Screenshots.h"
 
+#include <memory>
+
 #include "engine/app/CommandLineValues.h"
 #include "engine/content/ContentError.h"
 
@@ -80,20 +82,21 @@ void RenderWorld(const World* world, const FramePaint& paint, CpuCanvas& canvas)
     if (!scene.hasCamera) return;
     // Only the screens in view are rasterised, each at its draw size as the window's targets are:
     // an opaque one over black, the others keeping their coverage in alpha.
-    std::vector<CpuCanvas> pictures;
-    pictures.reserve(scene.screens.size());
-    std::vector<const CpuCanvas*> byScreen(paint.ScreenCount(), nullptr);
-    for (const SceneScreen& s : scene.screens) {
-        const auto index = static_cast<size_t>(s.screen);
-        const auto* component = static_cast<const WidgetComponent*>(paint.ScreenComponent(index).Get());
-        if (byScreen[index] || !component) continue;
-        const IntPoint size = component->DrawSize;
-        if (size.X <= 0 || size.Y <= 0 || size.X > kLargestPictureSide || size.Y > kLargestPictureSide) continue;
-        CpuCanvas& picture = pictures.emplace_back(size.X, size.Y, LinearColor{0.f, 0.f, 0.f, s.opaque ? 1.f : 0.f});
-        picture.Draw(paint.Screen(index));
-        byScreen[index] = &picture;
-    }
-    DrawScene(scene, byScreen, canvas);
+    std::vector<std::unique_ptr<CpuCanvas>> pictures(paint.ScreenCount());
+    auto picture = [&](int screen) -> const CpuCanvas* {
+        const auto index = static_cast<size_t>(screen);
+        const auto* component = index < pictures.size() ? static_cast<const WidgetComponent*>(paint.ScreenComponent(index).Get()) : nullptr;
+        if (!component) return nullptr;
+        if (!pictures[index]) {
+            const IntPoint size = component->DrawSize;
+            if (size.X <= 0 || size.Y <= 0 || size.X > kLargestPictureSide || size.Y > kLargestPictureSide) return nullptr;
+            const bool opaque = component->BlendMode == EWidgetBlendMode::Opaque;
+            pictures[index] = std::make_unique<CpuCanvas>(size.X, size.Y, LinearColor{0.f, 0.f, 0.f, opaque ? 1.f : 0.f});
+            pictures[index]->Draw(paint.Screen(index));
+        }
+        return pictures[index].get();
+    };
+    DrawScene(scene, picture, canvas);
 }
 
 namespace {

@@ -51,6 +51,15 @@ void CpuRaster::Project(const ViewPoint& v, double& sx, double& sy) const {
     sy = (1.0 - v.y / (static_cast<double>(v.w) * tanY_)) * 0.5 * height_;
 }
 
+bool CpuRaster::MayBeSeen(std::initializer_list<Vector> corners) const {
+    for (const Plane& p : planes_) {
+        bool allOut = true;
+        for (const Vector& c : corners) allOut = allOut && p.Side(ToView({c})) < 0.f;
+        if (allOut) return false;
+    }
+    return true;
+}
+
 bool CpuRaster::Test(int x, int y, float w) {
     float& stored = depth_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     if (!(w < stored)) return false;
@@ -107,7 +116,21 @@ void CpuRaster::ScreenTriangle(const ViewPoint& a, const ViewPoint& b, const Vie
     Fragment f;
     for (int y = y0; y <= y1; ++y) {
         const double py = y + 0.5;
-        for (int x = x0; x <= x1; ++x) {
+        // The row's span from where each edge crosses it (a pixel wider each side: the test below is exact).
+        int from = x0, to = x1;
+        auto column = [&](double x) { return static_cast<int>(std::clamp(x, x0 - 1.0, x1 + 1.0)); };
+        for (int i = 0; i < 3 && from <= to; ++i) {
+            const Corner &s = p[(i + 1) % 3], &t = p[(i + 2) % 3];
+            const double slope = -(t.y - s.y), at = (t.x - s.x) * (py - s.y) + (t.y - s.y) * s.x;  // edge = slope * px + at
+            if (slope == 0.0) {
+                if (at < 0.0) from = to + 1;
+                continue;
+            }
+            const double cross = -at / slope - 0.5;
+            if (slope > 0.0) from = std::max(from, column(std::ceil(cross) - 1.0));
+            else to = std::min(to, column(std::floor(cross) + 1.0));
+        }
+        for (int x = from; x <= to; ++x) {
             const double px = x + 0.5;
             const double e[3] = {edge(p[1], p[2], px, py), edge(p[2], p[0], px, py), edge(p[0], p[1], px, py)};
             bool inside = true;

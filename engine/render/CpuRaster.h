@@ -6,6 +6,7 @@
 // interpolated in perspective, so that a picture on a slanted quad stays straight.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,6 +37,10 @@ public:
     void Triangle(const RasterPoint& a, const RasterPoint& b, const RasterPoint& c, const Shader& shade);
     // A line one pixel wide, depth-tested like a triangle.
     void Line(const Vector& a, const Vector& b, const Shader& shade);
+
+    // False when the points (a solid's or a quad's corners) all lie beyond one side of the view:
+    // nothing they bound can be seen.
+    bool MayBeSeen(std::initializer_list<Vector> corners) const;
 
     // The distance along the view of what is drawn at the pixel (infinity where nothing is).
     float DepthAt(int x, int y) const { return depth_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)]; }

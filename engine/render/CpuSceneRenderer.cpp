@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/CpuCanvas.h"
 #include "engine/render/CpuRaster.h"
@@ -14,24 +15,6 @@ namespace {
 
 LinearColor Mix(const LinearColor& a, const LinearColor& b, float t) {
     return {a.R + (b.R - a.R) * t, a.G + (b.G - a.G) * t, a.B + (b.B - a.B) * t, 1.f};
-}
-
-// The sky behind everything, by the direction through each pixel: the horizon blending up into the
-// zenith, and down into the ground within a few degrees below it.
-void DrawSky(const SceneList& scene, CpuCanvas& canvas) {
-    const SceneCamera& cam = scene.camera;
-    const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
-    const float tanX = std::tan(std::clamp(cam.fieldOfView, 5.f, 170.f) * kPi / 360.f), tanY = tanX * height / width;
-    for (int y = 0; y < canvas.Height(); ++y) {
-        const float ndcY = 1.f - 2.f * (static_cast<float>(y) + 0.5f) / height;
-        for (int x = 0; x < canvas.Width(); ++x) {
-            const float ndcX = 2.f * (static_cast<float>(x) + 0.5f) / width - 1.f;
-            const Vector d = (cam.forward + cam.right * (ndcX * tanX) + cam.up * (ndcY * tanY)).GetSafeNormal();
-            canvas.SetLinear(x, y,
-                             d.Z >= 0.f ? Mix(scene.skyHorizon, scene.skyZenith, std::pow(d.Z, 0.55f))
-                                        : Mix(scene.skyHorizon, scene.ground, std::clamp(-d.Z * 6.f, 0.f, 1.f)));
-        }
-    }
 }
 
 // A sample of a screen's picture at (u, v), bilinear and clamped to its edges.
@@ -49,6 +32,26 @@ LinearColor SamplePicture(const CpuCanvas& picture, float u, float v) {
 class SceneDraw {
 public:
     SceneDraw(const SceneList& scene, CpuCanvas& canvas) : scene_(scene), canvas_(canvas), raster_(scene.camera, canvas.Width(), canvas.Height()) {}
+
+    // The sky where no solid is, by the direction through each pixel: the horizon blending up into
+    // the zenith, and down into the ground within a few degrees below it.
+    void Sky() {
+        const SceneCamera& cam = scene_.camera;
+        const float width = static_cast<float>(canvas_.Width()), height = static_cast<float>(canvas_.Height());
+        const float tanX = std::tan(std::clamp(cam.fieldOfView, 5.f, 170.f) * kPi / 360.f), tanY = tanX * height / width;
+        for (int y = 0; y < canvas_.Height(); ++y) {
+            const float ndcY = 1.f - 2.f * (static_cast<float>(y) + 0.5f) / height;
+            for (int x = 0; x < canvas_.Width(); ++x) {
+                if (raster_.DepthAt(x, y) != std::numeric_limits<float>::infinity()) continue;
+                const float ndcX = 2.f * (static_cast<float>(x) + 0.5f) / width - 1.f;
+                const Vector d = cam.forward + cam.right * (ndcX * tanX) + cam.up * (ndcY * tanY);
+                const float up = d.Z / std::sqrt(d.SizeSquared());
+                canvas_.SetLinear(x, y,
+                                  up >= 0.f ? Mix(scene_.skyHorizon, scene_.skyZenith, std::pow(up, 0.55f))
+                                            : Mix(scene_.skyHorizon, scene_.ground, std::clamp(-up * 6.f, 0.f, 1.f)));
+            }
+        }
+    }
 
     void Shapes(bool inView) {
         for (const SceneShape& s : scene_.shapes)
@@ -74,18 +77,19 @@ public:
             if (Vector::DotProduct(n, scene_.camera.location - a.world) < 0.f) n = -n;
             const float light = 0.32f + 0.14f * n.Z + 0.62f * std::max(Vector::DotProduct(n, sun_), 0.f);
             raster_.Triangle(a, b, c, [&](const Fragment& f) {
-                const float distance = Vector::Distance(scene_.camera.location, f.world);
+                const float distance = std::sqrt((f.world - scene_.camera.location).SizeSquared());
                 const float lit = light * (1.f - 0.25f * std::clamp(distance / 6000.f, 0.f, 1.f)) + s.emissive;
                 canvas_.SetLinear(f.x, f.y, {s.color.R * lit, s.color.G * lit, s.color.B * lit, 1.f});
             });
         }
     }
 
-    void Screens(const std::vector<const CpuCanvas*>& pictures) {
+    void Screens(const ScreenPictures& pictures) {
         for (const SceneScreen& s : scene_.screens) {
-            if (s.screen < 0 || static_cast<size_t>(s.screen) >= pictures.size() || !pictures[static_cast<size_t>(s.screen)]) continue;
-            const CpuCanvas& picture = *pictures[static_cast<size_t>(s.screen)];
-            if (picture.Width() <= 0 || picture.Height() <= 0) continue;
+            if (!raster_.MayBeSeen({s.topLeft, s.topLeft + s.across, s.topLeft + s.down, s.topLeft + s.across + s.down})) continue;
+            const CpuCanvas* found = pictures ? pictures(s.screen) : nullptr;
+            if (!found || found->Width() <= 0 || found->Height() <= 0) continue;
+            const CpuCanvas& picture = *found;
             const float alpha = s.opaque ? 1.f : s.tint.A;
             const LinearColor tint{s.tint.R * alpha, s.tint.G * alpha, s.tint.B * alpha, alpha};
             auto shade = [&](const Fragment& f) {
@@ -122,11 +126,11 @@ private:
 
 }  // namespace
 
-void DrawScene(const SceneList& scene, const std::vector<const CpuCanvas*>& screens, CpuCanvas& canvas) {
+void DrawScene(const SceneList& scene, const ScreenPictures& screens, CpuCanvas& canvas) {
     if (!scene.hasCamera || canvas.Width() <= 0 || canvas.Height() <= 0) return;
-    DrawSky(scene, canvas);
     SceneDraw draw(scene, canvas);
     draw.Shapes(false);
+    draw.Sky();  // under the screens, which blend over it
     draw.Screens(screens);
     draw.Lines();
     // What the player holds, over the room.

@@ -5,7 +5,7 @@
 // screens self-lit on their quads (their pictures premultiplied over black, or opaque), debug lines,
 // and the solids in view (arms, gun) over everything else. It draws over the whole canvas; the
 // viewport's widgets go on top afterwards.
-#include <vector>
+#include <functional>
 
 #include "engine/render/SceneList.h"
 
@@ -13,8 +13,11 @@ namespace veska {
 
 class CpuCanvas;
 
-// `screens[i]` is the picture of the scene's screen i (rows from the top), or nullptr when that
-// screen is not drawn. A scene without a camera leaves the canvas as it is.
-void DrawScene(const SceneList& scene, const std::vector<const CpuCanvas*>& screens, CpuCanvas& canvas);
+// The picture of the scene's screen i (rows from the top), or nullptr when that screen is not
+// drawn. Asked only for the screens in view, so that the others need not be rasterised.
+using ScreenPictures = std::function<const CpuCanvas*(int screen)>;
+
+// A scene without a camera leaves the canvas as it is.
+void DrawScene(const SceneList& scene, const ScreenPictures& screens, CpuCanvas& canvas);
 
 }  // namespace veska

@@ -42,9 +42,10 @@ bool Only(const LinearColor& c, char channel) {
 }
 bool IsBackdrop(const LinearColor& c) { return c.R > 0.f && c.G > 0.f && c.B > 0.f && (c.R != c.G || c.G != c.B); }
 
+// `screens[i]` is the picture of screen i.
 CpuCanvas Render(const SceneList& scene, const std::vector<const CpuCanvas*>& screens = {}) {
     CpuCanvas canvas(kW, kH);
-    DrawScene(scene, screens, canvas);
+    DrawScene(scene, [&](int i) { return i >= 0 && static_cast<size_t>(i) < screens.size() ? screens[static_cast<size_t>(i)] : nullptr; }, canvas);
     return canvas;
 }
 
@@ -190,6 +191,20 @@ TEST(CpuSceneRendererTest, AScreenIsTintedAndShowsTheWorldWhereItsPictureIsClear
     // A screen whose picture is missing is not drawn.
     const CpuCanvas none = Render(scene, {nullptr});
     EXPECT_EQ(none.LinearAt(28, 20), behind);
+}
+
+TEST(CpuSceneRendererTest, OnlyTheScreensInViewAreAskedForTheirPictures) {
+    SceneList scene = Scene();
+    scene.screens.push_back(FacingScreen(true));
+    SceneScreen behind = FacingScreen(true);
+    behind.topLeft.X = -100.f;
+    behind.screen = 1;
+    scene.screens.push_back(behind);
+    const CpuCanvas picture = Quadrants();
+    std::vector<int> asked;
+    CpuCanvas canvas(kW, kH);
+    DrawScene(scene, [&](int i) { return asked.push_back(i), &picture; }, canvas);
+    EXPECT_EQ(asked, std::vector<int>{0});
 }
 
 TEST(CpuSceneRendererTest, APictureOnAQuadGoingAwayIsInPerspective) {
