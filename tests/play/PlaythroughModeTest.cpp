@@ -19,12 +19,12 @@ TEST(PlaythroughModeTest, TheAccountShowsWhatThePlayerDidSawAndHeardAndTheRunEnd
     const std::string account =
         RunVeska("--headless --level WorkstationA --until 60 --account --play " + play + " --milestones " + dir + " --log " + dir + "full.log 2>&1", &exitCode);
     EXPECT_EQ(exitCode, 0) << account;
-    EXPECT_TRUE(LinesInOrder(account, {"input: press Interact", "page: TerminalA_UI_C.WidgetSwitcher_1 2", "sound: play VE_SFX_UserInterface_UnlockWorkstation_Cue\n", "picture: " + dir + "1-unlocked.png",
+    EXPECT_TRUE(LinesInOrder(account, {"input: press Interact", "page: TerminalA_UI_C.WidgetSwitcher_1 2", "sound: play VE_SFX_UserInterface_UnlockWorkstation_Cue\n", "picture: " + dir + "01-unlocked.png",
                                        "(once more)", "page: TerminalA_UI_C.WidgetSwitcher_1 3",
                                        "Ended (page: TerminalA_UI_C.WidgetSwitcher_1 3) after 0 min 0"}))
         << account;
     EXPECT_EQ(account.find("call: "), std::string::npos) << "only what the account asks for";
-    EXPECT_TRUE(std::filesystem::file_size(dir + "1-unlocked.png") > 0);
+    EXPECT_TRUE(std::filesystem::file_size(dir + "01-unlocked.png") > 0);
     // The full log still goes where --log sends it, and the run stopped at the ending, not at 60 s.
     std::ifstream in(dir + "full.log");
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -42,6 +42,67 @@ TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
     // An account needs an ending to judge the run by.
     RunVeska("--headless --level WorkstationA --until 1 --account 2>/dev/null", &exitCode);
     EXPECT_EQ(exitCode, 2);
+}
+
+// A job at workstation A whose stage buttons wait for the sound of the stage before ending: the
+// times after each wait count from its event, so the presses come once each stage has played
+// (pressed at their written times they would come too early, and no job would be delivered). A
+// wait sees only events from its own start on: the second one is not met by the first stage's sound.
+constexpr const char* kWaitingJob = R"(end page: TerminalA_UI_C.WidgetSwitcher_1 3
+account input
+account sequence
+0.105 move 1 0
+1.27167 move 0 0
+1.67667 look -1.30981 8.99244
+1.77667 press Interact
+1.82667 release Interact
+2.17667 look -13.4689 -1.75889
+2.27667 press Interact
+2.32667 release Interact
+2.4 wait 5 sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_SecondStageComplete_Cue.VE_SFX_UserInterface_SecondStageComplete_Cue
+2.5 look 13.8929 0.856482
+2.6 press Interact
+2.65 release Interact
+2.7 wait 5 sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_SecondStageComplete_Cue.VE_SFX_UserInterface_SecondStageComplete_Cue
+2.8 look 14.1411 -0.827393
+2.9 picture pressing
+2.9 press Interact
+2.95 release Interact
+)";
+
+std::string WritePlayFile(const std::string& dir, const std::string& name, const std::string& text) {
+    const std::string path = dir + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(PlaythroughModeTest, AWaitHoldsTheRestOfThePlayFileUntilItsEventAndShiftsItsTimes) {
+    const std::string dir = veska::test::TestFolder("playthrough-wait").string() + "/";
+    const std::string play = WritePlayFile(dir, "job.play", kWaitingJob);
+    int exitCode = -1;
+    const std::string account = RunVeska("--headless --level WorkstationA --until 30 --account --play " + play + " --milestones " + dir + " 2>&1", &exitCode);
+    EXPECT_EQ(exitCode, 0) << account;
+    // The first stage's sound comes at 3.35 s: 0.95 s after the wait began at 2.4 s.
+    EXPECT_TRUE(LinesInOrder(account, {"0:02  sequence: play WashStage", "input: waited 1.0 s for sound: play VE_SFX_UserInterface_SecondStageComplete_Cue",
+                                       "0:03  input: press Interact", "sequence: play PressStage",
+                                       "input: waited 1.0 s for sound: play VE_SFX_UserInterface_SecondStageComplete_Cue",
+                                       "0:04  input: press Interact", "picture: " + dir + "01-pressing.png", "sequence: play FoldStage",
+                                       "Ended (page: TerminalA_UI_C.WidgetSwitcher_1 3)"}))
+        << account;
+    EXPECT_GT(std::filesystem::file_size(dir + "01-pressing.png"), 0u);
+}
+
+TEST(PlaythroughModeTest, AWaitThatRunsOutFailsTheRunNamingItsLine) {
+    const std::string dir = veska::test::TestFolder("playthrough-wait-out").string() + "/";
+    const std::string play = WritePlayFile(dir, "never.play", "end level: opened MainMenu\naccount input\n0.5 wait 2 sound: play /Game/Never\n0.6 tap Pause\n");
+    for (const std::string mode : {" --account", ""}) {
+        int exitCode = -1;
+        const std::string out = RunVeska("--headless --level WorkstationA --until 30 --play " + play + mode + " 2>&1", &exitCode);
+        EXPECT_EQ(exitCode, 3) << out;
+        EXPECT_NE(out.find(play + ":3: waited 2 s for sound: play /Game/Never: it did not come\n"), std::string::npos) << out;
+        EXPECT_EQ(out.find("press Pause"), std::string::npos) << "the inputs after the wait are dropped";
+        EXPECT_EQ(out.find("[  30.000]"), std::string::npos) << "the run ends when the wait runs out";
+    }
 }
 
 // The apartment's scripted player, the whole road: from the start screen through New Game and Yes,
