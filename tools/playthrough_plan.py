@@ -80,10 +80,10 @@ def wait_for(event, longest):
     emit(f"{t:g} wait {longest:g} {event}"); at()
 def picture(name, after=0.0):
     emit(f"{t + after:g} picture {name}")
-def sound(name, owner):
-    return f"sound: play /Game/Assets/Audio/SFX/{name}.{name} (/Temp/Apartment_PERSISTENT.Apartment_PERSISTENT:{owner}."
-POWER_DOWN = sound("VE_SFX_Workstation3_Off", "HeadWest")
-POWER_UP = sound("VE_SFX_Workstation3_On", "HeadWest")
+def sound(name):
+    return f"sound: play /Game/Assets/Audio/SFX/{name}.{name}"
+POWER_DOWN = sound("VE_SFX_Workstation3_Off")
+POWER_UP = sound("VE_SFX_Workstation3_On")
 EXCHANGE = (3.7, 4.5)
 ARTILLERY = 10.4
 
@@ -113,7 +113,7 @@ comment("The exchange stands against the bedroom's south wall, its screen facing
 comment("the player 73.85 units before it, as in the exchange room, aiming at its birthday button.")
 at(0.5); picture("bedroom"); walk(-90, 45); look_to(*EXCHANGE); wait_until(2.0); press(); picture("gift@Exchange")
 comment("The gift comes 26 s after the press and the bedroom door opens 5 s later: the player waits to hear it.")
-wait_for(sound("VE_SFX_Door_Open_Cue", "ExchangeDoor"), 60); idle(3.0)
+wait_for(sound("VE_SFX_Door_Open_Cue"), 60); idle(3.0)
 comment("Out of the bedroom: north to the doorway, east into the hall, north to the uniform workstation,")
 comment("78.33 units before its screen as in the workstation room, where its looks were measured.")
 walk(90, 117); walk(0, 108); walk(90, 106)
