@@ -105,6 +105,7 @@ void CpuRaster::ScreenTriangle(const ViewPoint& a, const ViewPoint& b, const Vie
         std::swap(p[1], p[2]);
         area = -area;
     }
+    const double invArea = 1.0 / area;
     // With this winding (rows down) a top edge runs right along a row and a left edge runs up; a pixel
     // centre exactly on an edge belongs to the triangle only on those, so neighbours draw it once.
     auto topLeft = [](const Corner& from, const Corner& to) { return (to.y == from.y && to.x > from.x) || to.y < from.y; };
@@ -138,13 +139,16 @@ void CpuRaster::ScreenTriangle(const ViewPoint& a, const ViewPoint& b, const Vie
             if (!inside) continue;
             // Screen-space weights turned into perspective-correct ones through 1/w.
             float weight[3], invW = 0.f;
-            for (int i = 0; i < 3; ++i) invW += (weight[i] = static_cast<float>(e[i] / area) * p[i].invW);
-            if (!(invW > 0.f) || !Test(x, y, 1.f / invW)) continue;
+            for (int i = 0; i < 3; ++i) invW += (weight[i] = static_cast<float>(e[i] * invArea) * p[i].invW);
+            if (!(invW > 0.f)) continue;
+            const float w = 1.f / invW;
+            if (!Test(x, y, w)) continue;
+            for (float& k : weight) k *= w;
             f.x = x;
             f.y = y;
-            f.world = (p[0].at->world * weight[0] + p[1].at->world * weight[1] + p[2].at->world * weight[2]) * (1.f / invW);
-            f.u = (p[0].at->u * weight[0] + p[1].at->u * weight[1] + p[2].at->u * weight[2]) / invW;
-            f.v = (p[0].at->v * weight[0] + p[1].at->v * weight[1] + p[2].at->v * weight[2]) / invW;
+            f.world = p[0].at->world * weight[0] + p[1].at->world * weight[1] + p[2].at->world * weight[2];
+            f.u = p[0].at->u * weight[0] + p[1].at->u * weight[1] + p[2].at->u * weight[2];
+            f.v = p[0].at->v * weight[0] + p[1].at->v * weight[1] + p[2].at->v * weight[2];
             shade(f);
         }
     }

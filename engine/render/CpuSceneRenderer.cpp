@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/render/CpuCanvas.h"
 #include "engine/render/CpuRaster.h"
@@ -53,9 +55,21 @@ public:
         }
     }
 
+    // The solids in view, nearest first: each pixel is then mostly shaded once, by what hides the
+    // rest. (The order only matters where two surfaces meet at one depth, where either may win.)
     void Shapes(bool inView) {
-        for (const SceneShape& s : scene_.shapes)
-            if (s.inView == inView) Shape(s);
+        std::vector<std::pair<float, const SceneShape*>> order;
+        for (const SceneShape& s : scene_.shapes) {
+            if (s.inView != inView) continue;
+            const Vector x = s.axisX, y = s.axisY, z = s.axisZ, c = s.center;
+            if (!raster_.MayBeSeen({c - x - y - z, c + x - y - z, c - x + y - z, c + x + y - z, c - x - y + z, c + x - y + z, c - x + y + z,
+                                    c + x + y + z}))
+                continue;
+            const float radius = std::sqrt(x.SizeSquared() + y.SizeSquared() + z.SizeSquared());  // to a corner of the box
+            order.push_back({std::sqrt((c - scene_.camera.location).SizeSquared()) - radius, &s});
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [distance, s] : order) Shape(*s);
     }
 
     void Shape(const SceneShape& s) {
