@@ -41,6 +41,8 @@ CpuRaster::CpuRaster(const SceneCamera& camera, int width, int height)
 
 void CpuRaster::ClearDepth() { std::fill(depth_.begin(), depth_.end(), std::numeric_limits<float>::infinity()); }
 
+bool CpuRaster::ViewPoint::Finite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(w); }
+
 CpuRaster::ViewPoint CpuRaster::ToView(const RasterPoint& p) const {
     const Vector d = p.world - camera_.location;
     return {Vector::DotProduct(d, camera_.right), Vector::DotProduct(d, camera_.up), Vector::DotProduct(d, camera_.forward), p};
@@ -70,6 +72,8 @@ bool CpuRaster::Test(int x, int y, float w) {
 void CpuRaster::Triangle(const RasterPoint& a, const RasterPoint& b, const RasterPoint& c, const Shader& shade) {
     // Each plane adds at most one corner to the polygon.
     std::array<ViewPoint, 9> polygon{ToView(a), ToView(b), ToView(c)}, next{};
+    // A solid thrown to infinity (or NaN) by a broken transform is not drawn rather than drawn wrong.
+    if (!polygon[0].Finite() || !polygon[1].Finite() || !polygon[2].Finite()) return;
     size_t count = 3;
     for (const Plane& p : planes_) {
         size_t kept = 0;
@@ -156,6 +160,7 @@ void CpuRaster::ScreenTriangle(const ViewPoint& a, const ViewPoint& b, const Vie
 
 void CpuRaster::Line(const Vector& a, const Vector& b, const Shader& shade) {
     ViewPoint from = ToView({a}), to = ToView({b});
+    if (!from.Finite() || !to.Finite()) return;
     // Cut to the view, plane by plane.
     for (const Plane& p : planes_) {
         const float sf = p.Side(from), st = p.Side(to);

@@ -50,6 +50,7 @@ private:
     struct ViewPoint {
         float x, y, w;
         RasterPoint at;
+        bool Finite() const;
     };
     // A plane of view space: x * right + y * up + w * forward + c >= 0 inside.
     struct Plane {

@@ -142,6 +142,9 @@ private:
 
 void DrawScene(const SceneList& scene, const ScreenPictures& screens, CpuCanvas& canvas) {
     if (!scene.hasCamera || canvas.Width() <= 0 || canvas.Height() <= 0) return;
+    const SceneCamera& c = scene.camera;
+    for (const Vector& v : {c.location, c.forward, c.right, c.up})
+        if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.Z)) return;  // a broken view shows nothing
     SceneDraw draw(scene, canvas);
     draw.Shapes(false);
     draw.Sky();  // under the screens, which blend over it

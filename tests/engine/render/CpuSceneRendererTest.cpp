@@ -2,6 +2,8 @@
 // the in-world screens' pictures on their quads (upright, in perspective, see-through where clear).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/render/CpuCanvas.h"
@@ -127,11 +129,19 @@ TEST(CpuSceneRendererTest, FromInsideARoomEveryPixelIsWall) {
     EXPECT_EQ(holes, 0);
 }
 
-TEST(CpuSceneRendererTest, WithoutACameraTheCanvasIsLeftAsItIs) {
+TEST(CpuSceneRendererTest, NoCameraABrokenCameraOrABrokenSolidDrawsNothingWrong) {
     SceneList scene;
     scene.shapes.push_back(Box({100, 0, 0}, 50.f, kRed));
     const CpuCanvas canvas = Render(scene);
     EXPECT_EQ(canvas.LinearAt(40, 30), (LinearColor{0.f, 0.f, 0.f, 1.f}));
+    // A camera or a solid thrown to NaN by a broken transform: nothing wrong is drawn.
+    scene.hasCamera = true;
+    scene.camera.location.X = std::nanf("");
+    EXPECT_EQ(Render(scene).LinearAt(40, 30), (LinearColor{0.f, 0.f, 0.f, 1.f}));
+    scene.camera.location.X = 0.f;
+    scene.shapes[0].axisY.Y = std::numeric_limits<float>::infinity();
+    scene.lines.push_back({{100, 0, 0}, {std::nanf(""), 0, 0}, kBlue});
+    EXPECT_TRUE(IsBackdrop(Render(scene).LinearAt(40, 30)));
 }
 
 // A picture of four quadrants, 8 x 8: red and green on top, blue and white below.
