@@ -66,7 +66,8 @@ public:
                                     c + x + y + z}))
                 continue;
             const float radius = std::sqrt(x.SizeSquared() + y.SizeSquared() + z.SizeSquared());  // to a corner of the box
-            order.push_back({std::sqrt((c - scene_.camera.location).SizeSquared()) - radius, &s});
+            const float nearest = std::sqrt((c - scene_.camera.location).SizeSquared()) - radius;
+            order.push_back({std::isnan(nearest) ? std::numeric_limits<float>::infinity() : nearest, &s});  // NaN cannot be sorted
         }
         std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [distance, s] : order) Shape(*s);
