@@ -65,8 +65,20 @@ bool CpuRaster::MayBeSeen(std::initializer_list<Vector> corners) const {
 bool CpuRaster::Test(int x, int y, float w) {
     float& stored = depth_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     if (!(w < stored)) return false;
+    if (probing_) {
+        passed_ = true;
+        return false;
+    }
     stored = w;
     return true;
+}
+
+bool CpuRaster::AnyVisible(const RasterPoint& a, const RasterPoint& b, const RasterPoint& c) {
+    probing_ = true;
+    passed_ = false;
+    Triangle(a, b, c, [](const Fragment&) {});
+    probing_ = false;
+    return passed_;
 }
 
 void CpuRaster::Triangle(const RasterPoint& a, const RasterPoint& b, const RasterPoint& c, const Shader& shade) {

@@ -38,6 +38,10 @@ public:
     // A line one pixel wide, depth-tested like a triangle.
     void Line(const Vector& a, const Vector& b, const Shader& shade);
 
+    // Whether any pixel of the triangle would be drawn (is nearer than what is there); nothing is
+    // drawn or kept. A screen hidden behind a wall need not have its picture made.
+    bool AnyVisible(const RasterPoint& a, const RasterPoint& b, const RasterPoint& c);
+
     // False when the points (a solid's or a quad's corners) all lie beyond one side of the view:
     // nothing they bound can be seen.
     bool MayBeSeen(std::initializer_list<Vector> corners) const;
@@ -67,6 +71,8 @@ private:
     float tanX_, tanY_;
     std::array<Plane, 6> planes_;  // the view's: near, far and the four sides
     std::vector<float> depth_;
+    bool probing_ = false;  // AnyVisible: depth tests only note a pass
+    bool passed_ = false;
 };
 
 }  // namespace veska

@@ -101,7 +101,11 @@ public:
 
     void Screens(const ScreenPictures& pictures) {
         for (const SceneScreen& s : scene_.screens) {
-            if (!raster_.MayBeSeen({s.topLeft, s.topLeft + s.across, s.topLeft + s.down, s.topLeft + s.across + s.down})) continue;
+            const RasterPoint tl{s.topLeft, 0.f, 0.f}, tr{s.topLeft + s.across, 1.f, 0.f}, br{s.topLeft + s.across + s.down, 1.f, 1.f},
+                bl{s.topLeft + s.down, 0.f, 1.f};
+            // Out of the view, or hidden behind the solids: its picture need not be made.
+            if (!raster_.MayBeSeen({tl.world, tr.world, br.world, bl.world}) || !(raster_.AnyVisible(tl, tr, br) || raster_.AnyVisible(tl, br, bl)))
+                continue;
             const CpuCanvas* found = pictures ? pictures(s.screen) : nullptr;
             if (!found || found->Width() <= 0 || found->Height() <= 0) continue;
             const CpuCanvas& picture = *found;
@@ -118,8 +122,6 @@ public:
                 const float keep = 1.f - std::clamp(src.A, 0.f, 1.f);
                 canvas_.SetLinear(f.x, f.y, {src.R + d.R * keep, src.G + d.G * keep, src.B + d.B * keep, 1.f});
             };
-            const RasterPoint tl{s.topLeft, 0.f, 0.f}, tr{s.topLeft + s.across, 1.f, 0.f}, br{s.topLeft + s.across + s.down, 1.f, 1.f},
-                bl{s.topLeft + s.down, 0.f, 1.f};
             raster_.Triangle(tl, tr, br, shade);
             raster_.Triangle(tl, br, bl, shade);
         }

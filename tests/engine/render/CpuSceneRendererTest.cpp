@@ -207,9 +207,15 @@ TEST(CpuSceneRendererTest, OnlyTheScreensInViewAreAskedForTheirPictures) {
     SceneList scene = Scene();
     scene.screens.push_back(FacingScreen(true));
     SceneScreen behind = FacingScreen(true);
-    behind.topLeft.X = -100.f;
+    behind.topLeft.X = -100.f;  // behind the camera
     behind.screen = 1;
     scene.screens.push_back(behind);
+    // Behind a wall that covers it: in the view, but not seen.
+    SceneScreen walledOff = FacingScreen(true);
+    walledOff.topLeft = {450, 150, 37.5f};
+    walledOff.screen = 2;
+    scene.screens.push_back(walledOff);
+    scene.shapes.push_back(Box({300, 200, 0}, 100.f, kRed));
     const CpuCanvas picture = Quadrants();
     std::vector<int> asked;
     CpuCanvas canvas(kW, kH);
