@@ -100,18 +100,23 @@ void RenderWorld(const World* world, const FramePaint& paint, CpuCanvas& canvas)
 }
 
 namespace {
-bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& error) {
+// The frame's view: the world under what the frame painted (the player's HUD canvas under the
+// widgets). Before the first frame there is no paint yet, so the viewport is painted for the
+// picture (and the world shows no screens).
+std::unique_ptr<CpuCanvas> RenderView(Engine& engine) {
+    const IntPoint size = engine.Viewport().GetSize();
+    auto canvas = std::make_unique<CpuCanvas>(size.X, size.Y);
+    RenderWorld(engine.GetWorld(), engine.LastPaint(), *canvas);
+    DrawList fresh;
+    if (engine.TimeSeconds() <= 0.0) engine.Viewport().Paint(fresh);
+    canvas->Draw(engine.TimeSeconds() > 0.0 ? engine.LastPaint().Viewport() : fresh);
+    return canvas;
+}
+
+bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::unique_ptr<CpuCanvas>& view, std::string& error) {
     if (request.actor.empty()) {
-        // After a frame, what that frame painted (the player's HUD canvas under the widgets); before
-        // the first frame there is no paint yet, so the viewport is painted for the picture (and the
-        // world shows no screens).
-        const IntPoint size = engine.Viewport().GetSize();
-        CpuCanvas canvas(size.X, size.Y);
-        RenderWorld(engine.GetWorld(), engine.LastPaint(), canvas);
-        DrawList fresh;
-        if (engine.TimeSeconds() <= 0.0) engine.Viewport().Paint(fresh);
-        canvas.Draw(engine.TimeSeconds() > 0.0 ? engine.LastPaint().Viewport() : fresh);
-        if (canvas.WritePng(request.file)) return true;
+        if (!view) view = RenderView(engine);
+        if (view->WritePng(request.file)) return true;
         error = request.file + ": the viewport screenshot cannot be written";
         return false;
     }
@@ -124,10 +129,11 @@ bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& erro
 }  // namespace
 
 bool TakeDueScreenshots(Engine& engine, std::vector<ScreenshotRequest>& requests, std::string& error) {
+    std::unique_ptr<CpuCanvas> view;  // one frame, one view, however many files show it
     for (ScreenshotRequest& request : requests) {
         if (request.taken || request.time > engine.TimeSeconds() + 1e-9) continue;
         request.taken = true;
-        if (!TakeOne(engine, request, error)) return false;
+        if (!TakeOne(engine, request, view, error)) return false;
     }
     return true;
 }
