@@ -53,6 +53,12 @@ void PanelWidget::RegisterReflection(ClassBuilder<PanelWidget>& b) {
 VESKA_IMPLEMENT_CLASS(ContentWidget, "/Script/UMG", "ContentWidget", "Engine", 0)
 void ContentWidget::RegisterReflection(ClassBuilder<ContentWidget>&) {}
 
+namespace {
+uint64_t g_shapeVersion = 0;
+}
+uint64_t WidgetTreeShapeVersion() { return g_shapeVersion; }
+void NoteWidgetTreeShapeChanged() { ++g_shapeVersion; }
+
 // ---- Widget ----
 
 PanelWidget* Widget::GetParent() const {
@@ -151,6 +157,7 @@ PanelSlot* PanelWidget::AddChildInSlotNamed(Widget* content, Name slotName) {
     slot->Content = content;
     content->Slot = slot;
     Slots.push_back(slot);
+    NoteWidgetTreeShapeChanged();
     return slot;
 }
 
@@ -159,6 +166,7 @@ bool PanelWidget::RemoveChild(Widget* content) {
     if (index < 0) return false;
     PanelSlot* slot = Slots[static_cast<size_t>(index)].Get();
     Slots.erase(Slots.begin() + index);
+    NoteWidgetTreeShapeChanged();
     if (content->Slot == slot) content->Slot = nullptr;
     // The slot is an inner object of the panel; nothing else refers to it now.
     DestroyObject(slot);
@@ -170,6 +178,7 @@ void PanelWidget::ClearChildren() {
         Widget* child = GetChildAt(0);
         if (child) RemoveChild(child);
         else Slots.erase(Slots.begin());
+        NoteWidgetTreeShapeChanged();
     }
 }
 

@@ -29,6 +29,12 @@ struct WidgetBinding {
     EWidgetBindingKind kind = EWidgetBindingKind::Property;
 };
 
+// A count that every change to the shape of any widget tree moves on: a child added or removed, a
+// tree copied, a widget or slot destroyed. What is derived from a tree's shape (the user widgets
+// nested in it) is kept against it and found again only when it moved.
+uint64_t WidgetTreeShapeVersion();
+void NoteWidgetTreeShapeChanged();
+
 struct PaintContext {
     DrawList& list;
     LinearColor tint{1.f, 1.f, 1.f, 1.f};  // inherited colour and opacity (user widgets, buttons)
@@ -106,6 +112,7 @@ public:
 
     // Copies the designer values of another widget of the same class (the instancing of trees).
     virtual void CopyFrom(const Widget& other);
+    void BeginDestroy() override { NoteWidgetTreeShapeChanged(); }
 
     // The drawing geometry: the allotted geometry with the render transform about the pivot.
     Geometry WithRenderTransform(const Geometry& allotted) const;
@@ -124,6 +131,7 @@ public:
     ObjectRef<PanelWidget> Parent;
     ObjectRef<Widget> Content;
     virtual void CopyFrom(const PanelSlot&) {}
+    void BeginDestroy() override { NoteWidgetTreeShapeChanged(); }
 };
 
 class PanelWidget : public Widget {
