@@ -3,6 +3,7 @@
 #include "engine/ui/UserWidget.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/object/MathStructs.h"
 #include "engine/object/Struct.h"
@@ -195,9 +196,37 @@ int32_t PanelWidget::GetChildIndex(const Widget* content) const {
     return -1;
 }
 
+const std::vector<PanelWidget::Child>& PanelWidget::Children() const {
+    const uint64_t version = WidgetTreeShapeVersion();
+    if (childrenKept_ && childrenShapeVersion_ == version) return children_;
+    children_.clear();
+    for (size_t i = 0; i < Slots.size(); ++i) {
+        PanelSlot* slot = Slots[i].Get();
+        Widget* content = slot ? slot->Content.Get() : nullptr;
+        if (content) children_.push_back({slot, content, i});
+    }
+    childrenKept_ = true;
+    childrenShapeVersion_ = version;
+    return children_;
+}
+
 void PanelWidget::ForEachChild(const std::function<void(Widget&)>& fn) const {
-    for (const ObjectRef<PanelSlot>& slot : Slots)
-        if (slot && slot->Content) fn(*slot->Content);
+    const uint64_t version = WidgetTreeShapeVersion();
+    Children();
+    size_t nextSlot = 0;
+    for (size_t i = 0;; ++i) {
+        if (WidgetTreeShapeVersion() != version) {
+            // A call changed some tree: the kept pointers may be stale, so the rest goes through
+            // the handles, from the slot after the one it reached.
+            for (size_t k = nextSlot; k < Slots.size(); ++k)
+                if (PanelSlot* slot = Slots[k].Get(); slot && slot->Content) fn(*slot->Content);
+            return;
+        }
+        if (i >= children_.size()) return;
+        const Child child = children_[i];
+        nextSlot = child.index + 1;
+        fn(*child.widget);
+    }
 }
 
 PanelSlot* ContentWidget::SetContent(Widget* content) {
@@ -213,6 +242,26 @@ namespace {
 void RefreshChildBindings(const Widget& widget) {
     widget.ForEachChild([](Widget& child) { child.RefreshBindings(); });
 }
+
+// The arranged children of each level of the walk, reused from frame to frame instead of a new
+// vector for every widget painted. A deque, so that a deeper level never moves a shallower one.
+class ArrangedLevel {
+public:
+    ArrangedLevel() : list_(Level(depth_++)) { list_.clear(); }
+    ~ArrangedLevel() { --depth_; }
+    ArrangedLevel(const ArrangedLevel&) = delete;
+    ArrangedLevel& operator=(const ArrangedLevel&) = delete;
+    std::vector<ArrangedWidget>& list() { return list_; }
+
+private:
+    static std::vector<ArrangedWidget>& Level(size_t depth) {
+        thread_local std::deque<std::vector<ArrangedWidget>> levels;
+        while (levels.size() <= depth) levels.emplace_back();
+        return levels[depth];
+    }
+    static inline thread_local size_t depth_ = 0;
+    std::vector<ArrangedWidget>& list_;
+};
 }  // namespace
 
 void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead) {
@@ -228,10 +277,11 @@ void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bo
     PaintContext own{ctx.list, ctx.tint, ctx.enabled && widget.bIsEnabled};
     widget.OnPaint(g, own);
     PaintContext children{ctx.list, widget.ChildTint(own), own.enabled};
-    std::vector<ArrangedWidget> arranged;
+    ArrangedLevel level;
+    std::vector<ArrangedWidget>& arranged = level.list();
     RefreshChildBindings(widget);
     widget.ArrangeChildren(g, arranged);
-    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children, true);
+    for (size_t i = 0; i < arranged.size(); ++i) PaintWidget(*arranged[i].widget, arranged[i].geometry, children, true);
     ctx.list.PopClip();
 }
 
@@ -241,7 +291,8 @@ bool HitTestRefreshed(Widget& widget, const Geometry& allotted, Vector2D point, 
     const Geometry g = widget.WithRenderTransform(allotted);
     if (!g.IsUnderLocation(point)) return false;
     if (AreChildrenHitTestable(widget.Visibility)) {
-        std::vector<ArrangedWidget> arranged;
+        ArrangedLevel level;
+        std::vector<ArrangedWidget>& arranged = level.list();
         RefreshChildBindings(widget);
         widget.ArrangeChildren(g, arranged);
         for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {

@@ -160,16 +160,27 @@ public:
 protected:
     template <class S>
     S* AddChildAs(Widget* content) { return CastChecked<S>(AddChild(content)); }
-    // Slots with a content widget that takes layout space (not collapsed), in slot order.
-    template <class S>
-    std::vector<const S*> LaidOutSlots() const {
-        std::vector<const S*> out;
-        for (const ObjectRef<PanelSlot>& s : Slots) {
-            const auto* slot = static_cast<const S*>(s.Get());
-            if (slot && slot->Content && IsVisibleForLayout(slot->Content->Visibility)) out.push_back(slot);
-        }
-        return out;
+    // A slot that holds a child, with the child and the slot's index in Slots.
+    struct Child {
+        PanelSlot* slot;
+        Widget* widget;
+        size_t index;
+    };
+    // The slots that hold a child, in slot order. Kept until some tree changes shape: painting
+    // walks them several times a frame, and resolving every handle each time is what it cost.
+    const std::vector<Child>& Children() const;
+    // Calls fn(const S&) for each slot whose content takes layout space (not collapsed), in slot
+    // order. Layout calls no game code, so the kept list cannot change under it.
+    template <class S, class Fn>
+    void ForEachLaidOutSlot(Fn&& fn) const {
+        for (const Child& c : Children())
+            if (IsVisibleForLayout(c.widget->Visibility)) fn(*static_cast<const S*>(c.slot));
     }
+
+private:
+    mutable std::vector<Child> children_;
+    mutable uint64_t childrenShapeVersion_ = 0;
+    mutable bool childrenKept_ = false;
 };
 
 // A panel of at most one child.
