@@ -151,7 +151,8 @@ bool ToText(const std::any& value, veska::Text& out) {
 }
 
 bool TextBlock::ApplyBoundValue(Name property, const std::any& value) {
-    if (property == Name("Text")) {
+    static const Name kText("Text");  // made once: bindings are applied every frame
+    if (property == kText) {
         // Through SetText, so that a bound text that changes what the block shows is in the event log.
         veska::Text bound;
         if (!ToText(value, bound)) return false;

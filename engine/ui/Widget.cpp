@@ -113,7 +113,8 @@ std::any ReadBindingSource(const WidgetBinding& binding, bool& ok) {
     if (!fn) return {};
     ParamBlock block(*fn);
     source->ProcessEvent(fn, block);
-    const int index = block.IndexOf(Name("ReturnValue"));
+    static const Name kReturnValue("ReturnValue");
+    const int index = block.IndexOf(kReturnValue);
     if (index < 0) return {};
     ok = true;
     return block.At(static_cast<size_t>(index));
@@ -129,13 +130,15 @@ void Widget::RefreshBindings() {
 }
 
 bool Widget::ApplyBoundValue(Name property, const std::any& value) {
-    if (property == Name("Visibility")) {
+    // Names made once: bindings are applied every frame.
+    static const Name kVisibility("Visibility"), kIsEnabled("bIsEnabled");
+    if (property == kVisibility) {
         if (const auto* v = std::any_cast<ESlateVisibility>(&value)) Visibility = *v;
         else if (const auto* b = std::any_cast<uint8_t>(&value)) Visibility = static_cast<ESlateVisibility>(*b);
         else return false;
         return true;
     }
-    if (property == Name("bIsEnabled")) {
+    if (property == kIsEnabled) {
         const auto* b = std::any_cast<bool>(&value);
         if (!b) return false;
         bIsEnabled = *b;
