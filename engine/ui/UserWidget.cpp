@@ -247,7 +247,9 @@ void UserWidget::TickWidget(const Geometry& geometry, float deltaTime) {
     }
     ForEachNestedUserWidget([&](UserWidget& nested) { nested.TickWidget(nested.GetCachedGeometry(), deltaTime); });
     if (!bCanEverTick) return;
-    CallEventIfImplemented(this, "Tick", Arg("MyGeometry", geometry), Arg("InDeltaTime", deltaTime));
+    // Names made once: every shown user widget ticks every frame.
+    static const Name kTick("Tick"), kMyGeometry("MyGeometry"), kInDeltaTime("InDeltaTime");
+    CallEventIfImplemented(this, kTick, CallArg<Geometry>{kMyGeometry, geometry}, CallArg<float>{kInDeltaTime, deltaTime});
 }
 
 UserWidget::Playback* UserWidget::FindPlayback(const WidgetAnimation* animation) {

@@ -98,34 +98,21 @@ Geometry Widget::WithRenderTransform(const Geometry& allotted) const {
     return {allotted.Size, allotted.Transform * local};
 }
 
-namespace {
-std::any ReadBindingSource(const WidgetBinding& binding, bool& ok) {
-    ok = false;
-    Object* source = binding.source.Get();
-    if (!source) return {};
-    if (binding.kind == EWidgetBindingKind::Property) {
-        Property* p = source->FindProperty(binding.sourceName);
-        if (!p) return {};
-        ok = true;
-        return p->Type().read(p->ValuePtr(source));
-    }
-    Function* fn = source->FindFunction(binding.sourceName);
-    if (!fn) return {};
-    ParamBlock block(*fn);
-    source->ProcessEvent(fn, block);
-    static const Name kReturnValue("ReturnValue");
-    const int index = block.IndexOf(kReturnValue);
-    if (index < 0) return {};
-    ok = true;
-    return block.At(static_cast<size_t>(index));
-}
-}  // namespace
-
 void Widget::RefreshBindings() {
+    static const Name kReturnValue("ReturnValue");
     for (const WidgetBinding& binding : bindings_) {
-        bool ok = false;
-        std::any value = ReadBindingSource(binding, ok);
-        if (ok) ApplyBoundValue(binding.property, value);
+        Object* source = binding.source.Get();
+        if (!source) continue;
+        if (binding.kind == EWidgetBindingKind::Property) {
+            if (Property* p = source->FindProperty(binding.sourceName)) ApplyBoundValue(binding.property, p->Type().read(p->ValuePtr(source)));
+            continue;
+        }
+        Function* fn = source->FindFunction(binding.sourceName);
+        if (!fn) continue;
+        ParamBlock block(*fn);
+        source->ProcessEvent(fn, block);
+        // The getter's result is applied where it lies, not copied out first.
+        if (const int index = block.IndexOf(kReturnValue); index >= 0) ApplyBoundValue(binding.property, block.At(static_cast<size_t>(index)));
     }
 }
 
