@@ -63,24 +63,24 @@ Vector2D CanvasPanel::ComputeDesiredSize() const {
 }
 
 void CanvasPanel::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
-    auto arrange = [&](const CanvasPanelSlot& slot) {
+    auto arrange = [&](const Child& child) {
+        if (!IsVisibleForLayout(child.widget->Visibility)) return;
         Vector2D pos, size;
-        slot.ComputeRect(g.Size, pos, size);
-        out.push_back({slot.Content.Get(), g.MakeChild(pos, size)});
+        static_cast<const CanvasPanelSlot*>(child.slot)->ComputeRect(g.Size, pos, size);
+        out.push_back({child.widget, g.MakeChild(pos, size)});
     };
+    auto zOrder = [](const Child& c) { return static_cast<const CanvasPanelSlot*>(c.slot)->ZOrder; };
     // Children in ascending z-order paint in slot order; only a canvas that reorders sorts.
     const std::vector<Child>& children = Children();
-    const bool ordered = std::is_sorted(children.begin(), children.end(), [](const Child& a, const Child& b) {
-        return static_cast<const CanvasPanelSlot*>(a.slot)->ZOrder < static_cast<const CanvasPanelSlot*>(b.slot)->ZOrder;
-    });
-    if (ordered) {
-        ForEachLaidOutSlot<CanvasPanelSlot>(arrange);
+    if (std::is_sorted(children.begin(), children.end(), [&](const Child& a, const Child& b) { return zOrder(a) < zOrder(b); })) {
+        for (const Child& child : children) arrange(child);
         return;
     }
-    std::vector<const CanvasPanelSlot*> slots;
-    ForEachLaidOutSlot<CanvasPanelSlot>([&](const CanvasPanelSlot& slot) { slots.push_back(&slot); });
-    std::stable_sort(slots.begin(), slots.end(), [](const CanvasPanelSlot* a, const CanvasPanelSlot* b) { return a->ZOrder < b->ZOrder; });
-    for (const CanvasPanelSlot* slot : slots) arrange(*slot);
+    std::vector<const Child*> sorted;
+    sorted.reserve(children.size());
+    for (const Child& child : children) sorted.push_back(&child);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const Child* a, const Child* b) { return zOrder(*a) < zOrder(*b); });
+    for (const Child* child : sorted) arrange(*child);
 }
 
 }  // namespace veska
