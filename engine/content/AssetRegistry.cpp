@@ -109,15 +109,26 @@ void ReadStandIns(AssetInfo& info, const json& entry) {
         const json& l = entry["look"];
         if (!l.is_object()) throw ValueError("", "\"look\": expected an object, got " + DescribeJson(l));
         if (l.contains("pattern") && !l["pattern"].is_string())
-            throw ValueError("", "\"look\": \"pattern\": expected flat, checker, stripes or frame, got " + DescribeJson(l["pattern"]));
+            throw ValueError("", "\"look\": \"pattern\": expected flat, checker, stripes, frame or band, got " + DescribeJson(l["pattern"]));
         const std::string pattern = l.contains("pattern") ? l["pattern"].get<std::string>() : "flat";
         if (pattern == "flat") info.look.pattern = AssetLook::Pattern::Flat;
         else if (pattern == "checker") info.look.pattern = AssetLook::Pattern::Checker;
         else if (pattern == "stripes") info.look.pattern = AssetLook::Pattern::Stripes;
         else if (pattern == "frame") info.look.pattern = AssetLook::Pattern::Frame;
-        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes, frame)");
+        else if (pattern == "band") info.look.pattern = AssetLook::Pattern::Band;
+        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes, frame, band)");
         if (l.contains("colour")) info.look.colour = ReadColour(l["colour"], "\"look\".\"colour\"");
         if (l.contains("colour2")) info.look.colour2 = ReadColour(l["colour2"], "\"look\".\"colour2\"");
+        if (info.look.pattern == AssetLook::Pattern::Band && !l.contains("band"))
+            throw ValueError("", "\"look\".\"band\": missing (the band pattern's [top, bottom])");
+        if (info.look.pattern != AssetLook::Pattern::Band && l.contains("band"))
+            throw ValueError("", "\"look\".\"band\": only the band pattern has one, this look is " + Quote(pattern));
+        if (l.contains("band")) {
+            const json& b = l["band"];
+            if (!b.is_array() || b.size() != 2 || !JsonToFloat(b[0], info.look.bandTop) || !JsonToFloat(b[1], info.look.bandBottom) ||
+                !(info.look.bandTop >= 0.f && info.look.bandTop < info.look.bandBottom && info.look.bandBottom <= 1.f))
+                throw ValueError("", "\"look\".\"band\": expected [top, bottom], fractions of the height from 0 to 1, got " + DescribeJson(b));
+        }
     }
     if (entry.contains("duration")) {
         const json& d = entry["duration"];
@@ -180,6 +191,8 @@ void MakePixels(const AssetInfo& info, Texture2D& texture) {
             bool first = (y / cell) % 2 == 0;
             if (info.look.pattern == AssetLook::Pattern::Checker) first = (x / cell + y / cell) % 2 == 0;
             else if (info.look.pattern == AssetLook::Pattern::Frame) first = x >= border && y >= border && x < w - border && y < h - border;
+            else if (info.look.pattern == AssetLook::Pattern::Band)
+                first = float(y) + 0.5f < info.look.bandTop * float(h) || float(y) + 0.5f >= info.look.bandBottom * float(h);
             pixels[size_t(y) * size_t(w) + size_t(x)] = first ? a : b;
         }
     texture.SetPixels(w, h, std::move(pixels));
