@@ -30,6 +30,9 @@ struct AssetLook {
     LinearColor colour{1.f, 1.f, 1.f, 1.f};
     LinearColor colour2{0.f, 0.f, 0.f, 1.f};
     float bandTop = 0.f, bandBottom = 0.f;
+    // Drawn over the pattern in `colour2` (engine/content/StandInPicture.cpp draws them).
+    enum class Symbol : uint8_t { None, Tick, Cross, Plus, Lock, Clock, Gift, Arrow, Drop, Bowl, Envelope, Cycle, Target };
+    Symbol symbol = Symbol::None;
 };
 
 // One bone of a stand-in skeleton: its parent by index (-1 for the root) and its reference
