@@ -2,7 +2,10 @@
 // pixels under it has a contrast ratio of at least 4.5:1, or 3:1 for text of 24 pt and more. A
 // screen is measured on every page of every switcher in its tree, as the level shows it at a
 // time; the widget-wide tint of a screen's class darkens text and background alike and is left
-// out. A new screen joins by one row of kScreens.
+// out. That tint takes the in-world screens down to 28/255, and a line that only just clears its bar
+// before it reads dim after it: the delivered pages' dark grey headlines once stood at 3.0:1 on a
+// near-black ground and read dark grey on black in the playthrough's pictures, so their ground now
+// has a light band behind them. A new screen joins by one row of kScreens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
