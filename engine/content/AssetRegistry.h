@@ -31,7 +31,7 @@ struct AssetLook {
     LinearColor colour2{0.f, 0.f, 0.f, 1.f};
     float bandTop = 0.f, bandBottom = 0.f;
     // Drawn over the pattern in `colour2` (engine/content/StandInPicture.cpp draws them).
-    enum class Symbol : uint8_t { None, Tick, Cross, Plus, Lock, Clock, Gift, Arrow, Drop, Bowl, Envelope, Cycle, Target };
+    enum class Symbol : uint8_t { None, Tick, Cross, Plus, Lock, Clock, Gift, Arrow, Drop, Bowl, Envelope, Cycle, Target, Eye };
     Symbol symbol = Symbol::None;
 };
 

@@ -13,10 +13,10 @@ namespace {
 
 using Symbol = AssetLook::Symbol;
 
-constexpr std::array<std::string_view, 12> kNames = {"tick", "cross", "plus",     "lock",  "clock", "gift",
-                                                     "arrow", "drop", "bowl", "envelope", "cycle", "target"};
+constexpr std::array<std::string_view, 13> kNames = {"tick", "cross", "plus",     "lock",  "clock",  "gift", "arrow",
+                                                     "drop", "bowl",  "envelope", "cycle", "target", "eye"};
 
-static_assert(kNames.size() == size_t(Symbol::Target), "a name for every symbol, in the enum's order");
+static_assert(kNames.size() == size_t(Symbol::Eye), "a name for every symbol, in the enum's order");
 
 struct Point {
     float x, y;
@@ -33,6 +33,8 @@ bool Stroke(Point p, Point a, Point b, float width) { return ToSegment(p, a, b) 
 bool Box(Point p, float x0, float y0, float x1, float y1) { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
 bool Disc(Point p, Point c, float r) { return Length(p.x - c.x, p.y - c.y) <= r; }
 bool Ring(Point p, Point c, float r, float width) { return std::abs(Length(p.x - c.x, p.y - c.y) - r) <= width / 2.f; }
+// Inside both discs of radius r centred d above and below c: an almond, wide and low.
+bool Lens(Point p, float r, float d) { return Disc(p, {0.f, -d}, r) && Disc(p, {0.f, d}, r); }
 bool Inside(Point p, const Point* poly, size_t n) {
     bool in = false;
     for (size_t i = 0, j = n - 1; i < n; j = i++)
@@ -78,6 +80,8 @@ bool Covers(Symbol symbol, Point p, Point uv) {
         case Symbol::Target:
             return Ring(p, {0.f, 0.f}, 0.2f, 0.05f) || Disc(p, {0.f, 0.f}, 0.06f) || (std::abs(p.x) <= 0.02f && std::abs(p.y) <= 0.28f && std::abs(p.y) >= 0.12f) ||
                    (std::abs(p.y) <= 0.02f && std::abs(p.x) <= 0.28f && std::abs(p.x) >= 0.12f);
+        case Symbol::Eye:  // the overseer's eye: the lids' outline, the iris, a pupil of the face's colour
+            return (Lens(p, 0.5f, 0.38f) && !Lens(p, 0.46f, 0.38f)) || (Disc(p, {0.f, 0.f}, 0.1f) && !Disc(p, {0.f, 0.f}, 0.035f));
     }
     return false;
 }
@@ -100,10 +104,12 @@ const char* StandInSymbolNames() {
 }
 
 void MakeStandInPixels(const AssetInfo& info, Texture2D& texture) {
-    constexpr int32_t kMaxSide = 256;
+    // At most as many pixels as 256 x 256, whatever the aspect: a long, low plate keeps enough rows
+    // for the symbol on it.
+    constexpr float kMaxPixels = 256.f * 256.f;
     const AssetLook& look = info.look;
-    const int32_t longest = std::max(info.sizeX, info.sizeY);
-    const float shrink = longest > kMaxSide ? float(kMaxSide) / float(longest) : 1.f;
+    const float pixelCount = float(info.sizeX) * float(info.sizeY);
+    const float shrink = pixelCount > kMaxPixels ? std::sqrt(kMaxPixels / pixelCount) : 1.f;
     const int32_t w = std::max(1, int32_t(float(info.sizeX) * shrink));
     const int32_t h = std::max(1, int32_t(float(info.sizeY) * shrink));
     const Color a = look.colour.ToSRGB8();

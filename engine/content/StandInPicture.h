@@ -13,8 +13,8 @@ class Texture2D;
 int FindStandInSymbol(const std::string& name);
 const char* StandInSymbolNames();  // "tick, cross, ..." for messages
 
-// Large textures get a smaller picture of the same aspect: brushes draw at their own image size and
-// sample the texture, so only the look counts.
+// Large textures get a smaller picture of the same aspect (at most 256 x 256 pixels' worth):
+// brushes draw at their own image size and sample the texture, so only the look counts.
 void MakeStandInPixels(const AssetInfo& info, Texture2D& texture);
 
 }  // namespace veska

@@ -175,7 +175,7 @@ TEST(MalformedContentTest, ManifestEntriesOfAWrongKindAreReportedNotFatal) {
         {"{" + tex + R"(, "look": {"pattern": "band"}})", file + R"(: asset "/Game/Tests/T.T": "look"."band": missing (the band pattern's [top, bottom]))"},
         {"{" + tex + R"(, "look": {"band": [0.1, 0.4]}})", file + R"(: asset "/Game/Tests/T.T": "look"."band": only the band pattern has one, this look is "flat")"},
         {"{" + tex + R"(, "look": {"symbol": "smiley"}})",
-         file + R"(: asset "/Game/Tests/T.T": "look"."symbol": expected one of tick, cross, plus, lock, clock, gift, arrow, drop, bowl, envelope, cycle, target, got "smiley")"},
+         file + R"(: asset "/Game/Tests/T.T": "look"."symbol": expected one of tick, cross, plus, lock, clock, gift, arrow, drop, bowl, envelope, cycle, target, eye, got "smiley")"},
         {"{" + tex + R"(, "look": {"pattern": "band", "band": [0.5, 0.2]}})",
          file + R"(: asset "/Game/Tests/T.T": "look"."band": expected [top, bottom], fractions of the height from 0 to 1, got an array)"},
         {"{" + tex + R"(, "size": [4294967296, 1]})", file + R"(: asset "/Game/Tests/T.T": "size": expected [width, height] in pixels, got an array)"},

@@ -40,7 +40,7 @@ TEST(StandInPictureTest, EverySymbolDrawsAShapeInsideTheFrameOfItsFace) {
         EXPECT_LT(drawn, 64 * 64 / 2) << name;
         EXPECT_EQ(onFrame, 0) << name;
     }
-    EXPECT_EQ(symbols, 12u);
+    EXPECT_EQ(symbols, 13u);
     EXPECT_EQ(FindStandInSymbol("smiley"), -1);
 }
 
