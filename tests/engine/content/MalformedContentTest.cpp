@@ -204,11 +204,11 @@ TEST(MalformedContentTest, PlayScriptLinesAreQuotedEscaped) {
         {"1e400 tap Pause", "p.play:1: expected a time in seconds first: 1e400 tap Pause"},
         {"nan tap Pause", "p.play:1: expected a time in seconds first: nan tap Pause"},
         {"1 axis Turn 1e39", "p.play:1: expected an axis name and a value: 1 axis Turn 1e39"},
-        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\x01Pause\\x1b"},
+        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, open, console, wait, picture): 1 tap\\x01Pause\\x1b"},
         // C1 controls (U+009B opens a terminal sequence) and bytes of no valid UTF-8 sequence
         // (a lone continuation, an overlong form, a surrogate, a cut sequence) are escaped as
         // bytes; printable characters past ASCII stay as they are.
-        {"1 tap\xc2\x9b" "2J", "p.play:1: unknown input \"tap\\xc2\\x9b2J\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\xc2\\x9b2J"},
+        {"1 tap\xc2\x9b" "2J", "p.play:1: unknown input \"tap\\xc2\\x9b2J\" (press, release, tap, key, axis, move, look, mouse, click, open, console, wait, picture): 1 tap\\xc2\\x9b2J"},
         {"1 \x80\xc0\xaf\xed\xa0\x80\xe2\x82", "p.play:1: unknown input \"\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82\"..."},
         {"1 Ca\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82", "p.play:1: unknown input \"Ca\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82\"..."},
     };
