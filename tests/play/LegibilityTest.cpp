@@ -20,6 +20,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/PlayInputFeeder.h"
 #include "engine/app/PlayScript.h"
+#include "engine/content/ContentError.h"
 #include "engine/render/CpuCanvas.h"
 #include "engine/render/Font.h"
 #include "engine/ui/GameViewport.h"
@@ -36,7 +37,7 @@ struct ScreenRow {
     const char* level;
     float at;           // seconds of the level's own script (and the play lines) before measuring
     const char* actor;  // the actor whose in-world screen is measured; empty: the viewport's widgets
-    const char* play = "";   // play-file lines fed in as the level runs: the clicks into a menu
+    const char* play = "";   // play-file lines fed in as the level runs (the clicks into a menu), or a file of content/play
     const char* shows = "";  // a widget class shown alone in a bare level (a screen no short route reaches)
 };
 
@@ -57,6 +58,7 @@ constexpr ScreenRow kScreens[] = {
     {"Screens", 2.5f, "Rations"},
     {"Screens", 2.5f, "Artillery"},
     {"UpgradeRoom", 2.5f, "Console"},
+    {"UpgradeRoom", 1.95f, "Console", "UpgradeRoom.play"},  // refused for lack of credit: "NOT ENOUGH Cr" over the upgrades
     {"ExchangeRoom", 0.5f, "Exchange"},
     {"HudRoom", 2.0f, ""},
     {"Start", 1.0f, ""},
@@ -178,14 +180,16 @@ TEST_P(LegibilityTest, EveryTextOnEveryPageStandsOutFromWhatLiesUnderIt) {
     std::string error;
     ASSERT_TRUE(engine.Init(error)) << error;
     std::vector<PlayInput> inputs;
-    ASSERT_TRUE(ParsePlayScript(row.play, "row", inputs, error)) << error;
+    const std::string play = row.play;
+    const bool playFile = play.ends_with(".play");  // a whole file runs on past the row's time
+    ASSERT_TRUE(playFile ? ReadPlayScript(ContentDir() + "/play/" + play, inputs, error) : ParsePlayScript(play, "row", inputs, error)) << error;
     PlayInputFeeder feeder(std::move(inputs));
     constexpr float kStep = 1.f / 60.f;
     for (float t = 0.f; t < row.at - 1e-4f; t += kStep) {
         feeder.BeforeFrame(engine);
         engine.Tick(kStep);
     }
-    ASSERT_TRUE(feeder.Done()) << "the row's inputs come after its time";
+    ASSERT_TRUE(playFile || feeder.Done()) << "the row's inputs come after its time";
 
     // What is measured: the screen of the actor's widget component, or every widget of the viewport.
     std::vector<UserWidget*> roots;
