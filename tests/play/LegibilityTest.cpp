@@ -60,6 +60,7 @@ constexpr ScreenRow kScreens[] = {
     {"UpgradeRoom", 2.5f, "Console"},
     {"UpgradeRoom", 1.95f, "Console", "UpgradeRoom.play"},  // refused for lack of credit: "NOT ENOUGH Cr" over the upgrades
     {"ExchangeRoom", 0.5f, "Exchange"},
+    {"Apartment_PERSISTENT", 0.5f, "AlarmClock"},  // the bedroom clock's face
     {"HudRoom", 2.0f, ""},
     {"Start", 1.0f, ""},
     {"MainMenu", 0.5f, ""},
