@@ -86,6 +86,8 @@ POWER_DOWN = sound("VE_SFX_Workstation3_Off")
 POWER_UP = sound("VE_SFX_Workstation3_On")
 EXCHANGE = (3.7, 4.5)
 ARTILLERY = 10.4
+# the branch page's back button, its centre (70.6, 84) of the 1000 x 500 screen, found by aiming in the upgrade room
+BACK = (-14.75, -1.5)
 
 def job(stage, final):
     look_to(*S1); press(stage)
@@ -178,7 +180,10 @@ comment("in, working the artillery between; then its automate button.")
 artillery_to_console(); console_branch(ARTILLERY, "console-artillery@Console"); buy(COOLDOWN)
 console_to_artillery(); jobs(8, ART_STAGE, ART_FINAL)
 artillery_to_console(); buy(QUALITY); console_to_artillery(); jobs(12, ART_STAGE, ART_FINAL)
-artillery_to_console(); buy(AUTOMATE); console_to_artillery(); look_to(*AUTO); press(0.5)
+artillery_to_console(); buy(AUTOMATE)
+comment("Back to the branches and one of them once more: the console looks at all three workstations")
+comment("when a branch is chosen.")
+look_to(*BACK); press(0.3); look_to(ARTILLERY, 0); press(0.3); console_to_artillery(); look_to(*AUTO); press(0.5)
 comment("Back to the exchange for more sales in the overseer's standby: their citizen points lift the")
 comment("player to the last citizen level, which opens the final door and moves every terminal on.")
 look_to(0, 0); walk(-90, 106); walk(180, 288); walk(-90, 117); look_to(*EXCHANGE)

@@ -137,7 +137,7 @@ TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerPlaysTheAreaThrough) {
                                        achievement("Artillery workstation unlocked"), achievement("Artillery cooldown level 2"),
                                        achievement("10 shells delivered"), achievement("Artillery quality level 2"),
                                        achievement("Artillery automation level 2"), achievement("Every artillery upgrade"),
-                                       "sound: play VE_SFX_UserInterface_AutoOn_Cue", "page: CheatTerminal_UI_C.WidgetController 4",
+                                       "sound: play VE_SFX_UserInterface_AutoOn_Cue", achievement("Every upgrade bought"), "page: CheatTerminal_UI_C.WidgetController 4",
                                        "page: CheatTerminal_UI_C.WidgetController 4", "sound: play VE_SFX_Door_Open_Cue",
                                        "page: TerminalA_UI_C.WidgetSwitcher_1 4", "page: TerminalB_UI_C.WidgetSwitcher_0 4",
                                        "page: TerminalC_UI_C.WidgetSwitcher_0 4", "page: UpgradeTerminal_UI_C.Menus 3",
