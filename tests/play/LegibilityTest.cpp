@@ -9,9 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -41,9 +40,8 @@ struct ScreenRow {
     const char* shows = "";  // a widget class shown alone in a bare level (a screen no short route reaches)
 };
 
-// The pointer rests on no button when a menu is measured: its hovered look is measured on the
-// screens that show it at rest too.
-// The Screens level walks the workstation screens through their pages; at 1.5 s the unlock page
+// The menus are measured at rest, the pointer moved off their buttons after the clicks that lead
+// there. The Screens level walks the workstation screens through their pages; at 1.5 s the unlock page
 // carries its "NOT ENOUGH Cr" overlay. The exchange terminal starts on its gift page; every page
 // of its switcher is measured as well. The HUD room pops its achievement up at 0.6 s: at 2 s it
 // stands in place beside the counters, with a subtitle under it.
