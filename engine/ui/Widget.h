@@ -4,6 +4,7 @@
 // test. Containers arrange their children into geometries; painting and hit testing walk the same
 // arrangement, so what the pointer finds is what was drawn.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct WidgetBinding {
 };
 
 // A count that every change to the shape of any widget tree moves on: a child added or removed, a
-// tree copied, a widget or slot destroyed. What is derived from a tree's shape (the user widgets
-// nested in it) is kept against it and found again only when it moved.
+// tree copied, a widget or slot destroyed. What is derived from a tree's shape (a panel's children,
+// the user widgets nested in a tree) is kept against it and found again only when it moved, so code
+// that changes Slots or a slot's Content by hand calls NoteWidgetTreeShapeChanged after it.
 uint64_t WidgetTreeShapeVersion();
 void NoteWidgetTreeShapeChanged();
 
@@ -138,7 +140,7 @@ class PanelWidget : public Widget {
     VESKA_CLASS(PanelWidget, Widget)
 
 public:
-    std::vector<ObjectRef<PanelSlot>> Slots;
+    std::vector<ObjectRef<PanelSlot>> Slots;  // changed through the calls below (see WidgetTreeShapeVersion)
 
     // Appends the child in a new slot of this panel's slot class; the child leaves its old parent.
     PanelSlot* AddChild(Widget* Content) { return AddChildInSlotNamed(Content, Name()); }
