@@ -64,6 +64,25 @@ void BM_RoomFrame(benchmark::State& state, const char* level) {
     state.counters["real_time_x"] = benchmark::Counter(double(state.iterations()) * kStep, benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = PeakMegabytes();
 }
+// The paint alone of a room's frame (bindings read, layout, draw lists of the viewport and every
+// shown screen), after a second of play: the part of a frame the widget layer owns.
+void BM_RoomPaint(benchmark::State& state, const char* level) {
+    veska::events::SetSink(nullptr);
+    veska::Engine engine;
+    engine.PreInit({"", level});
+    std::string error;
+    if (!engine.Init(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 60; ++i) engine.Tick(kStep);
+    veska::FramePaint paint;
+    for (auto _ : state) paint.Paint(*engine.GetGameViewport(), engine.GetWorld());
+    state.counters["screens"] = double(paint.ScreenCount());
+}
+BENCHMARK_CAPTURE(BM_RoomPaint, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomPaint, Apartment, "Apartment_PERSISTENT")->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(BM_RoomFrame, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, Screens, "Screens")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, WorkstationA, "WorkstationA")->Unit(benchmark::kMicrosecond);
