@@ -35,9 +35,11 @@ TEST(HudPlayTest, TheViewportShowsTheRevealedHudAPopUpMidWayAndTheCrosshair) {
     // The room is empty: the world behind the HUD is the sky, the same along a row near the centre,
     // and the ground below, all of one colour.
     const auto isWorld = [&](int x, int y, int bareX, int bareY) { return at(x, y) == at(bareX, bareY); };
-    // The crosshair's 16 x 16 square lies right of the centre column, from 20 pixels below the centre row.
+    // The crosshair's 16 x 16 draw lies right of the centre column, from 20 pixels below the centre
+    // row: the pointer picture, its tip in the top left corner and the world in the top right one.
     EXPECT_FALSE(isWorld(961, 561, 940, 561));
-    EXPECT_FALSE(isWorld(975, 575, 940, 575));
+    EXPECT_FALSE(isWorld(964, 566, 940, 566));
+    EXPECT_TRUE(isWorld(974, 562, 940, 562));
     EXPECT_TRUE(isWorld(958, 568, 940, 568));
     EXPECT_TRUE(isWorld(968, 558, 940, 558));
     // The revealed bar: 2 of 5 points fill the light-blue bar to 40 % of its 283.49 units; the rest is its black background.
