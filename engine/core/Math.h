@@ -149,6 +149,8 @@ struct Rotator {
     veska::Vector GetForwardVector() const;
     veska::Vector GetRightVector() const;
     veska::Vector GetUpVector() const;
+    // The three at once (the rows of the rotation matrix).
+    void GetAxes(veska::Vector& forward, veska::Vector& right, veska::Vector& up) const;
     veska::Vector RotateVector(const veska::Vector& v) const;
     veska::Vector UnrotateVector(const veska::Vector& v) const;
     Quat Quaternion() const;

@@ -43,9 +43,7 @@ struct Obb {
 Obb ToObb(const CollisionShape& s) {
     Obb o;
     o.c = s.center;
-    o.u[0] = s.rotation.GetForwardVector();
-    o.u[1] = s.rotation.GetRightVector();
-    o.u[2] = s.rotation.GetUpVector();
+    s.rotation.GetAxes(o.u[0], o.u[1], o.u[2]);
     o.e[0] = s.halfExtent.X;
     o.e[1] = s.halfExtent.Y;
     o.e[2] = s.halfExtent.Z;
