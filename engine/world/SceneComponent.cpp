@@ -1,6 +1,7 @@
 #include "engine/world/SceneComponent.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/world/Actor.h"
 
@@ -30,6 +31,11 @@ Rotator Relative(const Rotator& parent, const Rotator& world) {
     return (parent.Quaternion().Inverse() * world.Quaternion()).ToRotator();
 }
 float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
+// Bit for bit, so that -0 and 0 (or two NaNs) never stand in for each other.
+bool SameBits(const Transform& a, const Transform& b) {
+    static_assert(sizeof(Transform) == 9 * sizeof(float), "a transform is nine floats without padding");
+    return std::memcmp(&a, &b, sizeof(Transform)) == 0;
+}
 }  // namespace
 
 void SceneComponent::SetupAttachment(SceneComponent* parent, Name socket) {
@@ -103,9 +109,16 @@ Transform SceneComponent::GetComponentTransform() const {
         world.Scale3D = RelativeScale3D;
     } else {
         const Transform parent = GetParentTransform();
-        world.Location = bAbsoluteLocation ? RelativeLocation : parent.TransformPosition(RelativeLocation);
-        world.Rotation = bAbsoluteRotation ? RelativeRotation : Compose(parent.Rotation, RelativeRotation);
-        world.Scale3D = bAbsoluteScale ? RelativeScale3D : RelativeScale3D * parent.Scale3D;
+        const Transform relative{RelativeLocation, RelativeRotation, RelativeScale3D};
+        const uint8_t absolute = static_cast<uint8_t>(bAbsoluteLocation | bAbsoluteRotation << 1 | bAbsoluteScale << 2);
+        if (absolute == composed_.absolute && SameBits(parent, composed_.parent) && SameBits(relative, composed_.relative)) {
+            world = composed_.world;
+        } else {
+            world.Location = bAbsoluteLocation ? RelativeLocation : parent.TransformPosition(RelativeLocation);
+            world.Rotation = bAbsoluteRotation ? RelativeRotation : Compose(parent.Rotation, RelativeRotation);
+            world.Scale3D = bAbsoluteScale ? RelativeScale3D : RelativeScale3D * parent.Scale3D;
+            composed_ = {parent, relative, world, absolute};
+        }
     }
     Rotator overridden;
     if (GetWorldRotationOverride(overridden)) world.Rotation = overridden;
