@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScratchCopy.h"
 #include "engine/object/Class.h"
 #include "engine/world/EngineServices.h"
 #include "engine/world/GameInstance.h"
@@ -205,26 +206,26 @@ void World::Tick(float DeltaSeconds) {
 void World::TickWidgetLatentActions(float DeltaSeconds) { widgetLatent_.Tick(DeltaSeconds, frame_); }
 
 void World::TickWidgetComponents(float DeltaSeconds) {
-    std::vector<ObjectRef<Actor>> actors = actors_;
+    const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors) {
         if (!a || a->IsPendingKill()) continue;
-        std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
+        const ScratchCopy<ObjectRef<ActorComponent>> components(a->GetComponents());
         for (const auto& c : components)
             if (c) c->TickWidgets(DeltaSeconds);
     }
 }
 
 void World::TickActors(float dt) {
-    std::vector<ObjectRef<Actor>> actors = actors_;
+    const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors)
         if (a) a->DispatchTick(dt);
 }
 
 void World::TickTimelines(float dt) {
-    std::vector<ObjectRef<Actor>> actors = actors_;
+    const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors) {
         if (!a || a->IsPendingKill() || !a->HasActorBegunPlay()) continue;
-        std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
+        const ScratchCopy<ObjectRef<ActorComponent>> components(a->GetComponents());
         for (const auto& c : components)
             if (auto* timeline = Cast<TimelineComponent>(c.Get()); timeline && timeline->bTickEnabled) timeline->TickTimeline(dt);
     }
