@@ -1,7 +1,6 @@
 #include "engine/world/SceneComponent.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/world/Actor.h"
 
@@ -31,11 +30,6 @@ Rotator Relative(const Rotator& parent, const Rotator& world) {
     return (parent.Quaternion().Inverse() * world.Quaternion()).ToRotator();
 }
 float SafeDiv(float a, float b) { return b == 0.f ? 0.f : a / b; }
-// Bit for bit, so that -0 and 0 (or two NaNs) never stand in for each other.
-bool SameBits(const Transform& a, const Transform& b) {
-    static_assert(sizeof(Transform) == 9 * sizeof(float), "a transform is nine floats without padding");
-    return std::memcmp(&a, &b, sizeof(Transform)) == 0;
-}
 }  // namespace
 
 void SceneComponent::SetupAttachment(SceneComponent* parent, Name socket) {
