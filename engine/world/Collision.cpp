@@ -515,6 +515,12 @@ bool UprightCapsuleContact(const Vector& center, float radius, float halfHeight,
 
 bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
                           bool& startInside) {
+    // Most shapes of a level lie far from any one trace: one that the sweep does not come near,
+    // by its bounding sphere with a margin far above the tests' rounding, is missed without the
+    // exact test (which for a box costs its axes and three slabs). NaNs fail the comparison and
+    // go on to the exact test.
+    const float reach = (std::max(radius, 0.f) + ShapeBoundingRadius(shape)) * 1.001f + 1.f;
+    if ((ClosestPointOnSegment(shape.center, start, end) - shape.center).SizeSquared() > reach * reach) return false;
     if (radius <= 0.f) return SegmentHitsShape(start, end, shape, time, normal, startInside);
     bool hit = false;
     Vector p, q;  // a capsule's core segment
