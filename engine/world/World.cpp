@@ -520,7 +520,8 @@ void World::ProcessInput() {
                         consumed |= b.consume;
                     }
             }
-            for (const Call& c : calls) CallHandler(c.target, c.function, "Key", std::any(key));
+            static const Name keyParam("Key");
+            for (const Call& c : calls) CallHandler(c.target, c.function, keyParam, std::any(key));
             if (consumed || input->bBlockInput) break;
         }
     }
@@ -545,7 +546,8 @@ void World::ProcessInput() {
             if (b.consume) consumedHere.push_back(b.axisName);
         }
         consumedAxes.insert(consumedAxes.end(), consumedHere.begin(), consumedHere.end());
-        for (const Call& c : calls) CallHandler(c.target, c.function, "AxisValue", std::any(c.value));
+        static const Name axisValueParam("AxisValue");  // every axis binding, every frame
+        for (const Call& c : calls) CallHandler(c.target, c.function, axisValueParam, std::any(c.value));
         if (input->bBlockInput) break;
     }
     if (!paused_) pc->UpdateRotation();
