@@ -225,9 +225,15 @@ void World::TickTimelines(float dt) {
     const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors) {
         if (!a || a->IsPendingKill() || !a->HasActorBegunPlay()) continue;
+        auto ticking = [](const ObjectRef<ActorComponent>& c) {
+            const auto* timeline = Cast<TimelineComponent>(c.Get());
+            return timeline && timeline->bTickEnabled;
+        };
+        // Most actors have no timeline: the walk over a copy (a tick may change the list) is for those that do.
+        if (std::none_of(a->GetComponents().begin(), a->GetComponents().end(), ticking)) continue;
         const ScratchCopy<ObjectRef<ActorComponent>> components(a->GetComponents());
         for (const auto& c : components)
-            if (auto* timeline = Cast<TimelineComponent>(c.Get()); timeline && timeline->bTickEnabled) timeline->TickTimeline(dt);
+            if (ticking(c)) static_cast<TimelineComponent*>(c.Get())->TickTimeline(dt);
     }
 }
 
