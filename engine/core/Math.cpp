@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <bit>
 #include <cmath>
 
 namespace veska {
@@ -21,13 +22,33 @@ float SafeReciprocal(float s) { return std::fabs(s) <= kSmallNumber ? 0.f : 1.f 
 struct Axes {
     Vector x, y, z;
 };
-Axes RotationAxes(const Rotator& r) {
+Axes ComputeRotationAxes(const Rotator& r) {
     const float sp = std::sin(r.Pitch * kDegToRad), cp = std::cos(r.Pitch * kDegToRad);
     const float sy = std::sin(r.Yaw * kDegToRad), cy = std::cos(r.Yaw * kDegToRad);
     const float sr = std::sin(r.Roll * kDegToRad), cr = std::cos(r.Roll * kDegToRad);
     return {{cp * cy, cp * sy, sp},
             {sr * sp * cy - cr * sy, sr * sp * sy + cr * cy, -sr * cp},
             {-(cr * sp * cy + sr * sy), cy * sr - cr * sp * sy, cr * cp}};
+}
+
+// The same rotations are turned into axes over and over within a frame (each box of a level for
+// every trace and every step of the floor search, each parent for its children), and six sines
+// and cosines cost far more than a look-up. Entries are matched on the angles' exact bits, so a
+// hit gives what the computation would.
+Axes RotationAxes(const Rotator& r) {
+    struct Entry {
+        uint32_t pitch, yaw, roll;
+        bool used;
+        Axes axes;
+    };
+    constexpr uint32_t kEntries = 64;
+    thread_local Entry cache[kEntries];
+    const uint32_t pitch = std::bit_cast<uint32_t>(r.Pitch), yaw = std::bit_cast<uint32_t>(r.Yaw), roll = std::bit_cast<uint32_t>(r.Roll);
+    const uint32_t hash = (pitch * 0x9E3779B1u) ^ (yaw * 0x85EBCA77u) ^ (roll * 0xC2B2AE3Du);
+    Entry& e = cache[(hash ^ (hash >> 15)) % kEntries];
+    if (e.used && e.pitch == pitch && e.yaw == yaw && e.roll == roll) return e.axes;
+    e = {pitch, yaw, roll, true, ComputeRotationAxes(r)};
+    return e.axes;
 }
 }  // namespace
 
@@ -128,6 +149,12 @@ bool Rotator::Equals(const Rotator& r, float tolerance) const { return (*this - 
 Vector Rotator::GetForwardVector() const { return RotationAxes(*this).x; }
 Vector Rotator::GetRightVector() const { return RotationAxes(*this).y; }
 Vector Rotator::GetUpVector() const { return RotationAxes(*this).z; }
+void Rotator::GetAxes(veska::Vector& forward, veska::Vector& right, veska::Vector& up) const {
+    const Axes a = RotationAxes(*this);
+    forward = a.x;
+    right = a.y;
+    up = a.z;
+}
 
 Vector Rotator::RotateVector(const veska::Vector& v) const {
     const Axes a = RotationAxes(*this);

@@ -2,7 +2,11 @@
 // Script maths: vectors, rotators, transforms, colours and the float helpers, all in single precision
 // with the engine's conventions (X forward, Y right, Z up; angles in degrees; left-handed rotations).
 // Every helper has a defined result for every input: float-to-int conversions saturate and map NaN to 0.
+#include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace veska {
 
@@ -149,6 +153,8 @@ struct Rotator {
     veska::Vector GetForwardVector() const;
     veska::Vector GetRightVector() const;
     veska::Vector GetUpVector() const;
+    // The three at once (the rows of the rotation matrix).
+    void GetAxes(veska::Vector& forward, veska::Vector& right, veska::Vector& up) const;
     veska::Vector RotateVector(const veska::Vector& v) const;
     veska::Vector UnrotateVector(const veska::Vector& v) const;
     Quat Quaternion() const;
@@ -206,6 +212,18 @@ struct Transform {
     // Location and scale blended linearly, rotation spherically, from `a` (alpha 0) to `b`.
     static Transform Blend(const Transform& a, const Transform& b, float alpha);
 };
+
+// True when the two hold the same bits: for memos of float computations, where -0 and 0 (or two
+// NaNs) must not stand in for each other. Inline and branch-free; a call to memcmp cost more.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % sizeof(uint32_t) == 0, "a struct of 32-bit fields without padding");
+    using Words = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
+    const Words x = std::bit_cast<Words>(a), y = std::bit_cast<Words>(b);
+    uint32_t differ = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
 
 // ---- Colours ----
 

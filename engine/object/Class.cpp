@@ -82,12 +82,6 @@ Package* FindOrCreatePackage(const std::string& name) {
     return package;
 }
 
-bool Class::IsChildOf(const Class* other) const {
-    for (const Class* c = this; c; c = c->super_)
-        if (c == other) return true;
-    return false;
-}
-
 Property* Class::FindPropertyByName(Name name) const {
     for (const Class* c = this; c; c = c->super_) {
         auto it = c->propertyByName_.find(name);
@@ -178,6 +172,8 @@ Class* GetOrCreateClass(const ClassInfo& info) {
     cls->SetFlags(ObjectFlags::Public);
     cls->info_ = &info;
     cls->super_ = parent;
+    if (parent) cls->chain_ = parent->chain_;
+    cls->chain_.push_back(cls);
     cls->classFlags_ = ClassFlags::Intrinsic;
     MetaClassFixup::Assign(cls, false, info.dynamic);
     MetaClassFixup::MetaClassMade(info, cls);

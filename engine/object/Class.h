@@ -58,7 +58,13 @@ public:
 
     const ClassInfo& Info() const { return *info_; }
     Class* GetSuperClass() const { return super_; }
-    bool IsChildOf(const Class* other) const;
+    // Casts ask this for nearly every object they meet (the world's component walks, the widget
+    // walks), so it compares one entry of the chain of parents instead of walking it.
+    bool IsChildOf(const Class* other) const {
+        if (!other) return false;
+        const size_t depth = other->chain_.size();
+        return depth != 0 && depth <= chain_.size() && chain_[depth - 1] == other;
+    }
     uint32_t GetClassFlags() const { return classFlags_; }
     bool HasClassFlags(uint32_t flags) const { return (classFlags_ & flags) == flags; }
     void AddClassFlags(uint32_t flags) { classFlags_ |= flags; }
@@ -106,6 +112,7 @@ private:
     friend Class* BuildClass(const ClassInfo& info);
     const ClassInfo* info_ = nullptr;
     Class* super_ = nullptr;
+    std::vector<const Class*> chain_;  // the root class, ..., super_, this; set with super_
     uint32_t classFlags_ = 0;
     std::string configName_;
     std::vector<std::unique_ptr<Property>> properties_;

@@ -16,10 +16,7 @@ namespace veska {
 
 class ObjectTable {
 public:
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t serial = 0;
-    };
+    using Slot = detail::ObjectSlot;
 
     static ObjectTable& Get() {
         static ObjectTable table;
@@ -33,6 +30,7 @@ public:
             it->object = nullptr;
             delete object;
         }
+        detail::g_objectSlots = {};
     }
 
     void Add(Object* object) {
@@ -43,6 +41,7 @@ public:
         } else {
             index = static_cast<uint32_t>(slots_.size());
             slots_.push_back({});
+            detail::g_objectSlots = {slots_.data(), static_cast<uint32_t>(slots_.size())};
         }
         slots_[index] = {object, nextSerial_++};
         object->index_ = index;
@@ -54,12 +53,6 @@ public:
         slots_[object->index_] = {};
         free_.push_back(object->index_);
         --live_;
-    }
-
-    Object* Resolve(uint32_t index, uint32_t serial) const {
-        if (serial == 0 || index >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[index];
-        return slot.serial == serial ? slot.object : nullptr;
     }
 
     static uint64_t Key(const Object* outer, Name name) {
@@ -124,7 +117,6 @@ ObjectHandle::ObjectHandle(const Object* object) {
     }
 }
 
-Object* ObjectHandle::Get() const { return ObjectTable::Get().Resolve(index_, serial_); }
 
 Object::Object() {
     ObjectTable& table = ObjectTable::Get();

@@ -21,12 +21,32 @@ class Property;
 class Function;
 class ParamBlock;
 
+namespace detail {
+// The object table's slots as handles read them: a handle is resolved on almost every use (each
+// child of a widget walk, each component of a trace), so the lookup is inline and the table
+// publishes where its slots are whenever they move.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t serial = 0;  // 0: a free slot
+};
+struct ObjectSlotView {
+    const ObjectSlot* slots = nullptr;
+    uint32_t count = 0;
+};
+inline ObjectSlotView g_objectSlots;
+}  // namespace detail
+
 // A handle to an object: valid until the object is destroyed.
 class ObjectHandle {
 public:
     ObjectHandle() = default;
     explicit ObjectHandle(const Object* object);
-    Object* Get() const;
+    Object* Get() const {
+        const detail::ObjectSlotView view = detail::g_objectSlots;
+        if (serial_ == 0 || index_ >= view.count) return nullptr;
+        const detail::ObjectSlot& slot = view.slots[index_];
+        return slot.serial == serial_ ? slot.object : nullptr;
+    }
     bool IsNull() const { return serial_ == 0; }
     // One number per object ever made, for hashing (a freed object's key is never reused).
     uint64_t Key() const { return (uint64_t{index_} << 32) | serial_; }

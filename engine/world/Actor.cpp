@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ScratchCopy.h"
 #include "engine/object/CallByName.h"
 #include "engine/object/Class.h"
 #include "engine/world/DelegateBindings.h"
@@ -20,8 +21,8 @@ namespace veska {
 namespace {
 // Calls an engine event when the object's class registers it; the first parameter gets `arg`.
 template <class T>
-void CallEvent(Object* object, Name event, const char* param, T arg) {
-    CallEventIfImplemented(object, event, Arg(param, std::move(arg)));
+void CallEvent(Object* object, Name event, Name param, T arg) {
+    CallEventIfImplemented(object, event, CallArg<T>{param, std::move(arg)});
 }
 void CallEvent(Object* object, Name event) { CallEventIfImplemented(object, event); }
 }  // namespace
@@ -187,14 +188,17 @@ void Actor::BeginPlay() {
 void Actor::DispatchTick(float DeltaSeconds) {
     if (!begunPlay_ || pendingKill_) return;
     if (IsActorTickEnabled()) Tick(DeltaSeconds);
-    std::vector<ObjectRef<ActorComponent>> components = OwnedComponents;
+    const ScratchCopy<ObjectRef<ActorComponent>> components(OwnedComponents);
     for (const auto& c : components) {
         if (pendingKill_) break;
         if (c && c->IsComponentTickEnabled() && c->HasBegunPlay() && !c->IsA(TimelineComponent::StaticClass())) c->TickComponent(DeltaSeconds);
     }
 }
 
-void Actor::Tick(float DeltaSeconds) { CallEvent(this, "ReceiveTick", "DeltaSeconds", DeltaSeconds); }
+void Actor::Tick(float DeltaSeconds) {
+    static const Name receiveTick("ReceiveTick"), deltaSeconds("DeltaSeconds");  // every actor, every frame
+    CallEvent(this, receiveTick, deltaSeconds, DeltaSeconds);
+}
 
 void Actor::DispatchEndPlay(EEndPlayReason reason) {
     if (!begunPlay_) return;

@@ -43,9 +43,7 @@ struct Obb {
 Obb ToObb(const CollisionShape& s) {
     Obb o;
     o.c = s.center;
-    o.u[0] = s.rotation.GetForwardVector();
-    o.u[1] = s.rotation.GetRightVector();
-    o.u[2] = s.rotation.GetUpVector();
+    s.rotation.GetAxes(o.u[0], o.u[1], o.u[2]);
     o.e[0] = s.halfExtent.X;
     o.e[1] = s.halfExtent.Y;
     o.e[2] = s.halfExtent.Z;
@@ -377,37 +375,83 @@ bool SegmentHitsShape(const Vector& start, const Vector& end, const CollisionSha
 
 namespace {
 
-// The capsule's core segment in the box's frame, as coordinates along the box axes.
+// The capsule's core segment in the box's frame, as coordinates along the box axes, ready for the
+// distance search: that evaluates the distance about eighty times per contact, and the floor search
+// asks for contacts some twenty times a frame. An axis along which the segment does not change
+// (every horizontal axis of a level box under an upright capsule) gives the same term at every
+// point, so its term is worked out once; the sum still adds the same terms in the same order, so
+// every distance has the bits it had when each was worked out on the spot.
 struct LocalSegment {
     float a[3], b[3];
+    float delta[3];      // b - a
+    float fixedOut[3];   // |a| - extent, for an axis along which the segment does not change
+    bool fixed[3];
+    int firstMoving = 0;  // axes before it are all fixed
+    float prefix = 0.f;   // the sum of the fixed axes' terms before firstMoving
+
+    LocalSegment(const Vector& p, const Vector& q, const Obb& o) {
+        for (int i = 0; i < 3; ++i) {
+            a[i] = Vector::DotProduct(p - o.c, o.u[i]);
+            b[i] = Vector::DotProduct(q - o.c, o.u[i]);
+            delta[i] = b[i] - a[i];
+            // a + 0 * t is a for every t of [0, 1] (or -a for a of -0), so |x| is |a|.
+            fixed[i] = delta[i] == 0.f;
+            fixedOut[i] = std::fabs(a[i]) - o.e[i];
+        }
+        while (firstMoving < 3 && fixed[firstMoving]) {
+            if (fixedOut[firstMoving] > 0.f) prefix += fixedOut[firstMoving] * fixedOut[firstMoving];
+            ++firstMoving;
+        }
+    }
 };
 
 // Squared distance from the point at `t` on the segment to the box, in the box's frame.
 float DistanceSquaredToBox(const LocalSegment& s, const Obb& o, float t) {
-    float sum = 0.f;
-    for (int i = 0; i < 3; ++i) {
-        const float x = s.a[i] + (s.b[i] - s.a[i]) * t;
-        const float outside = std::fabs(x) - o.e[i];
+    float sum = s.prefix;
+    for (int i = s.firstMoving; i < 3; ++i) {
+        const float outside = s.fixed[i] ? s.fixedOut[i] : std::fabs(s.a[i] + s.delta[i] * t) - o.e[i];
         if (outside > 0.f) sum += outside * outside;
     }
     return sum;
 }
 
-bool CapsuleBoxContact(const Vector& p, const Vector& q, float radius, const Obb& o, ShapeContact& contact) {
-    LocalSegment s;
-    for (int i = 0; i < 3; ++i) {
-        s.a[i] = Vector::DotProduct(p - o.c, o.u[i]);
-        s.b[i] = Vector::DotProduct(q - o.c, o.u[i]);
-    }
-    // The distance to a convex set is convex along the segment: a ternary search finds its minimum
-    // in a fixed number of steps, so the result is the same on every run.
+// The distance to a convex set is convex along the segment: a ternary search finds its minimum
+// in a fixed number of steps, so the result is the same on every run.
+template <class Distance>
+float NearestPointOfConvex(const Distance& distanceAt) {
     float lo = 0.f, hi = 1.f;
     for (int step = 0; step < 40; ++step) {
         const float m1 = lo + (hi - lo) / 3.f, m2 = hi - (hi - lo) / 3.f;
-        if (DistanceSquaredToBox(s, o, m1) <= DistanceSquaredToBox(s, o, m2)) hi = m2;
+        if (distanceAt(m1) <= distanceAt(m2)) hi = m2;
         else lo = m1;
     }
-    const float t = 0.5f * (lo + hi);
+    return 0.5f * (lo + hi);
+}
+
+// What NearestPointOfConvex gives for a function that never falls: each step keeps the lower part.
+float NearestPointOfNonDecreasing() {
+    static const float t = NearestPointOfConvex([](float m) { return m; });
+    return t;
+}
+
+bool CapsuleBoxContact(const Vector& p, const Vector& q, float radius, const Obb& o, ShapeContact& contact) {
+    const LocalSegment s(p, q, o);
+    float t;
+    if (s.firstMoving == 2) {
+        // Only the last axis changes along the segment (an upright capsule over a level box).
+        const float a = s.a[2], d = s.delta[2], e = o.e[2], fixedSum = s.prefix;
+        // From a start not beyond the far face, the distance does not fall along the segment (inside
+        // the slab it is the fixed sum, beyond it grows, and each rounding keeps that order), so
+        // every comparison of the search comes out "not farther" and the search always keeps the
+        // lower part: its result is the same for every such segment.
+        const bool nonDecreasing = !std::isnan(fixedSum) && ((d > 0.f && a >= -e) || (d < 0.f && a <= e));
+        t = nonDecreasing ? NearestPointOfNonDecreasing() : NearestPointOfConvex([&](float m) {
+            const float outside = std::fabs(a + d * m) - e;
+            return outside > 0.f ? fixedSum + outside * outside : fixedSum;
+        });
+    } else {
+        t = NearestPointOfConvex([&](float m) { return DistanceSquaredToBox(s, o, m); });
+    }
     const float d2 = DistanceSquaredToBox(s, o, t);
     if (d2 > radius * radius) return false;
     if (d2 > 1e-6f) {
@@ -471,6 +515,12 @@ bool UprightCapsuleContact(const Vector& center, float radius, float halfHeight,
 
 bool SphereSweepHitsShape(const Vector& start, const Vector& end, float radius, const CollisionShape& shape, float& time, Vector& normal,
                           bool& startInside) {
+    // Most shapes of a level lie far from any one trace: one that the sweep does not come near,
+    // by its bounding sphere with a margin far above the tests' rounding, is missed without the
+    // exact test (which for a box costs its axes and three slabs). NaNs fail the comparison and
+    // go on to the exact test.
+    const float reach = (std::max(radius, 0.f) + ShapeBoundingRadius(shape)) * 1.001f + 1.f;
+    if ((ClosestPointOnSegment(shape.center, start, end) - shape.center).SizeSquared() > reach * reach) return false;
     if (radius <= 0.f) return SegmentHitsShape(start, end, shape, time, normal, startInside);
     bool hit = false;
     Vector p, q;  // a capsule's core segment

@@ -25,8 +25,14 @@ void DebugLineList::Add(const DebugLine& line, EDrawDebugTrace lifetime, float d
     }
     lines_.push_back(line);
     expiry_.push_back(expiry);
-    events::Record("debug", "line " + ValueToText(TypeOf<Vector>(), &line.start) + " -> " + ValueToText(TypeOf<Vector>(), &line.end) + " " +
-                                ValueToText(TypeOf<LinearColor>(), &line.color));
+    const LoggedLine shown{line.start, line.end, line.color};
+    if (lastText_.empty() || !SameBits(shown, lastLogged_)) {
+        lastText_ = "line " + ValueToText(TypeOf<Vector>(), &line.start) + " -> " + ValueToText(TypeOf<Vector>(), &line.end) + " " +
+                    ValueToText(TypeOf<LinearColor>(), &line.color);
+        lastLogged_ = shown;
+    }
+    static const std::string category = "debug";
+    events::Record(category, lastText_);
 }
 
 void DebugLineList::BeginFrame(double now) {

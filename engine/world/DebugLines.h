@@ -3,6 +3,7 @@
 // reads after the frame (the headless run draws nothing and records each line in the event log as
 // "debug: line {start} -> {end} {colour}"). A one-frame line lasts until the next frame begins, a
 // timed one until its time has passed, a persistent one until the world ends.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,6 +31,15 @@ public:
     const std::vector<DebugLine>& Lines() const { return lines_; }
 
 private:
+    // The text of the last line logged and what it shows: a trace drawn each frame from a still
+    // source gives the same line frame after frame, and formatting its nine numbers cost more
+    // than the trace.
+    struct LoggedLine {
+        Vector start, end;
+        LinearColor color;
+    };
+    LoggedLine lastLogged_;
+    std::string lastText_;  // empty: nothing logged yet
     std::vector<DebugLine> lines_;
     std::vector<double> expiry_;  // per line: game time it goes at; -1 next frame, +inf never
 };

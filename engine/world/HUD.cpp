@@ -1,5 +1,7 @@
 #include "engine/world/HUD.h"
 
+#include <bit>
+
 #include "engine/core/EventLog.h"
 #include "engine/core/Format.h"
 #include "engine/object/MathStructs.h"
@@ -26,25 +28,37 @@ const Canvas* HUD::GetCanvas() const { return canvas_.Get(); }
 void HUD::DrawHUD(int32_t SizeX, int32_t SizeY) {
     if (!canvas_) canvas_ = NewObject<veska::Canvas>(this, Name("Canvas"));
     canvas_->Begin(SizeX, SizeY);
+    frameKeys_.clear();
     frameDraws_.clear();
     if (bShowHUD) {
-        if (Function* draw = FindFunction(Name("ReceiveDrawHUD"))) {
+        static const Name receiveDrawHUD("ReceiveDrawHUD"), sizeXName("SizeX"), sizeYName("SizeY");
+        if (Function* draw = FindFunction(receiveDrawHUD)) {
             ParamBlock params(*draw);
-            params.Set(Name("SizeX"), SizeX);
-            params.Set(Name("SizeY"), SizeY);
+            params.Set(sizeXName, SizeX);
+            params.Set(sizeYName, SizeY);
             ProcessEvent(draw, params);
         }
     }
-    if (frameDraws_ == loggedDraws_) return;
-    for (const std::string& line : frameDraws_) events::Record("hud", line);
-    loggedDraws_ = frameDraws_;
+    if (frameKeys_ == loggedKeys_) return;  // the same draws: the same lines
+    for (size_t i = 0; i < frameDraws_.size(); ++i)
+        if (frameDraws_[i].empty()) frameDraws_[i] = loggedDraws_[i];
+    // Different numbers may still print alike (%g).
+    if (frameDraws_ != loggedDraws_)
+        for (const std::string& line : frameDraws_) events::Record("hud", line);
+    loggedDraws_.swap(frameDraws_);
+    loggedKeys_.swap(frameKeys_);
 }
 
 void HUD::DrawTexture(ObjectRef<Texture2D> Texture, float ScreenX, float ScreenY, float ScreenW, float ScreenH, float TextureU, float TextureV,
                       float TextureUWidth, float TextureVHeight, LinearColor TintColor, EBlendMode BlendMode, float Scale, bool bScalePosition,
                       float Rotation, Vector2D RotPivot) {
     Texture2D* texture = Texture.Get();
-    frameDraws_.push_back(Printf("DrawTexture %s at %g,%g size %gx%g", texture ? texture->GetPathName().c_str() : "none", double(ScreenX),
+    const DrawKey key{texture ? ObjectHandle(texture).Key() : 0, std::bit_cast<uint32_t>(ScreenX), std::bit_cast<uint32_t>(ScreenY),
+                      std::bit_cast<uint32_t>(ScreenW), std::bit_cast<uint32_t>(ScreenH)};
+    const size_t index = frameKeys_.size();
+    frameKeys_.push_back(key);
+    if (index < loggedKeys_.size() && loggedKeys_[index] == key) frameDraws_.emplace_back();
+    else frameDraws_.push_back(Printf("DrawTexture %s at %g,%g size %gx%g", texture ? texture->GetPathName().c_str() : "none", double(ScreenX),
                                  double(ScreenY), double(ScreenW), double(ScreenH)));
     if (!texture || !canvas_) return;
     const float positionScale = bScalePosition ? Scale : 1.f;

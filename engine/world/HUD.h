@@ -43,8 +43,17 @@ public:
                      float Rotation, Vector2D RotPivot);
 
 private:
+    // A draw as the log tells it: the texture and the exact bits of the numbers. Lines are written
+    // only for draws that differ from the logged frame's draw at the same place, since a HUD draws
+    // the same every frame and formatting the numbers cost more than the draw.
+    struct DrawKey {
+        uint64_t texture = 0;  // 0: none
+        uint32_t x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const DrawKey&) const = default;
+    };
     ObjectRef<veska::Canvas> canvas_;
-    std::vector<std::string> frameDraws_;
+    std::vector<DrawKey> frameKeys_, loggedKeys_;
+    std::vector<std::string> frameDraws_;  // per draw its line, or empty: the logged line at its place
     std::vector<std::string> loggedDraws_;
 };
 

@@ -48,9 +48,15 @@ MaterialInterface* StaticMeshComponent::GetMeshMaterial(int32_t index) const {
 }
 
 CollisionShape StaticMeshComponent::GetCollisionShape() const {
-    if (!StaticMesh) return {};
-    const Transform t = GetComponentTransform();
-    return CollisionShape::Box(t.TransformPosition(StaticMesh->BoundsOrigin), t.Rotation, StaticMesh->BoundsExtent * t.Scale3D);
+    const veska::StaticMesh* mesh = StaticMesh.Get();
+    if (!mesh) return {};
+    const ShapeSource source{GetComponentTransform(), mesh->BoundsOrigin, mesh->BoundsExtent};
+    if (hasShape_ && SameBits(source, shapeSource_)) return shape_;
+    const Transform& t = source.transform;
+    shape_ = CollisionShape::Box(t.TransformPosition(mesh->BoundsOrigin), t.Rotation, mesh->BoundsExtent * t.Scale3D);
+    shapeSource_ = source;
+    hasShape_ = true;
+    return shape_;
 }
 
 bool StaticMeshComponent::DoesSocketExist(Name socket) const {

@@ -44,6 +44,17 @@ public:
 protected:
     int32_t GetNumMeshMaterials() const override;
     MaterialInterface* GetMeshMaterial(int32_t index) const override;
+
+private:
+    // Every trace and every moving character asks each mesh for its shape; most never move. The
+    // last shape is kept with what it was made of (compared bit for bit).
+    struct ShapeSource {
+        Transform transform;
+        Vector origin, extent;
+    };
+    mutable ShapeSource shapeSource_;
+    mutable CollisionShape shape_;
+    mutable bool hasShape_ = false;
 };
 
 enum class EAnimationMode : uint8_t { AnimationBlueprint = 0, AnimationSingleNode = 1, AnimationCustomMode = 2 };

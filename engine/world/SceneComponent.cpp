@@ -103,9 +103,16 @@ Transform SceneComponent::GetComponentTransform() const {
         world.Scale3D = RelativeScale3D;
     } else {
         const Transform parent = GetParentTransform();
-        world.Location = bAbsoluteLocation ? RelativeLocation : parent.TransformPosition(RelativeLocation);
-        world.Rotation = bAbsoluteRotation ? RelativeRotation : Compose(parent.Rotation, RelativeRotation);
-        world.Scale3D = bAbsoluteScale ? RelativeScale3D : RelativeScale3D * parent.Scale3D;
+        const Transform relative{RelativeLocation, RelativeRotation, RelativeScale3D};
+        const uint8_t absolute = static_cast<uint8_t>(bAbsoluteLocation | bAbsoluteRotation << 1 | bAbsoluteScale << 2);
+        if (absolute == composed_.absolute && SameBits(parent, composed_.parent) && SameBits(relative, composed_.relative)) {
+            world = composed_.world;
+        } else {
+            world.Location = bAbsoluteLocation ? RelativeLocation : parent.TransformPosition(RelativeLocation);
+            world.Rotation = bAbsoluteRotation ? RelativeRotation : Compose(parent.Rotation, RelativeRotation);
+            world.Scale3D = bAbsoluteScale ? RelativeScale3D : RelativeScale3D * parent.Scale3D;
+            composed_ = {parent, relative, world, absolute};
+        }
     }
     Rotator overridden;
     if (GetWorldRotationOverride(overridden)) world.Rotation = overridden;

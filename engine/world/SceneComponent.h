@@ -78,6 +78,17 @@ protected:
     // A component may take its world rotation from elsewhere (a camera following the control rotation).
     virtual bool GetWorldRotationOverride(Rotator&) const { return false; }
     Transform GetParentTransform() const;
+
+private:
+    // The last composition of the parent's transform with the relative one, and what it was made
+    // of. Relative values are public members that reflection, scripts and game code write
+    // directly, so the inputs are compared (bit for bit) on each request instead of marked dirty:
+    // comparing is far cheaper than composing rotations through quaternions.
+    struct ComposedTransform {
+        Transform parent, relative, world;
+        uint8_t absolute = 0xff;  // bAbsoluteLocation, Rotation, Scale as bits; 0xff: nothing yet
+    };
+    mutable ComposedTransform composed_;
 };
 
 }  // namespace veska

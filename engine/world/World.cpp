@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScratchCopy.h"
 #include "engine/object/Class.h"
 #include "engine/world/EngineServices.h"
 #include "engine/world/GameInstance.h"
@@ -205,28 +206,34 @@ void World::Tick(float DeltaSeconds) {
 void World::TickWidgetLatentActions(float DeltaSeconds) { widgetLatent_.Tick(DeltaSeconds, frame_); }
 
 void World::TickWidgetComponents(float DeltaSeconds) {
-    std::vector<ObjectRef<Actor>> actors = actors_;
+    const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors) {
         if (!a || a->IsPendingKill()) continue;
-        std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
+        const ScratchCopy<ObjectRef<ActorComponent>> components(a->GetComponents());
         for (const auto& c : components)
             if (c) c->TickWidgets(DeltaSeconds);
     }
 }
 
 void World::TickActors(float dt) {
-    std::vector<ObjectRef<Actor>> actors = actors_;
+    const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors)
         if (a) a->DispatchTick(dt);
 }
 
 void World::TickTimelines(float dt) {
-    std::vector<ObjectRef<Actor>> actors = actors_;
+    const ScratchCopy<ObjectRef<Actor>> actors(actors_);
     for (const auto& a : actors) {
         if (!a || a->IsPendingKill() || !a->HasActorBegunPlay()) continue;
-        std::vector<ObjectRef<ActorComponent>> components = a->GetComponents();
+        auto ticking = [](const ObjectRef<ActorComponent>& c) {
+            const auto* timeline = Cast<TimelineComponent>(c.Get());
+            return timeline && timeline->bTickEnabled;
+        };
+        // Most actors have no timeline: the walk over a copy (a tick may change the list) is for those that do.
+        if (std::none_of(a->GetComponents().begin(), a->GetComponents().end(), ticking)) continue;
+        const ScratchCopy<ObjectRef<ActorComponent>> components(a->GetComponents());
         for (const auto& c : components)
-            if (auto* timeline = Cast<TimelineComponent>(c.Get()); timeline && timeline->bTickEnabled) timeline->TickTimeline(dt);
+            if (ticking(c)) static_cast<TimelineComponent*>(c.Get())->TickTimeline(dt);
     }
 }
 
@@ -519,7 +526,8 @@ void World::ProcessInput() {
                         consumed |= b.consume;
                     }
             }
-            for (const Call& c : calls) CallHandler(c.target, c.function, "Key", std::any(key));
+            static const Name keyParam("Key");
+            for (const Call& c : calls) CallHandler(c.target, c.function, keyParam, std::any(key));
             if (consumed || input->bBlockInput) break;
         }
     }
@@ -544,7 +552,8 @@ void World::ProcessInput() {
             if (b.consume) consumedHere.push_back(b.axisName);
         }
         consumedAxes.insert(consumedAxes.end(), consumedHere.begin(), consumedHere.end());
-        for (const Call& c : calls) CallHandler(c.target, c.function, "AxisValue", std::any(c.value));
+        static const Name axisValueParam("AxisValue");  // every axis binding, every frame
+        for (const Call& c : calls) CallHandler(c.target, c.function, axisValueParam, std::any(c.value));
         if (input->bBlockInput) break;
     }
     if (!paused_) pc->UpdateRotation();

@@ -2,8 +2,11 @@
 // steps, ledges, round obstacles, and the same result on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/world/Assets.h"
 #include "engine/world/MeshComponent.h"
 #include "engine/world/MovementComponent.h"
@@ -292,6 +295,88 @@ TEST(CapsuleContactTest, PushesOutAlongTheNearestWayForEachShape) {
         EXPECT_TRUE(contact.normal.Equals(k.normal, 1e-3f)) << contact.normal.X << " " << contact.normal.Y << " " << contact.normal.Z;
         EXPECT_NEAR(contact.depth, k.depth, 1e-2f);
     }
+}
+
+}  // namespace
+}  // namespace veska::test
+
+namespace veska::test {
+namespace {
+
+// The contact of an upright capsule with a box as the plain search finds it: every one of the
+// search's steps measures the distance along all three box axes. The engine's version skips work
+// that cannot change the outcome; it must give the same bits.
+bool PlainCapsuleBoxContact(const Vector& center, float radius, float halfHeight, const CollisionShape& box, ShapeContact& contact) {
+    const float reach = std::max(halfHeight, radius) + ShapeBoundingRadius(box);
+    if ((center - box.center).SizeSquared() > reach * reach) return false;
+    const float core = std::max(halfHeight - radius, 0.f);
+    const Vector p = center - Vector(0.f, 0.f, core), q = center + Vector(0.f, 0.f, core);
+    const Vector u[3] = {box.rotation.GetForwardVector(), box.rotation.GetRightVector(), box.rotation.GetUpVector()};
+    const float e[3] = {box.halfExtent.X, box.halfExtent.Y, box.halfExtent.Z};
+    float a[3], b[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = Vector::DotProduct(p - box.center, u[i]);
+        b[i] = Vector::DotProduct(q - box.center, u[i]);
+    }
+    auto distance = [&](float t) {
+        float sum = 0.f;
+        for (int i = 0; i < 3; ++i) {
+            const float outside = std::fabs(a[i] + (b[i] - a[i]) * t) - e[i];
+            if (outside > 0.f) sum += outside * outside;
+        }
+        return sum;
+    };
+    float lo = 0.f, hi = 1.f;
+    for (int step = 0; step < 40; ++step) {
+        const float m1 = lo + (hi - lo) / 3.f, m2 = hi - (hi - lo) / 3.f;
+        if (distance(m1) <= distance(m2)) hi = m2;
+        else lo = m1;
+    }
+    const float t = 0.5f * (lo + hi);
+    const float d2 = distance(t);
+    if (d2 > radius * radius) return false;
+    if (d2 > 1e-6f) {
+        const Vector x = p + (q - p) * t;
+        Vector closest = box.center;
+        for (int i = 0; i < 3; ++i) closest += u[i] * Clamp(Vector::DotProduct(x - box.center, u[i]), -e[i], e[i]);
+        const float dist = std::sqrt(d2);
+        contact.normal = (x - closest) / dist;
+        contact.depth = radius - dist;
+        return true;
+    }
+    float best = 3.4e38f;
+    for (int i = 0; i < 3; ++i) {
+        const float up = e[i] - (std::min(a[i], b[i]) - radius), down = std::max(a[i], b[i]) + radius + e[i];
+        if (up < best) best = up, contact.normal = u[i];
+        if (down < best) best = down, contact.normal = u[i] * -1.f;
+    }
+    contact.depth = best;
+    return true;
+}
+
+TEST(CapsuleContactTest, BoxContactHasTheBitsOfThePlainSearch) {
+    // Capsules above, resting on, sunk into, beside and below level, turned and tilted boxes, as
+    // the floor search and the push-out meet them.
+    RandomStream random(7);
+    const Rotator rotations[] = {{}, {0.f, 30.f, 0.f}, {0.f, -90.f, 0.f}, {10.f, 0.f, 0.f}, {0.f, 45.f, 20.f}};
+    int touching = 0, apart = 0;
+    for (const Rotator& rotation : rotations) {
+        const CollisionShape box = CollisionShape::Box({10.f, -20.f, -50.f}, rotation, {300.f, 200.f, 50.f});
+        for (int i = 0; i < 4000; ++i) {
+            // Every other one within a hair of resting on the top face, where the floor search ends.
+            const float z = i % 2 ? 96.f + random.RandomFloatInRange(-0.05f, 0.05f) : random.RandomFloatInRange(-250.f, 200.f);
+            const Vector center(random.RandomFloatInRange(-400.f, 400.f), random.RandomFloatInRange(-300.f, 300.f), z);
+            ShapeContact expected, got;
+            const bool touches = PlainCapsuleBoxContact(center, 55.f, 96.f, box, expected);
+            ASSERT_EQ(UprightCapsuleContact(center, 55.f, 96.f, box, got), touches) << center.X << " " << center.Y << " " << center.Z;
+            (touches ? touching : apart)++;
+            if (!touches) continue;
+            EXPECT_EQ(std::bit_cast<uint32_t>(got.depth), std::bit_cast<uint32_t>(expected.depth)) << center.X << " " << center.Y << " " << center.Z;
+            EXPECT_EQ(got.normal, expected.normal) << center.X << " " << center.Y << " " << center.Z;
+        }
+    }
+    EXPECT_GT(touching, 1000);
+    EXPECT_GT(apart, 1000);
 }
 
 }  // namespace

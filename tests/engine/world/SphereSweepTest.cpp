@@ -51,5 +51,34 @@ TEST(SphereSweepTest, TouchesWhereTheSphereMeetsTheSurface) {
     EXPECT_NEAR(time, 168.f / 300.f, 1e-5f);
 }
 
+TEST(SphereSweepTest, AGrazedCornerIsHitAndAMissedOneIsNot) {
+    // A box's corners lie on the sphere that bounds it, and a sweep that only grazes a corner
+    // passes farther from the centre than any other that hits.
+    const Vector center(500.f, -200.f, 40.f);
+    const CollisionShape box = CollisionShape::Box(center, Rotator(0.f, 30.f, 0.f), {32.f, 48.f, 20.f});
+    const Vector corner = box.rotation.RotateVector({32.f, 48.f, 20.f});
+    const Vector out = corner.GetSafeNormal();
+    // Across the corner, square to the line from the centre.
+    const Vector across = Vector::CrossProduct(out, Vector(0.f, 0.f, 1.f)).GetSafeNormal();
+    struct Case {
+        const char* what;
+        float radius, beyondCorner;  // how far past the corner, along its diagonal, the sweep's centre passes
+        bool hit;
+    };
+    const Case cases[] = {
+        {"a line through the corner's tip", 0.f, -0.05f, true},
+        {"a line just past it", 0.f, 0.05f, false},
+        {"a sphere whose rim reaches it", 20.f, 19.9f, true},
+        {"a sphere whose rim passes it", 20.f, 20.1f, false},
+    };
+    for (const Case& c : cases) {
+        const Vector pass = center + corner + out * c.beyondCorner;
+        float time = -1.f;
+        Vector normal;
+        bool inside = false;
+        EXPECT_EQ(SphereSweepHitsShape(pass - across * 300.f, pass + across * 300.f, c.radius, box, time, normal, inside), c.hit) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace veska::test
