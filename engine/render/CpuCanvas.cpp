@@ -140,41 +140,55 @@ void CpuCanvas::DrawBlur(const DrawList& list, const DrawElement& e) {
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
     const int radius = std::clamp(static_cast<int>(e.blurStrength), 0, 64);
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    std::vector<LinearColor> src(static_cast<size_t>(w) * static_cast<size_t>(h)), tmp(src.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) src[static_cast<size_t>(y * w + x)] = pixels_[Index(box.x0 + x, box.y0 + y)];
-    // A separable box blur, horizontally then vertically, clamped at the region's edges.
-    auto pass = [&](const std::vector<LinearColor>& in, std::vector<LinearColor>& out, bool horizontal) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                LinearColor sum{};
-                int n = 0;
-                for (int k = -radius; k <= radius; ++k) {
-                    const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
-                    const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
-                    const LinearColor& c = in[static_cast<size_t>(sy * w + sx)];
-                    sum.R += c.R;
-                    sum.G += c.G;
-                    sum.B += c.B;
-                    sum.A += c.A;
-                    ++n;
-                }
-                const float inv = 1.f / static_cast<float>(n);
-                out[static_cast<size_t>(y * w + x)] = {sum.R * inv, sum.G * inv, sum.B * inv, sum.A * inv};
+    const size_t rowSize = static_cast<size_t>(w);
+    // A separable box blur, horizontally then vertically, clamped at the region's edges. A blur of the
+    // whole picture (a menu's backdrop) would double the memory of a picture if it copied the region,
+    // so the horizontal pass keeps only the rows the vertical one still needs: a ring of 2r + 1 rows.
+    // Row y is written back once rows up to y + r are blurred, so every row is read before it is
+    // written. Each sum adds its taps in the same order as a pass over a copy would: the same floats.
+    const int ring = std::min(2 * radius + 1, h);
+    std::vector<LinearColor> rows(static_cast<size_t>(ring) * rowSize), sums(rowSize);
+    auto blurred = [&](int y) { return rows.data() + static_cast<size_t>(y % ring) * rowSize; };
+    const float inv = 1.f / static_cast<float>(2 * radius + 1);
+    auto blurRow = [&](int y) {
+        const LinearColor* in = &pixels_[Index(box.x0, box.y0 + y)];
+        LinearColor* out = blurred(y);
+        for (int x = 0; x < w; ++x) {
+            LinearColor sum{};
+            for (int k = -radius; k <= radius; ++k) {
+                const LinearColor& c = in[std::clamp(x + k, 0, w - 1)];
+                sum.R += c.R;
+                sum.G += c.G;
+                sum.B += c.B;
+                sum.A += c.A;
             }
+            out[x] = {sum.R * inv, sum.G * inv, sum.B * inv, sum.A * inv};
+        }
     };
-    pass(src, tmp, true);
-    pass(tmp, src, false);
     const Affine2D toLocal = e.transform.Inverse();
-    for (int y = 0; y < h; ++y)
+    int next = 0;  // the next row to blur horizontally
+    for (int y = 0; y < h; ++y) {
+        for (const int last = std::min(y + radius, h - 1); next <= last; ++next) blurRow(next);
+        std::fill(sums.begin(), sums.end(), LinearColor{});
+        for (int k = -radius; k <= radius; ++k) {
+            const LinearColor* in = blurred(std::clamp(y + k, 0, h - 1));
+            for (size_t x = 0; x < rowSize; ++x) {
+                sums[x].R += in[x].R;
+                sums[x].G += in[x].G;
+                sums[x].B += in[x].B;
+                sums[x].A += in[x].A;
+            }
+        }
         for (int x = 0; x < w; ++x) {
             const Vector2D p{static_cast<float>(box.x0 + x) + 0.5f, static_cast<float>(box.y0 + y) + 0.5f};
             const Vector2D l = toLocal.Apply(p) - e.position;
             if (l.X < 0.f || l.Y < 0.f || l.X >= e.size.X || l.Y >= e.size.Y || !InsideClips(list, e.clip, p)) continue;
-            const LinearColor& b = src[static_cast<size_t>(y * w + x)];
+            const LinearColor& s = sums[static_cast<size_t>(x)];
+            const LinearColor b{s.R * inv, s.G * inv, s.B * inv, s.A * inv};
             // Darkened a little so that a blurred backdrop reads as one.
             pixels_[Index(box.x0 + x, box.y0 + y)] = {b.R * 0.8f, b.G * 0.8f, b.B * 0.8f, b.A};
         }
+    }
 }
 
 Color CpuCanvas::At(int x, int y) const {
