@@ -3,7 +3,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -196,32 +199,94 @@ Color CpuCanvas::At(int x, int y) const {
     return c;
 }
 
+// Pictures are mostly runs of one colour: a pixel with the same bits as the one before it takes its
+// conversion (three powers per pixel were a third of a run that writes pictures).
+void CpuCanvas::ConvertToSrgb8(size_t first, size_t count, Color* out) const {
+    for (size_t i = 0; i < count; ++i) {
+        const LinearColor* p = &pixels_[first + i];
+        if (i > 0 && std::memcmp(p, p - 1, sizeof(LinearColor)) == 0) out[i] = out[i - 1];
+        else out[i] = p->ToSRGB8();
+    }
+}
+
 std::vector<Color> CpuCanvas::ToSrgb8() const {
     std::vector<Color> out(pixels_.size());
-    // Pictures are mostly runs of one colour: a pixel with the same bits as the one before it takes
-    // its conversion (three powers per pixel were a third of a run that writes pictures).
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        if (i > 0 && std::memcmp(&pixels_[i], &pixels_[i - 1], sizeof(LinearColor)) == 0) out[i] = out[i - 1];
-        else out[i] = pixels_[i].ToSRGB8();
-    }
+    ConvertToSrgb8(0, pixels_.size(), out.data());
     return out;
 }
 
-bool CpuCanvas::WritePng(const std::string& path) const { return veska::WritePng(path, width_, height_, ToSrgb8()); }
+// Row by row: a picture of the window's size is written without an sRGB8 copy of all of it.
+bool CpuCanvas::WritePng(const std::string& path) const {
+    return WritePngRows(path, width_, height_, [this](int y, Color* row) { ConvertToSrgb8(Index(0, y), static_cast<size_t>(width_), row); });
+}
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<Color>& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    // Screenshots are for tests and people looking at them, not for shipping: speed over size.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
-        log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + image.message);
+    if (width < 0 || height < 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": the pixels do not match its size");
         return false;
     }
+    return WritePngRows(path, width, height, [&](int y, Color* row) {
+        std::memcpy(row, &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)], static_cast<size_t>(width) * sizeof(Color));
+    });
+}
+
+namespace {
+
+struct PngError {
+    std::jmp_buf jump;
+    char message[256] = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<PngError*>(png_get_error_ptr(png));
+    std::snprintf(error->message, sizeof error->message, "%s", message);
+    std::longjmp(error->jump, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Kept apart from WritePngRows so that no object with a destructor lives between setjmp and a
+// longjmp out of libpng. The settings are those of libpng's simplified writer with its "fast" flag
+// (no filters, zlib level 3, an sRGB chunk), so pictures keep the bytes they had when written whole:
+// screenshots are for tests and people looking at them, not for shipping, so speed over size.
+bool WriteRows(png_structp png, png_infop info, std::FILE* file, int width, int height,
+               const std::function<void(int, Color*)>& row, Color* buffer, PngError& error) {
+    if (setjmp(error.jump)) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        row(y, buffer);
+        png_write_row(png, reinterpret_cast<png_const_bytep>(buffer));
+    }
+    png_write_end(png, info);
     return true;
+}
+
+}  // namespace
+
+bool WritePngRows(const std::string& path, int width, int height, const std::function<void(int, Color*)>& row) {
+    auto fail = [&](const std::string& why) {
+        log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + why);
+        return false;
+    };
+    if (width <= 0 || height <= 0) return fail("it has no pixels");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(std::strerror(errno));
+    std::vector<Color> buffer(static_cast<size_t>(width));
+    PngError error;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && WriteRows(png, info, file, width, height, row, buffer.data(), error);
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(path.c_str());
+    return fail(!written ? (error.message[0] ? error.message : "libpng could not start") : std::strerror(errno));
 }
 
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<Color>& pixels) {
