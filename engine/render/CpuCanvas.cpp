@@ -3,7 +3,10 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -140,41 +143,55 @@ void CpuCanvas::DrawBlur(const DrawList& list, const DrawElement& e) {
     if (box.x1 <= box.x0 || box.y1 <= box.y0) return;
     const int radius = std::clamp(static_cast<int>(e.blurStrength), 0, 64);
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    std::vector<LinearColor> src(static_cast<size_t>(w) * static_cast<size_t>(h)), tmp(src.size());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) src[static_cast<size_t>(y * w + x)] = pixels_[Index(box.x0 + x, box.y0 + y)];
-    // A separable box blur, horizontally then vertically, clamped at the region's edges.
-    auto pass = [&](const std::vector<LinearColor>& in, std::vector<LinearColor>& out, bool horizontal) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                LinearColor sum{};
-                int n = 0;
-                for (int k = -radius; k <= radius; ++k) {
-                    const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
-                    const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
-                    const LinearColor& c = in[static_cast<size_t>(sy * w + sx)];
-                    sum.R += c.R;
-                    sum.G += c.G;
-                    sum.B += c.B;
-                    sum.A += c.A;
-                    ++n;
-                }
-                const float inv = 1.f / static_cast<float>(n);
-                out[static_cast<size_t>(y * w + x)] = {sum.R * inv, sum.G * inv, sum.B * inv, sum.A * inv};
+    const size_t rowSize = static_cast<size_t>(w);
+    // A separable box blur, horizontally then vertically, clamped at the region's edges. A blur of the
+    // whole picture (a menu's backdrop) would double the memory of a picture if it copied the region,
+    // so the horizontal pass keeps only the rows the vertical one still needs: a ring of 2r + 1 rows.
+    // Row y is written back once rows up to y + r are blurred, so every row is read before it is
+    // written. Each sum adds its taps in the same order as a pass over a copy would: the same floats.
+    const int ring = std::min(2 * radius + 1, h);
+    std::vector<LinearColor> rows(static_cast<size_t>(ring) * rowSize), sums(rowSize);
+    auto blurred = [&](int y) { return rows.data() + static_cast<size_t>(y % ring) * rowSize; };
+    const float inv = 1.f / static_cast<float>(2 * radius + 1);
+    auto blurRow = [&](int y) {
+        const LinearColor* in = &pixels_[Index(box.x0, box.y0 + y)];
+        LinearColor* out = blurred(y);
+        for (int x = 0; x < w; ++x) {
+            LinearColor sum{};
+            for (int k = -radius; k <= radius; ++k) {
+                const LinearColor& c = in[std::clamp(x + k, 0, w - 1)];
+                sum.R += c.R;
+                sum.G += c.G;
+                sum.B += c.B;
+                sum.A += c.A;
             }
+            out[x] = {sum.R * inv, sum.G * inv, sum.B * inv, sum.A * inv};
+        }
     };
-    pass(src, tmp, true);
-    pass(tmp, src, false);
     const Affine2D toLocal = e.transform.Inverse();
-    for (int y = 0; y < h; ++y)
+    int next = 0;  // the next row to blur horizontally
+    for (int y = 0; y < h; ++y) {
+        for (const int last = std::min(y + radius, h - 1); next <= last; ++next) blurRow(next);
+        std::fill(sums.begin(), sums.end(), LinearColor{});
+        for (int k = -radius; k <= radius; ++k) {
+            const LinearColor* in = blurred(std::clamp(y + k, 0, h - 1));
+            for (size_t x = 0; x < rowSize; ++x) {
+                sums[x].R += in[x].R;
+                sums[x].G += in[x].G;
+                sums[x].B += in[x].B;
+                sums[x].A += in[x].A;
+            }
+        }
         for (int x = 0; x < w; ++x) {
             const Vector2D p{static_cast<float>(box.x0 + x) + 0.5f, static_cast<float>(box.y0 + y) + 0.5f};
             const Vector2D l = toLocal.Apply(p) - e.position;
             if (l.X < 0.f || l.Y < 0.f || l.X >= e.size.X || l.Y >= e.size.Y || !InsideClips(list, e.clip, p)) continue;
-            const LinearColor& b = src[static_cast<size_t>(y * w + x)];
+            const LinearColor& s = sums[static_cast<size_t>(x)];
+            const LinearColor b{s.R * inv, s.G * inv, s.B * inv, s.A * inv};
             // Darkened a little so that a blurred backdrop reads as one.
             pixels_[Index(box.x0 + x, box.y0 + y)] = {b.R * 0.8f, b.G * 0.8f, b.B * 0.8f, b.A};
         }
+    }
 }
 
 Color CpuCanvas::At(int x, int y) const {
@@ -182,32 +199,94 @@ Color CpuCanvas::At(int x, int y) const {
     return c;
 }
 
+// Pictures are mostly runs of one colour: a pixel with the same bits as the one before it takes its
+// conversion (three powers per pixel were a third of a run that writes pictures).
+void CpuCanvas::ConvertToSrgb8(size_t first, size_t count, Color* out) const {
+    for (size_t i = 0; i < count; ++i) {
+        const LinearColor* p = &pixels_[first + i];
+        if (i > 0 && std::memcmp(p, p - 1, sizeof(LinearColor)) == 0) out[i] = out[i - 1];
+        else out[i] = p->ToSRGB8();
+    }
+}
+
 std::vector<Color> CpuCanvas::ToSrgb8() const {
     std::vector<Color> out(pixels_.size());
-    // Pictures are mostly runs of one colour: a pixel with the same bits as the one before it takes
-    // its conversion (three powers per pixel were a third of a run that writes pictures).
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        if (i > 0 && std::memcmp(&pixels_[i], &pixels_[i - 1], sizeof(LinearColor)) == 0) out[i] = out[i - 1];
-        else out[i] = pixels_[i].ToSRGB8();
-    }
+    ConvertToSrgb8(0, pixels_.size(), out.data());
     return out;
 }
 
-bool CpuCanvas::WritePng(const std::string& path) const { return veska::WritePng(path, width_, height_, ToSrgb8()); }
+// Row by row: a picture of the window's size is written without an sRGB8 copy of all of it.
+bool CpuCanvas::WritePng(const std::string& path) const {
+    return WritePngRows(path, width_, height_, [this](int y, Color* row) { ConvertToSrgb8(Index(0, y), static_cast<size_t>(width_), row); });
+}
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<Color>& pixels) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGBA;
-    // Screenshots are for tests and people looking at them, not for shipping: speed over size.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
-        log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + image.message);
+    if (width < 0 || height < 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": the pixels do not match its size");
         return false;
     }
+    return WritePngRows(path, width, height, [&](int y, Color* row) {
+        std::memcpy(row, &pixels[static_cast<size_t>(y) * static_cast<size_t>(width)], static_cast<size_t>(width) * sizeof(Color));
+    });
+}
+
+namespace {
+
+struct PngError {
+    std::jmp_buf jump;
+    char message[256] = "";
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<PngError*>(png_get_error_ptr(png));
+    std::snprintf(error->message, sizeof error->message, "%s", message);
+    std::longjmp(error->jump, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Kept apart from WritePngRows so that no object with a destructor lives between setjmp and a
+// longjmp out of libpng. The settings are those of libpng's simplified writer with its "fast" flag
+// (no filters, zlib level 3, an sRGB chunk), so pictures keep the bytes they had when written whole:
+// screenshots are for tests and people looking at them, not for shipping, so speed over size.
+bool WriteRows(png_structp png, png_infop info, std::FILE* file, int width, int height,
+               const std::function<void(int, Color*)>& row, Color* buffer, PngError& error) {
+    if (setjmp(error.jump)) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        row(y, buffer);
+        png_write_row(png, reinterpret_cast<png_const_bytep>(buffer));
+    }
+    png_write_end(png, info);
     return true;
+}
+
+}  // namespace
+
+bool WritePngRows(const std::string& path, int width, int height, const std::function<void(int, Color*)>& row) {
+    auto fail = [&](const std::string& why) {
+        log::Write(log::Level::Warning, "Render", "Cannot write the image " + path + ": " + why);
+        return false;
+    };
+    if (width <= 0 || height <= 0) return fail("it has no pixels");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(std::strerror(errno));
+    std::vector<Color> buffer(static_cast<size_t>(width));
+    PngError error;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const bool written = info && WriteRows(png, info, file, width, height, row, buffer.data(), error);
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) return true;
+    std::remove(path.c_str());
+    return fail(!written ? (error.message[0] ? error.message : "libpng could not start") : std::strerror(errno));
 }
 
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<Color>& pixels) {

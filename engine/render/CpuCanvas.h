@@ -2,6 +2,7 @@
 // The CPU renderer: draws a draw list into an RGBA image. Blending happens on linear colours; the
 // image is converted to sRGB for display when read out or written as PNG.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ private:
     void DrawText(const DrawList& list, const DrawElement& e);
     void DrawBlur(const DrawList& list, const DrawElement& e);
     void Blend(int x, int y, LinearColor c);
+    // The displayed colours of `count` pixels from index `first` on.
+    void ConvertToSrgb8(size_t first, size_t count, Color* out) const;
     int width_, height_;
     std::vector<LinearColor> pixels_;
 };
@@ -41,6 +44,9 @@ private:
 // Writes sRGB8 pixels (rows from the top) as an RGBA PNG; false (and a log warning naming the file)
 // on failure.
 bool WritePng(const std::string& path, int width, int height, const std::vector<Color>& pixels);
+// Writes an RGBA PNG whose rows `row(y, out)` fills one at a time (`width` sRGB8 pixels each, from
+// the top); false (and a log warning naming the file) on failure, and no file is left behind.
+bool WritePngRows(const std::string& path, int width, int height, const std::function<void(int y, Color* out)>& row);
 // Reads a PNG into sRGB8 pixels; false when the file cannot be read.
 bool ReadPng(const std::string& path, int& width, int& height, std::vector<Color>& pixels);
 

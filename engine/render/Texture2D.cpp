@@ -18,7 +18,7 @@ float DecodeSrgbExactly(uint8_t c) {
     const float f = static_cast<float>(c) / 255.f;
     return f <= 0.04045f ? f / 12.92f : std::pow((f + 0.055f) / 1.055f, 2.4f);
 }
-// The 256 values once, so that making a texture costs no std::pow per texel (start-up makes many).
+// The 256 values once, so that decoding a texel costs no std::pow.
 struct SrgbTable {
     std::array<float, 256> values{};
     SrgbTable() {
@@ -39,19 +39,6 @@ void Texture2D::SetPixels(int32_t width, int32_t height, std::vector<Color> pixe
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
-    linear_.clear();
-    linear_.shrink_to_fit();
-}
-
-// Most textures are never sampled (the CPU renderer draws few of them), so their linear colours are
-// made at the first sample, not with the texture.
-void Texture2D::DecodeLinear() const {
-    const std::array<float, 256>& srgb = Srgb().values;
-    linear_.resize(pixels_.size());
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        const Color& c = pixels_[i];
-        linear_[i] = {srgb[c.R], srgb[c.G], srgb[c.B], static_cast<float>(c.A) / 255.f};
-    }
 }
 
 void Texture2D::Fill(int32_t width, int32_t height, Color color) {
@@ -78,15 +65,18 @@ bool Texture2D::LoadPng(const std::string& path) {
 
 LinearColor Texture2D::Sample(float u, float v, bool tile) const {
     if (width_ == 0 || height_ == 0) return {1.f, 1.f, 1.f, 1.f};
-    if (linear_.size() != pixels_.size()) DecodeLinear();
+    // Each tap decodes its texel through the table: a float copy of every sampled texture would
+    // take four times the memory of its pixels, for the same colours.
+    const std::array<float, 256>& srgb = Srgb().values;
     auto wrap = [tile](int i, int n) { return tile ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
     const float x = u * static_cast<float>(width_) - 0.5f, y = v * static_cast<float>(height_) - 0.5f;
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int px, int py) -> const LinearColor& {
-        return linear_[static_cast<size_t>(wrap(py, height_)) * static_cast<size_t>(width_) + static_cast<size_t>(wrap(px, width_))];
+    auto at = [&](int px, int py) -> LinearColor {
+        const Color& c = pixels_[static_cast<size_t>(wrap(py, height_)) * static_cast<size_t>(width_) + static_cast<size_t>(wrap(px, width_))];
+        return {srgb[c.R], srgb[c.G], srgb[c.B], static_cast<float>(c.A) / 255.f};
     };
-    const LinearColor &c00 = at(x0, y0), &c10 = at(x0 + 1, y0), &c01 = at(x0, y0 + 1), &c11 = at(x0 + 1, y0 + 1);
+    const LinearColor c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
     auto mix = [&](float a, float b, float c, float d) { return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy; };
     return {mix(c00.R, c10.R, c01.R, c11.R), mix(c00.G, c10.G, c01.G, c11.G), mix(c00.B, c10.B, c01.B, c11.B),
             mix(c00.A, c10.A, c01.A, c11.A)};

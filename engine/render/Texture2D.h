@@ -32,8 +32,6 @@ public:
 private:
     int32_t width_ = 0, height_ = 0;
     std::vector<Color> pixels_;
-    void DecodeLinear() const;
-    mutable std::vector<LinearColor> linear_;  // decoded at the first sample
     uint64_t revision_ = 0;
 };
 
