@@ -1,5 +1,7 @@
 #include "engine/app/window/FrameRenderer.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/app/Engine.h"
 #include "engine/app/SceneBuilder.h"
 #include "engine/ui/WidgetComponent.h"
@@ -8,7 +10,13 @@ namespace veska {
 
 bool FrameRenderer::Init(std::string& error) { return ui_.Init(error) && world_.Init(error) && presenter_.Init(error); }
 
-void FrameRenderer::Render(Engine& engine, int width, int height) {
+void FrameRenderer::EndStage(FrameStats* stats, FrameStage stage) {
+    if (!stats || !stats->Running()) return;
+    glFinish();
+    stats->Mark(stage);
+}
+
+void FrameRenderer::Render(Engine& engine, int width, int height, FrameStats* stats) {
     const FramePaint& paint = engine.LastPaint();
     std::vector<unsigned> pictures;
     screenComponents_.clear();
@@ -25,11 +33,15 @@ void FrameRenderer::Render(Engine& engine, int width, int height) {
         pictures.push_back(target.Texture());
         screenComponents_.push_back(component);
     }
+    EndStage(stats, FrameStage::Screens);
     BuildSceneList(engine.GetWorld(), paint, scene_);
+    EndStage(stats, FrameStage::Scene);
     frame_.Resize(width, height);
     frame_.Clear({0.f, 0.f, 0.f, 1.f});
     if (scene_.hasCamera) world_.Draw(scene_, pictures, frame_.Width(), frame_.Height(), ui_.Textures());
+    EndStage(stats, FrameStage::World);
     ui_.Draw(paint.Viewport(), frame_.Width(), frame_.Height());
+    EndStage(stats, FrameStage::Viewport);
 }
 
 void FrameRenderer::Present(int width, int height) { presenter_.Present(frame_, width, height); }

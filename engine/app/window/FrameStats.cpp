@@ -1,0 +1,88 @@
+#include "engine/app/window/FrameStats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace veska {
+
+namespace {
+double Milliseconds(FrameStats::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+}  // namespace
+
+const char* FrameStageName(FrameStage stage) {
+    switch (stage) {
+        case FrameStage::Game: return "game (steps and paint)";
+        case FrameStage::Screens: return "in-world screens";
+        case FrameStage::Scene: return "scene list";
+        case FrameStage::World: return "world draw";
+        case FrameStage::Viewport: return "HUD and widgets";
+        case FrameStage::Present: return "present and swap";
+        case FrameStage::Count: break;
+    }
+    return "?";
+}
+
+void FrameStats::BeginFrame() {
+    if (!running_) return;
+    frameStart_ = lastMark_ = Clock::now();
+    current_.fill(0.0);
+    skipped_ = 0.0;
+}
+
+void FrameStats::Mark(FrameStage stage) {
+    if (!running_) return;
+    const Clock::time_point now = Clock::now();
+    current_[static_cast<size_t>(stage)] += Milliseconds(now - lastMark_);
+    lastMark_ = now;
+}
+
+void FrameStats::Skip() {
+    if (!running_) return;
+    const Clock::time_point now = Clock::now();
+    skipped_ += Milliseconds(now - lastMark_);
+    lastMark_ = now;
+}
+
+void FrameStats::EndFrame() {
+    if (!running_) return;
+    const Clock::time_point now = Clock::now();
+    // The whole frame runs from the end of the one before, so that it holds the event loop too.
+    AddFrame(current_, Milliseconds(now - (started_ ? lastEnd_ : frameStart_)) - skipped_);
+    started_ = true;
+    lastEnd_ = now;
+}
+
+void FrameStats::AddFrame(const std::array<double, kStages>& stages, double whole) {
+    for (size_t i = 0; i < kStages; ++i) stages_[i].push_back(stages[i]);
+    whole_.push_back(whole);
+}
+
+double FrameStats::Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    const double rank = std::ceil(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(values.size()));
+    const size_t index = static_cast<size_t>(std::max(rank, 1.0)) - 1;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
+}
+
+std::string FrameStats::Report(const std::string& title) const {
+    std::string out = title + ", " + std::to_string(whole_.size()) + " frames, milliseconds:\n";
+    char line[128];
+    std::snprintf(line, sizeof line, "  %-24s %9s %9s\n", "", "median", "p95");
+    out += line;
+    auto row = [&](const char* name, const std::vector<double>& values) {
+        std::snprintf(line, sizeof line, "  %-24s %9.2f %9.2f\n", name, Percentile(values, 0.5), Percentile(values, 0.95));
+        out += line;
+    };
+    std::vector<double> sum(whole_.size(), 0.0);
+    for (size_t i = 0; i < kStages; ++i) {
+        row(FrameStageName(static_cast<FrameStage>(i)), stages_[i]);
+        for (size_t f = 0; f < sum.size(); ++f) sum[f] += stages_[i][f];
+    }
+    row("the stages together", sum);
+    row("whole frame", whole_);
+    return out;
+}
+
+}  // namespace veska
