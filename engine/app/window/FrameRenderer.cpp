@@ -22,15 +22,13 @@ void FrameRenderer::Render(Engine& engine, int width, int height, FrameStats* st
     screenComponents_.clear();
     for (size_t i = 0; i < paint.ScreenCount(); ++i) {
         const auto* component = static_cast<const WidgetComponent*>(paint.ScreenComponent(i).Get());
-        if (i == screens_.size()) screens_.push_back(std::make_unique<gl::Target>());
-        gl::Target& target = *screens_[i];
+        if (i == screens_.size()) screens_.push_back(std::make_unique<gl::ListPicture>());
+        gl::ListPicture& picture = *screens_[i];
         const IntPoint size = component ? component->DrawSize : IntPoint{1, 1};
-        target.Resize(size.X, size.Y);
         // An opaque screen covers black, as its PNG does; the others keep their coverage in alpha.
         const bool opaque = component && component->BlendMode == EWidgetBlendMode::Opaque;
-        target.Clear({0.f, 0.f, 0.f, opaque ? 1.f : 0.f});
-        ui_.Draw(paint.Screen(i), target.Width(), target.Height());
-        pictures.push_back(target.Texture());
+        picture.Update(ui_, paint.Screen(i), size.X, size.Y, {0.f, 0.f, 0.f, opaque ? 1.f : 0.f});
+        pictures.push_back(picture.Picture().Texture());
         screenComponents_.push_back(component);
     }
     EndStage(stats, FrameStage::Screens);
@@ -48,7 +46,7 @@ void FrameRenderer::Present(int width, int height) { presenter_.Present(frame_, 
 
 const gl::Target* FrameRenderer::ScreenOf(const WidgetComponent* component) const {
     for (size_t i = 0; i < screenComponents_.size(); ++i)
-        if (component && screenComponents_[i] == component) return screens_[i].get();
+        if (component && screenComponents_[i] == component) return &screens_[i]->Picture();
     return nullptr;
 }
 

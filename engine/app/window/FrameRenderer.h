@@ -1,7 +1,8 @@
 #pragma once
 // Draws the engine's last frame with OpenGL: each in-world screen's draw list into a picture of its
-// draw size, the world from the player's camera (scene list) with those pictures on their quads,
-// then the viewport's draw list (HUD canvas and widgets) on top. Without a camera (menus) the
+// draw size (kept from frame to frame, drawn again where its list changed), the world from the
+// player's camera (scene list) with those pictures on their quads, then the viewport's draw list
+// (HUD canvas and widgets) on top. Without a camera (menus) the
 // widgets lie over black, as in the CPU renderer's screenshots. Needs a current GL 3.3 context.
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/app/window/FrameStats.h"
 #include "engine/render/SceneList.h"
 #include "engine/render/gl/GlDrawListRenderer.h"
+#include "engine/render/gl/GlListPicture.h"
 #include "engine/render/gl/GlPresent.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/render/gl/GlTarget.h"
@@ -38,7 +40,7 @@ private:
     gl::SceneRenderer world_;
     gl::Presenter presenter_;
     gl::Target frame_;
-    std::vector<std::unique_ptr<gl::Target>> screens_;
+    std::vector<std::unique_ptr<gl::ListPicture>> screens_;
     std::vector<const WidgetComponent*> screenComponents_;
     SceneList scene_;
 };
