@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace veska {
 
 namespace {
 double Milliseconds(FrameStats::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The processor time of every thread of the process so far.
+double ProcessorMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 }  // namespace
 
 const char* FrameStageName(FrameStage stage) {
@@ -26,6 +34,7 @@ const char* FrameStageName(FrameStage stage) {
 void FrameStats::BeginFrame() {
     if (!running_) return;
     frameStart_ = lastMark_ = Clock::now();
+    processorStart_ = ProcessorMilliseconds();
     current_.fill(0.0);
     skipped_ = 0.0;
 }
@@ -48,14 +57,17 @@ void FrameStats::EndFrame() {
     if (!running_) return;
     const Clock::time_point now = Clock::now();
     // The whole frame runs from the end of the one before, so that it holds the event loop too.
-    AddFrame(current_, Milliseconds(now - (started_ ? lastEnd_ : frameStart_)) - skipped_);
+    const double processor = ProcessorMilliseconds();
+    AddFrame(current_, Milliseconds(now - (started_ ? lastEnd_ : frameStart_)) - skipped_, processor - (started_ ? lastProcessor_ : processorStart_));
     started_ = true;
     lastEnd_ = now;
+    lastProcessor_ = processor;
 }
 
-void FrameStats::AddFrame(const std::array<double, kStages>& stages, double whole) {
+void FrameStats::AddFrame(const std::array<double, kStages>& stages, double whole, double processor) {
     for (size_t i = 0; i < kStages; ++i) stages_[i].push_back(stages[i]);
     whole_.push_back(whole);
+    processor_.push_back(processor);
 }
 
 double FrameStats::Percentile(std::vector<double> values, double fraction) {
@@ -82,6 +94,7 @@ std::string FrameStats::Report(const std::string& title) const {
     }
     row("the stages together", sum);
     row("whole frame", whole_);
+    row("processor, all threads", processor_);
     return out;
 }
 

@@ -4,6 +4,8 @@
 // present) and in stages, and the run ends with one table of the median and the 95th percentile
 // of each. The renderer finishes the GL work of each stage before the stage's time is taken, so
 // that the GPU's time (Mesa's software rasteriser: the CPU's) falls in the stage that caused it.
+// The processor time of the whole process (every thread: the rasteriser's too) is given beside the
+// wall time: on a machine shared with other work it says what the frame costs.
 #include <array>
 #include <chrono>
 #include <string>
@@ -46,8 +48,8 @@ public:
     // The value below which `fraction` of the values lie (nearest rank); 0 for none.
     static double Percentile(std::vector<double> values, double fraction);
 
-    // For tests: records one frame of known stage times (milliseconds).
-    void AddFrame(const std::array<double, kStages>& stages, double whole);
+    // For tests: records one frame of known stage times, whole time and processor time (milliseconds).
+    void AddFrame(const std::array<double, kStages>& stages, double whole, double processor);
 
 private:
     bool running_ = false, started_ = false;
@@ -55,7 +57,8 @@ private:
     std::array<double, kStages> current_{};
     double skipped_ = 0.0;
     std::array<std::vector<double>, kStages> stages_;
-    std::vector<double> whole_;
+    std::vector<double> whole_, processor_;
+    double processorStart_ = 0.0, lastProcessor_ = 0.0;
 };
 
 }  // namespace veska
