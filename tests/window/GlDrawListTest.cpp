@@ -1,5 +1,5 @@
 // The OpenGL back-end draws a draw list as the CPU renderer does: each kind of element, alone and
-// clipped, compared pixel by pixel with the CPU picture.
+// clipped, compared pixel by pixel with the CPU picture, into a target of either encoding.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,8 +42,8 @@ protected:
         canvas.Draw(list);
         return canvas.ToSrgb8();
     }
-    std::vector<Color> Gl(const DrawList& list) {
-        gl::Target target;
+    std::vector<Color> Gl(const DrawList& list, gl::Encoding encoding = gl::Encoding::Linear) {
+        gl::Target target(encoding);
         target.Resize(kWidth, kHeight);
         target.Clear({0.05f, 0.05f, 0.05f, 1.f});
         renderer.Draw(list, kWidth, kHeight);
@@ -148,12 +148,15 @@ TEST_F(GlDrawListTest, EachElementMatchesTheCpuPicture) {
     for (const auto& c : cases) {
         DrawList list;
         c.build(list);
-        const std::vector<Color> cpu = Cpu(list), gpu = Gl(list);
+        const std::vector<Color> cpu = Cpu(list);
         size_t drawn = 0;
         for (const Color& p : cpu) drawn += p.R > 20 || p.G > 20 || p.B > 20;
         ASSERT_GT(drawn, cpu.size() / 50) << c.name << ": the case draws too little to compare";
-        const windowtest::PictureDifference d = windowtest::Compare(cpu, gpu, 4);
-        EXPECT_LT(d.fractionOver, 0.002) << c.name << ": " << d.Describe();
+        // The in-world screens' targets are linear, the window's frame sRGB.
+        for (const gl::Encoding encoding : {gl::Encoding::Linear, gl::Encoding::Srgb}) {
+            const windowtest::PictureDifference d = windowtest::Compare(cpu, Gl(list, encoding), 4);
+            EXPECT_LT(d.fractionOver, 0.002) << c.name << (encoding == gl::Encoding::Srgb ? " (sRGB)" : " (linear)") << ": " << d.Describe();
+        }
     }
 }
 

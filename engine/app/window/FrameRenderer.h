@@ -39,7 +39,7 @@ private:
     gl::DrawListRenderer ui_;
     gl::SceneRenderer world_;
     gl::Presenter presenter_;
-    gl::Target frame_;
+    gl::Target frame_{gl::Encoding::Srgb};
     std::vector<std::unique_ptr<gl::ListPicture>> screens_;
     std::vector<const WidgetComponent*> screenComponents_;
     SceneList scene_;

@@ -39,6 +39,13 @@ bool Presenter::Init(std::string& error) {
 }
 
 void Presenter::Present(const Target& target, int width, int height) {
+    if (target.GetEncoding() == Encoding::Srgb) {
+        BindWindow(width, height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+        glBlitFramebuffer(0, 0, target.Width(), target.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return;
+    }
     BindWindow(width, height);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
