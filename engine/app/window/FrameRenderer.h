@@ -24,11 +24,12 @@ class WidgetComponent;
 class FrameRenderer {
 public:
     bool Init(std::string& error);
-    // `stats` (optional): the stages are timed into it while it runs, each finished first.
+    // `stats` (optional): when it splits, the stages are timed into it, each finished first.
     void Render(Engine& engine, int width, int height, FrameStats* stats = nullptr);
     // Shows the last rendered frame in the bound window framebuffer.
     void Present(int width, int height);
-    // Waits for the GL work so far when `stats` runs, and gives the time since its last mark to `stage`.
+    // When `stats` splits: waits for the GL work so far and gives the time since its last mark to
+    // `stage`.
     static void EndStage(FrameStats* stats, FrameStage stage);
     const gl::Target& Frame() const { return frame_; }
     // The picture of a widget component's screen rendered with the last frame, or nullptr.

@@ -32,15 +32,23 @@ const char* FrameStageName(FrameStage stage) {
 }
 
 void FrameStats::BeginFrame() {
-    if (!running_) return;
-    frameStart_ = lastMark_ = Clock::now();
-    processorStart_ = ProcessorMilliseconds();
+    // A frame begun again (no engine step was due yet) is the same frame.
+    if (!running_ || begun_) return;
+    begun_ = true;
+    const Clock::time_point now = Clock::now();
+    lastMark_ = now;
+    // The first frame counts from its own start; each later one from the end of the one before,
+    // so that what lies between frames (the event loop) is in it.
+    if (!started_) {
+        lastEnd_ = now;
+        lastProcessor_ = ProcessorMilliseconds();
+        started_ = true;
+    }
     current_.fill(0.0);
-    skipped_ = 0.0;
 }
 
 void FrameStats::Mark(FrameStage stage) {
-    if (!running_) return;
+    if (!Splits()) return;
     const Clock::time_point now = Clock::now();
     current_[static_cast<size_t>(stage)] += Milliseconds(now - lastMark_);
     lastMark_ = now;
@@ -56,18 +64,25 @@ void FrameStats::Skip() {
 void FrameStats::EndFrame() {
     if (!running_) return;
     const Clock::time_point now = Clock::now();
-    // The whole frame runs from the end of the one before, so that it holds the event loop too.
     const double processor = ProcessorMilliseconds();
-    AddFrame(current_, Milliseconds(now - (started_ ? lastEnd_ : frameStart_)) - skipped_, processor - (started_ ? lastProcessor_ : processorStart_));
-    started_ = true;
+    AddFrame(Milliseconds(now - lastEnd_) - skipped_, processor - lastProcessor_, current_);
     lastEnd_ = now;
     lastProcessor_ = processor;
+    skipped_ = 0.0;
+    begun_ = false;
 }
 
-void FrameStats::AddFrame(const std::array<double, kStages>& stages, double whole, double processor) {
-    for (size_t i = 0; i < kStages; ++i) stages_[i].push_back(stages[i]);
-    whole_.push_back(whole);
+void FrameStats::AddFrame(double wall, double processor, const std::array<double, kStages>& stages) {
+    whole_.push_back(wall);
     processor_.push_back(processor);
+    if (split_)
+        for (size_t i = 0; i < kStages; ++i) stages_[i].push_back(stages[i]);
+}
+
+double FrameStats::Mean(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (const double v : values) sum += v;
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
 }
 
 double FrameStats::Percentile(std::vector<double> values, double fraction) {
@@ -79,21 +94,17 @@ double FrameStats::Percentile(std::vector<double> values, double fraction) {
 }
 
 std::string FrameStats::Report(const std::string& title) const {
-    std::string out = title + ", " + std::to_string(whole_.size()) + " frames, milliseconds:\n";
-    char line[128];
-    std::snprintf(line, sizeof line, "  %-24s %9s %9s\n", "", "median", "p95");
+    std::string out = title + ", " + std::to_string(Frames()) + (split_ ? " split frames" : " frames") + ", milliseconds:\n";
+    char line[160];
+    std::snprintf(line, sizeof line, "  %-26s %9s %9s %9s\n", "", "mean", "median", "p95");
     out += line;
     auto row = [&](const char* name, const std::vector<double>& values) {
-        std::snprintf(line, sizeof line, "  %-24s %9.2f %9.2f\n", name, Percentile(values, 0.5), Percentile(values, 0.95));
+        std::snprintf(line, sizeof line, "  %-26s %9.2f %9.2f %9.2f\n", name, Mean(values), Percentile(values, 0.5), Percentile(values, 0.95));
         out += line;
     };
-    std::vector<double> sum(whole_.size(), 0.0);
-    for (size_t i = 0; i < kStages; ++i) {
-        row(FrameStageName(static_cast<FrameStage>(i)), stages_[i]);
-        for (size_t f = 0; f < sum.size(); ++f) sum[f] += stages_[i][f];
-    }
-    row("the stages together", sum);
-    row("whole frame", whole_);
+    if (split_)
+        for (size_t i = 0; i < kStages; ++i) row(FrameStageName(static_cast<FrameStage>(i)), stages_[i]);
+    row("frame", whole_);
     row("processor, all threads", processor_);
     return out;
 }

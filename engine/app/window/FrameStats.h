@@ -1,11 +1,14 @@
 #pragma once
-// Frame-time statistics of the window (`veska --window --frame-stats SECONDS`): every frame drawn
-// from that game time on is timed whole (from the end of the frame before to the end of its
-// present) and in stages, and the run ends with one table of the median and the 95th percentile
-// of each. The renderer finishes the GL work of each stage before the stage's time is taken, so
-// that the GPU's time (Mesa's software rasteriser: the CPU's) falls in the stage that caused it.
-// The processor time of the whole process (every thread: the rasteriser's too) is given beside the
-// wall time: on a machine shared with other work it says what the frame costs.
+// Frame-time statistics of the window (`veska --window --frame-stats SECONDS [--split-stages]`):
+// the frames drawn from that game time on are timed, and the run ends with one table of the
+// mean, the median and the 95th percentile of each figure. The mean frame is the frame rate's:
+// the swap may return before the picture is out, so that a frame's wait can fall in the next. A frame is timed from the end of the one before
+// to the end of its swap: the frame time, and the processor time of the whole process (every
+// thread, the software rasteriser's too), which on a machine shared with other work says what a
+// frame costs. Split, each stage's GL work is finished before its time is taken, so that the GPU's
+// time (Mesa's software rasteriser: the CPU's) falls in the stage that caused it; the waits keep
+// one stage's rasterising from overlapping the next one's work, so split frames run a little
+// longer than frames as they are.
 #include <array>
 #include <chrono>
 #include <string>
@@ -30,35 +33,38 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr size_t kStages = static_cast<size_t>(FrameStage::Count);
 
+    explicit FrameStats(bool split = false) : split_(split) {}
     // Measures from the next frame on; frames before it are not counted.
-    void Start() { running_ = true, started_ = false; }
+    void Start() { running_ = true; }
     bool Running() const { return running_; }
-    // At the start of a frame's first stage.
+    // Whether each stage is to be finished and timed.
+    bool Splits() const { return running_ && split_; }
+    // At the start of a frame.
     void BeginFrame();
-    // The time since the last mark (or the frame's start) is this stage's.
+    // Split: the time since the last mark (or the frame's start) is this stage's.
     void Mark(FrameStage stage);
-    // Leaves the time since the last mark out of every stage (a screenshot's read-back).
+    // Leaves the time since the last mark out of the frame (a screenshot's read-back).
     void Skip();
-    // At the end of the frame (after its present).
+    // At the end of the frame (after its swap).
     void EndFrame();
     size_t Frames() const { return whole_.size(); }
-    // The table: a line per stage and the whole frame, milliseconds.
+    // The table, milliseconds.
     std::string Report(const std::string& title) const;
 
+    static double Mean(const std::vector<double>& values);
     // The value below which `fraction` of the values lie (nearest rank); 0 for none.
     static double Percentile(std::vector<double> values, double fraction);
 
-    // For tests: records one frame of known stage times, whole time and processor time (milliseconds).
-    void AddFrame(const std::array<double, kStages>& stages, double whole, double processor);
+    // For tests: records a frame of these times (the stages' only when split).
+    void AddFrame(double wall, double processor, const std::array<double, kStages>& stages = {});
 
 private:
-    bool running_ = false, started_ = false;
-    Clock::time_point frameStart_, lastMark_, lastEnd_;
+    bool split_, running_ = false, started_ = false, begun_ = false;
+    Clock::time_point lastEnd_, lastMark_;
+    double lastProcessor_ = 0.0, skipped_ = 0.0;
     std::array<double, kStages> current_{};
-    double skipped_ = 0.0;
     std::array<std::vector<double>, kStages> stages_;
     std::vector<double> whole_, processor_;
-    double processorStart_ = 0.0, lastProcessor_ = 0.0;
 };
 
 }  // namespace veska

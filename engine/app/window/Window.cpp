@@ -32,7 +32,7 @@ constexpr int kMostStepsPerFrame = 8;
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "veska --window: %s\nusage: veska --window [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
                  "                    [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE] [--lockstep] [--silent]\n"
-                 "                    [--frame-stats SECONDS]\n",
+                 "                    [--frame-stats SECONDS [--split-stages]]\n",
                  problem.c_str());
     return 2;
 }
@@ -41,6 +41,7 @@ struct WindowOptions {
     bool lockstep = false;
     bool silent = false;
     double statsFrom = -1.0;  // game time from which frames are timed; below 0: none
+    bool splitStages = false;
 };
 
 int WindowOption(int argc, char** argv, int index, void* context, std::string& problem) {
@@ -48,6 +49,7 @@ int WindowOption(int argc, char** argv, int index, void* context, std::string& p
     const std::string arg = argv[index];
     if (arg == "--lockstep") options.lockstep = true;
     else if (arg == "--silent") options.silent = true;
+    else if (arg == "--split-stages") options.splitStages = true;
     else if (arg == "--frame-stats" && index + 1 < argc) {
         if (!ParseSeconds(argv[index + 1], options.statsFrom))
             problem = "--frame-stats: expected the game time to start timing at, in seconds, got " + Quote(argv[index + 1]);
@@ -221,7 +223,7 @@ int RunWindow(int argc, char** argv) {
             Uint64 last = SDL_GetPerformanceCounter();
             double pending = 0.0;
             bool shotsOk = true;
-            FrameStats stats;
+            FrameStats stats(window.splitStages);
             while (code == 0 && !engine.IsQuitRequested()) {
                 if (window.statsFrom >= 0.0 && !stats.Running() && engine.TimeSeconds() >= window.statsFrom - 1e-9) stats.Start();
                 stats.BeginFrame();
