@@ -49,21 +49,39 @@ void BM_StartToFirstMainMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstMainMenuFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of a room, after a second of play; real_time_x is how much faster than real time.
-void BM_RoomFrame(benchmark::State& state, const char* level) {
+// Starts the level and plays a second of it; false (the benchmark skipped) when it does not load.
+bool StartRoom(veska::Engine& engine, const char* level, benchmark::State& state) {
     veska::events::SetSink(nullptr);
-    veska::Engine engine;
     engine.PreInit({"", level});
     std::string error;
     if (!engine.Init(error)) {
         state.SkipWithError(error.c_str());
-        return;
+        return false;
     }
     for (int i = 0; i < 60; ++i) engine.Tick(kStep);
+    return true;
+}
+
+// One frame of a room, after a second of play; real_time_x is how much faster than real time.
+void BM_RoomFrame(benchmark::State& state, const char* level) {
+    veska::Engine engine;
+    if (!StartRoom(engine, level, state)) return;
     for (auto _ : state) engine.Tick(kStep);
     state.counters["real_time_x"] = benchmark::Counter(double(state.iterations()) * kStep, benchmark::Counter::kIsRate);
     state.counters["peak_MB"] = PeakMegabytes();
 }
+// The paint alone of a room's frame (bindings read, layout, draw lists of the viewport and every
+// shown screen), after a second of play: the part of a frame the widget layer owns.
+void BM_RoomPaint(benchmark::State& state, const char* level) {
+    veska::Engine engine;
+    if (!StartRoom(engine, level, state)) return;
+    veska::FramePaint paint;
+    for (auto _ : state) paint.Paint(*engine.GetGameViewport(), engine.GetWorld());
+    state.counters["screens"] = double(paint.ScreenCount());
+}
+BENCHMARK_CAPTURE(BM_RoomPaint, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomPaint, Apartment, "Apartment_PERSISTENT")->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(BM_RoomFrame, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, Screens, "Screens")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomFrame, WorkstationA, "WorkstationA")->Unit(benchmark::kMicrosecond);

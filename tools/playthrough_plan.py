@@ -3,6 +3,7 @@
 # walks of whole frames between the terminals' standing points, looks measured in the rooms where
 # each terminal was first played. Run it from the repository's root after moving a terminal.
 F = 1/60; SPEED = 250; UNIT = 2.5
+SALES = 2  # after the artillery branch: the last one reaches the last citizen level
 out = []
 t = 0.0
 aim = [0.0, 0.0]          # look units away from the heading
@@ -26,9 +27,10 @@ def turn(to):
 def walk(to, frames):
     global t
     turn(to)
-    # start on a frame boundary, walk whole frames
-    start = round(t / F) * F + F
-    emit(f"{start:.5g} move 1 0"); emit(f"{start + frames*F:.5g} move 0 0")
+    # Whole frames: the start and the stop lie half-way between two frames, so that neither the
+    # rounding of the written times nor the shift of a wait before them changes the count.
+    start = round(t / F) * F + 1.5 * F
+    emit(f"{start:.6f} move 1 0"); emit(f"{start + frames*F:.6f} move 0 0")
     t = round(start + frames*F + 0.1, 4)
 def wait_until(time):
     global t; t = max(t, time)
@@ -43,21 +45,15 @@ AUTO = (17.0, 3.3)
 # console looks measured in the upgrade room, 74 units before its screen
 UNIFORM, RATION, COOLDOWN, QUALITY, AUTOMATE = -12, -0.8, -9.2, 1.2, 11.2
 
-def job(stage, final):
-    look_to(*S1); press(stage)
-    look_to(*S2); press(stage)
-    look_to(*S3); press(final)
-
 HEADER = '''# The scripted player of the apartment: input alone, from waking in the bedroom to the end of the
 # area (the credits past the final door). Written by tools/playthrough_plan.py from the level's geometry; do not edit by hand.
 # One "look" unit turns 2.5 degrees; walking covers 250 units a second, 1/60 s a frame.
 end level: opened MainMenu
 end widget: shown Credits_C
-milestone menu widget: shown MainMenu_C
-milestone bedroom level: opened Apartment_PERSISTENT
-milestone workstation@Uniforms page: TerminalA_UI_C.WidgetSwitcher_1 3
-milestone sale@Exchange page: CheatTerminal_UI_C.WidgetController 4
-milestone gift@Exchange sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_BirthdayCollect
+milestone start widget: shown PreMainMenu_C
+milestone main-menu widget: shown MainMenu_C
+milestone subtitles widget: shown SubtitleRequest_C
+milestone credits widget: shown Credits_C
 account input
 account level
 account widget
@@ -78,69 +74,124 @@ account text: HUD_C.AchievementTextDisplay
 account text: HUD_C.CitizenLevelAmount
 account call: VESKA
 '''
+def idle(seconds): at(seconds)
+def wait_for(event, longest):
+    # The runner holds the rest of the file until the event is logged; the times after it count from it.
+    emit(f"{t:g} wait {longest:g} {event}"); at()
+def picture(name, after=0.0):
+    emit(f"{t + after:g} picture {name}")
+def sound(name):
+    return f"sound: play /Game/Assets/Audio/SFX/{name}.{name}"
+POWER_DOWN = sound("VE_SFX_Workstation3_Off")
+POWER_UP = sound("VE_SFX_Workstation3_On")
+EXCHANGE = (3.7, 4.5)
+ARTILLERY = 10.4
+# the branch page's back button, its centre (70.6, 84) of the 1000 x 500 screen, found by aiming in the upgrade room
+BACK = (-14.75, -1.5)
+
+def job(stage, final):
+    look_to(*S1); press(stage)
+    look_to(*S2); press(stage)
+    look_to(*S3); press(final)
+# Each stage's button once the stage before has played; the last stage's delivered page stays 1 s.
+def jobs(n, stage=2.6, final=3.1):
+    for _ in range(n): job(stage, final)
+def job_picture(name, stage, final):
+    look_to(*S1); press(stage); look_to(*S2); press(0.1); picture(name, 0.5); idle(stage - 0.1)
+    look_to(*S3); press(final)
+def console_branch(branch, name):
+    look_to(branch, 0); press(0.3); picture(name)
+def buy(path):
+    look_to(path, 0); press(0.3)
+
+# Walks between the standing points; the console's is 74 units before its screen, the exchange's
+# 73.85 units before its screen, each workstation's 78.33 units before its screen.
+def uniforms_to_console(): walk(0, 72); walk(-90, 220)
+def console_to_uniforms(): walk(90, 220); walk(180, 72); turn(90)
+def uniforms_to_exchange(): walk(-90, 106); walk(180, 108); walk(-90, 117); look_to(*EXCHANGE)
+def exchange_to_uniforms(): look_to(0, 0); walk(90, 117); walk(0, 108); walk(90, 106)
+
 comment("The exchange stands against the bedroom's south wall, its screen facing north: 45 frames south put")
 comment("the player 73.85 units before it, as in the exchange room, aiming at its birthday button.")
-at(0.5); walk(-90, 45); look_to(3.7, 4.5); wait_until(2.0); press()
-comment("The gift comes 26 s after the press; the bedroom door opens 5 s later and rises for 3 s.")
-wait_until(36.0)
+at(0.5); picture("bedroom"); walk(-90, 45); look_to(*EXCHANGE); wait_until(2.0); press(); picture("gift@Exchange")
+comment("The gift comes 26 s after the press and the bedroom door opens 5 s later: the player waits to hear it.")
+wait_for(sound("VE_SFX_Door_Open_Cue"), 60); idle(3.0)
 comment("Out of the bedroom: north to the doorway, east into the hall, north to the uniform workstation,")
 comment("78.33 units before its screen as in the workstation room, where its looks were measured.")
 walk(90, 117); walk(0, 108); walk(90, 106)
-look_to(*UNLOCK); press(0.5)
-comment("Jobs: each stage's button once the stage before has played.")
-def jobs(n, stage=2.6, final=3.1):
-    for _ in range(n): job(stage, final)
-jobs(5)
+look_to(*UNLOCK); press(0.5); picture("achievement", 0.6)
+job_picture("uniforms-job@Uniforms", 2.6, 3.1)
+jobs(4)
 comment("To the upgrade console against the south wall, 74 units before its screen as in the upgrade room:")
 comment("the uniform branch, its cool-down.")
-walk(0, 72); walk(-90, 220)
-look_to(UNIFORM, 0); press(0.3); look_to(COOLDOWN, 0); press(0.3)
+uniforms_to_console()
+console_branch(UNIFORM, "console-uniform@Console"); buy(COOLDOWN)
 comment("Back to the uniform workstation.")
-walk(90, 220); walk(180, 72); turn(90)
+console_to_uniforms()
 comment("The pause menu once: its RESUME button at window pixel (960, 334) of 1920 x 1080.")
-emit(f"{t:g} tap Pause"); at(0.5); emit(f"{t:g} click 960 334"); at(0.5)
+emit(f"{t:g} tap Pause"); picture("pause", 0.3); at(0.5); emit(f"{t:g} click 960 334"); at(0.5)
 jobs(8)
 comment("Back to the console: the uniform quality, which raises the payout.")
-walk(0, 72); walk(-90, 220)
-look_to(QUALITY, 0); press(0.3)
-walk(90, 220); walk(180, 72); turn(90)
+uniforms_to_console(); buy(QUALITY); console_to_uniforms()
 jobs(10)
-comment("To the exchange in the bedroom, while the overseer is active: refused.")
-walk(-90, 106); walk(180, 108); walk(-90, 117)
-look_to(3.7, 4.5); press()
-comment("The overseer goes to standby at 306.47 s (its cycle is drawn from a fixed seed) and the")
-comment("refusal's cooldown has ended: the offer, then yes.")
-wait_until(310.0); press(0.5); press(0.5)
+comment("To the exchange in the bedroom. The player waits to hear the overseer's heads power up and is")
+comment("refused at once: the overseer stays active for 40 s at least.")
+uniforms_to_exchange()
+wait_for(POWER_UP, 150); press(0.6); picture("refusal-subtitle"); picture("refusal@Exchange"); idle(1.0)
+comment("The heads power down: the overseer's standby, more than 40 s after the refusal, whose cooldown")
+comment("is 30 s at most. The offer, then yes.")
+def sale(name=None):
+    wait_for(POWER_DOWN, 150); idle(0.5); press(0.5); press(0.5)
+    if name: picture(name, -0.3)
+sale("sale@Exchange")
 comment("Back to the uniform workstation, from the exchange's standing point.")
-look_to(0, 0); walk(90, 117); walk(0, 108); walk(90, 106)
+exchange_to_uniforms()
 jobs(10)
 comment("To the console: the uniform branch, its automation.")
-walk(0, 72); walk(-90, 220)
-look_to(UNIFORM, 0); press(0.3); look_to(AUTOMATE, 0); press(0.3)
+uniforms_to_console(); buy(AUTOMATE)
 comment("Back to the uniform workstation: its automate button, then 400 units east to the ration one,")
 comment("whose unlock comes once the automated jobs have paid for it.")
-walk(90, 220); walk(180, 72); turn(90)
+console_to_uniforms()
 look_to(*AUTO); press(0.5)
 walk(0, 96); turn(90)
-wait_until(t + 60); look_to(*UNLOCK); press(0.5)
-jobs(3)
-comment("To the console: the ration branch, its cool-down and quality; back to the ration workstation.")
-walk(180, 24); walk(-90, 220)
-look_to(RATION, 0); press(0.3); look_to(COOLDOWN, 0); press(0.3)
-comment("The automated uniforms pay for the ration quality and automation, bought as the credit comes in.")
-wait_until(t + 65); look_to(QUALITY, 0); press(0.3)
-wait_until(t + 125); look_to(AUTOMATE, 0); press(0.3)
-comment("To the artillery workstation, 450 units east of the ration one; its unlock.")
-walk(90, 220); walk(0, 108); turn(90)
-wait_until(t + 320); look_to(*UNLOCK); press(0.5)
-comment("Back to the exchange for two more sales in the overseer's standby (its cycle, drawn from a")
-comment("fixed seed, read off a run): their citizen points lift the player to the last citizen level.")
-walk(-90, 106); walk(180, 288); walk(-90, 117); look_to(3.7, 4.5)
-wait_until(1105.0); press(0.5); press(0.5)
-wait_until(1185.0); press(0.5); press(0.5)
-wait_until(1260.0); press(0.5); press(0.5)
-comment("The final door opens at the last citizen level: north to the doorway, east through the hall")
-comment("and past the final door, where the credits come up.")
+idle(60); look_to(*UNLOCK); press(0.5)
+RATION_STAGE, RATION_FINAL = 2.6, 4.3
+job_picture("rations-job@Rations", RATION_STAGE, RATION_FINAL)
+jobs(4, RATION_STAGE, RATION_FINAL)
+comment("To the console: the ration branch, its cool-down; back to work the rations.")
+def rations_to_console(): walk(180, 24); walk(-90, 220)
+def console_to_rations(): walk(90, 220); walk(0, 24); turn(90)
+rations_to_console(); console_branch(RATION, "console-ration@Console"); buy(COOLDOWN)
+console_to_rations(); jobs(6, RATION_STAGE, RATION_FINAL)
+comment("The ration quality and automation, then the ration workstation's automate button.")
+rations_to_console(); buy(QUALITY); console_to_rations(); jobs(8, RATION_STAGE, RATION_FINAL)
+rations_to_console(); buy(AUTOMATE); console_to_rations(); look_to(*AUTO); press(0.5)
+comment("To the artillery workstation, 450 units east of the ration one: its unlock once the automated")
+comment("uniforms and rations have paid for it.")
+walk(0, 84); turn(90)
+idle(60); look_to(*UNLOCK); press(0.5)
+ART_STAGE, ART_FINAL = 3.3, 5.3
+job_picture("artillery-job@Artillery", ART_STAGE, ART_FINAL)
+jobs(6, ART_STAGE, ART_FINAL)
+def artillery_to_console(): walk(180, 108); walk(-90, 220)
+def console_to_artillery(): walk(90, 220); walk(0, 108); turn(90)
+comment("To the console: the artillery branch, its cool-down, quality and automation as the credit comes")
+comment("in, working the artillery between; then its automate button.")
+artillery_to_console(); console_branch(ARTILLERY, "console-artillery@Console"); buy(COOLDOWN)
+console_to_artillery(); jobs(8, ART_STAGE, ART_FINAL)
+artillery_to_console(); buy(QUALITY); console_to_artillery(); jobs(12, ART_STAGE, ART_FINAL)
+artillery_to_console(); buy(AUTOMATE)
+comment("Back to the branches and one of them once more: the console looks at all three workstations")
+comment("when a branch is chosen.")
+look_to(*BACK); press(0.3); look_to(ARTILLERY, 0); press(0.3); console_to_artillery(); look_to(*AUTO); press(0.5)
+comment("Back to the exchange for more sales in the overseer's standby: their citizen points lift the")
+comment("player to the last citizen level, which opens the final door and moves every terminal on.")
+look_to(0, 0); walk(-90, 106); walk(180, 288); walk(-90, 117); look_to(*EXCHANGE)
+for _ in range(SALES - 1): sale(); idle(1.0)
+sale()
+for name in ("Exchange", "Uniforms", "Rations", "Artillery", "Console"): picture(f"next-{name.lower()}@{name}", 0.5)
+picture("last-level", 1.0); idle(1.5)
+comment("North to the doorway, east through the hall and past the final door, where the credits come up.")
 look_to(0, 0); walk(90, 117); walk(0, 372)
 
 # The road in from the start screen: at 4 s it gives way to the main menu, whose New Game lies at
@@ -151,6 +202,6 @@ OPENED = 304 * F
 def shifted(line):
     if line.startswith('#'): return line
     time, rest = line.split(' ', 1)
-    return f"{float(time) + OPENED:.4f}".rstrip('0').rstrip('.') + ' ' + rest
+    return f"{float(time) + OPENED:.6f}".rstrip('0').rstrip('.') + ' ' + rest
 body = ["# From the start screen through New Game and Yes into the apartment."] + MENUS + [shifted(l) for l in out]
 open('content/play/Playthrough.play', 'w').write(HEADER + '\n'.join(body) + '\n')

@@ -17,10 +17,8 @@ void FramePaint::Paint(GameViewport& viewport, World* world) {
         const IntPoint size = viewport.GetSize();
         hud->DrawHUD(size.X, size.Y);
         if (const Canvas* canvas = hud->GetCanvas()) {
-            for (DrawElement element : canvas->Draws().Elements()) {
-                element.clip = -1;  // canvas draws are in window pixels, unclipped
-                viewport_.Add(element);
-            }
+            for (const DrawElement& element : canvas->Draws().Elements())
+                viewport_.Add(element).clip = -1;  // canvas draws are in window pixels, unclipped
         }
     }
     viewport.Paint(viewport_);

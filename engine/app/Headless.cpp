@@ -17,6 +17,7 @@
 #include "engine/app/Screenshots.h"
 #include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScriptMessages.h"
 #include "engine/ui/GameViewport.h"
@@ -38,10 +39,6 @@ struct Playthrough {
     int repeats = 0;
     bool closed = false;  // the account's last line is out: the teardown after it is the log's alone
 } g_play;
-
-bool Matches(const EventPattern& pattern, const events::Event& event) {
-    return event.category == pattern.category && event.text.find(pattern.contains) != std::string::npos;
-}
 
 std::string Clock(double seconds) {
     char buffer[32];
@@ -195,8 +192,15 @@ int RunHeadless(int argc, char** argv) {
             // A log that can no longer be written ends the run: what follows would be lost.
             while (!engine.IsQuitRequested() && engine.TimeSeconds() < until - 1e-9 && !out.Failed()) {
                 feeder.BeforeFrame(engine);
+                if (!feeder.Failure().empty()) {
+                    // A wait that ran out: the play file no longer matches the game.
+                    std::fprintf(stderr, "%s:%d: %s\n", playFile.c_str(), feeder.FailedLine(), feeder.Failure().c_str());
+                    code = 3;
+                    break;
+                }
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
+                for (std::string& picture : feeder.TakePictures()) g_play.milestonesDue.push_back(std::move(picture));
                 for (const std::string& due : g_play.milestonesDue) {
                     if (milestoneDir.empty()) continue;
                     // "name@Actor": the in-world screen of that actor; else the viewport.
@@ -204,7 +208,7 @@ int RunHeadless(int argc, char** argv) {
                     ScreenshotRequest shot;
                     shot.time = engine.TimeSeconds();
                     shot.actor = at == std::string::npos ? "" : due.substr(at + 1);
-                    shot.file = (std::filesystem::path(milestoneDir) / (std::to_string(++milestoneCount) + "-" + due.substr(0, at) + ".png")).string();
+                    shot.file = (std::filesystem::path(milestoneDir) / (Printf("%02d-", ++milestoneCount) + due.substr(0, at) + ".png")).string();
                     std::vector<ScreenshotRequest> one{shot};
                     if (!TakeDueScreenshots(engine, one, shotError)) {
                         shotsOk = false;

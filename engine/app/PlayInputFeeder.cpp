@@ -1,13 +1,16 @@
 #include "engine/app/PlayInputFeeder.h"
 
+#include <algorithm>
+
 #include "engine/app/Engine.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Format.h"
 #include "engine/ui/GameViewport.h"
 
 namespace veska {
 
 void PlayInputFeeder::Add(PlayInput input) {
-    if (next_ == inputs_.size()) {
+    if (next_ == inputs_.size() && !waiting_) {
         inputs_.clear();
         next_ = 0;
     }
@@ -22,7 +25,37 @@ void PlayInputFeeder::BeforeFrame(Engine& engine, double now) {
         engine.InputAxis("LookUp", 0.f);
         lookThisFrame_ = false;
     }
-    while (next_ < inputs_.size() && inputs_[next_].time <= now + 1e-9) Apply(engine, inputs_[next_++]);
+    if (waiting_ && StillWaiting(now)) return;
+    while (next_ < inputs_.size() && inputs_[next_].time + shift_ <= now + 1e-9) {
+        const PlayInput& in = inputs_[next_++];
+        if (in.kind != PlayInput::Kind::Wait) {
+            Apply(engine, in);
+            continue;
+        }
+        waiting_.emplace(Wait{in, ParseEventPattern(in.name), now, std::make_unique<events::Capture>()});
+        return;
+    }
+}
+
+bool PlayInputFeeder::StillWaiting(double now) {
+    Wait& wait = *waiting_;
+    const std::vector<events::Event>& seen = wait.seen->Events();
+    const bool came = std::any_of(seen.begin(), seen.end(), [&](const events::Event& e) { return Matches(wait.pattern, e); });
+    wait.seen->Clear();
+    const double waited = now - wait.since;
+    if (!came && waited < double(wait.input.x) - 1e-9) return true;
+    const PlayInput in = std::move(wait.input);
+    waiting_.reset();  // its capture closes before the line below is recorded
+    if (!came) {
+        failure_ = Printf("waited %g s for %s: it did not come", double(in.x), in.name.c_str());
+        failedLine_ = in.line;
+        next_ = inputs_.size();
+        return true;
+    }
+    // The rest of the file goes on from now as it would have from the wait's own time.
+    shift_ = now - in.time;
+    events::Record("input", Printf("waited %.1f s for %s", waited, in.name.c_str()));
+    return false;
 }
 
 void PlayInputFeeder::Apply(Engine& engine, const PlayInput& in) {
@@ -63,6 +96,8 @@ void PlayInputFeeder::Apply(Engine& engine, const PlayInput& in) {
             break;
         case PlayInput::Kind::Open: engine.OpenLevel(in.name); break;
         case PlayInput::Kind::Console: engine.ExecuteConsoleCommand(in.name); break;
+        case PlayInput::Kind::Picture: pictures_.push_back(in.name); break;
+        case PlayInput::Kind::Wait: break;  // BeforeFrame holds the inputs after it
     }
 }
 

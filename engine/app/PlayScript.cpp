@@ -11,10 +11,18 @@
 namespace veska {
 
 namespace {
-// "level: opened Credits" or "page" -> the category and what its text must contain.
 bool ReadPattern(std::istringstream& words, EventPattern& out) {
     std::string rest;
     std::getline(words, rest);
+    EventPattern read = ParseEventPattern(std::move(rest));
+    out.category = std::move(read.category);
+    out.contains = std::move(read.contains);
+    return !out.category.empty();
+}
+}  // namespace
+
+EventPattern ParseEventPattern(std::string rest) {
+    EventPattern out;
     rest.erase(0, rest.find_first_not_of(" \t"));
     while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
     const size_t colon = rest.find(':');
@@ -25,9 +33,12 @@ bool ReadPattern(std::istringstream& words, EventPattern& out) {
         out.contains = rest.substr(end + 1);
         out.contains.erase(0, out.contains.find_first_not_of(" \t"));
     }
-    return !out.category.empty();
+    return out;
 }
-}  // namespace
+
+bool Matches(const EventPattern& pattern, const events::Event& event) {
+    return event.category == pattern.category && event.text.find(pattern.contains) != std::string::npos;
+}
 
 bool ParsePlayScript(const std::string& text, const std::string& file, std::vector<PlayInput>& inputs, std::string& error, PlayGoals* goals) {
     std::istringstream in(text);
@@ -84,11 +95,20 @@ bool ParsePlayScript(const std::string& text, const std::string& file, std::vect
             std::getline(words, input.name);
             input.name.erase(0, input.name.find_first_not_of(" \t"));
             if (input.name.empty()) return fail("expected a console command");
+        } else if (what == "wait") {
+            input.kind = PlayInput::Kind::Wait;
+            EventPattern pattern;
+            if (!(words >> input.x) || !std::isfinite(input.x) || input.x <= 0.f || !ReadPattern(words, pattern))
+                return fail("expected the longest wait in seconds and an event category and the text it contains");
+            input.name = pattern.contains.empty() ? pattern.category : pattern.category + ": " + pattern.contains;
+        } else if (what == "picture") {
+            input.kind = PlayInput::Kind::Picture;
+            if (!name()) return fail("expected a picture name");
         } else {
-            return fail("unknown input " + Quote(what) + " (press, release, tap, key, axis, move, look, mouse, click, open, console)");
+            return fail("unknown input " + Quote(what) + " (press, release, tap, key, axis, move, look, mouse, click, open, console, wait, picture)");
         }
         std::string extra;
-        if (input.kind != PlayInput::Kind::Console && (words >> extra)) return fail("unexpected " + Quote(extra));
+        if (input.kind != PlayInput::Kind::Console && input.kind != PlayInput::Kind::Wait && (words >> extra)) return fail("unexpected " + Quote(extra));
         if (!std::isfinite(input.x) || !std::isfinite(input.y)) return fail("expected finite numbers");
         out.push_back(std::move(input));
     }
@@ -114,6 +134,8 @@ std::string FormatPlayInput(const PlayInput& input) {
         case PlayInput::Kind::Click: what = Printf("click %.9g %.9g", double(input.x), double(input.y)); break;
         case PlayInput::Kind::Open: what = Printf("open %s", name); break;
         case PlayInput::Kind::Console: what = Printf("console %s", name); break;
+        case PlayInput::Kind::Wait: what = Printf("wait %.9g %s", double(input.x), name); break;
+        case PlayInput::Kind::Picture: what = Printf("picture %s", name); break;
     }
     return Printf("%.17g ", input.time) + what;
 }

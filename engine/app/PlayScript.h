@@ -8,6 +8,15 @@
 //   4.0 mouse 960 540         4.1 click 960 540          (viewport pointer, window pixels)
 //   5.0 console r.DefaultFeature.MotionBlur 0
 //   6.0 open MainMenu         (travel at the end of the frame, as the game's own travel does)
+//   7.0 wait 90 sound: play /Game/Audio/Off.Off
+//                             from 7.0 on, wait until an event matches (see below; it must come
+//                             after the wait began), at most 90 s; every later time in the file is
+//                             shifted by the wait: a line at 7.5 comes 0.5 s after the event. The
+//                             log records "input: waited 12.3 s for ...". A wait that runs out
+//                             stops the inputs and ends a headless run with exit code 3 and
+//                             "file:line: waited 90 s for ...: it did not come".
+//   8.0 picture shop@Console  (with --milestones: a PNG of the viewport, or of the in-world screen
+//                             of the actor after the "@", numbered in order with the milestones)
 // Lines without a time say what a playthrough watches for in the event log (an event matches when
 // its category is the one named and its text contains the rest of the line):
 //   end level: opened Credits        the run has reached its ending (the headless exit code says so)
@@ -16,8 +25,11 @@
 //   milestone refused@Uniforms sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_NotEnough
 //                                     the same of the in-world screen of the actor after the "@"
 //   account page                      events of this kind make the readable account ("account sound VO_")
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/core/EventLog.h"
 
 namespace veska {
 
@@ -26,6 +38,10 @@ struct EventPattern {
     std::string contains;  // empty: every event of the category
     std::string name;      // milestones: the picture's name
 };
+
+// "level: opened Credits" or "page" -> the category and what its text must contain.
+EventPattern ParseEventPattern(std::string text);
+bool Matches(const EventPattern& pattern, const events::Event& event);
 
 // What a playthrough watches for; empty when the play file names nothing.
 struct PlayGoals {
@@ -36,9 +52,9 @@ struct PlayGoals {
 
 struct PlayInput {
     double time = 0.0;
-    enum class Kind : uint8_t { Press, Release, Tap, KeyDown, KeyUp, Axis, Move, Look, Mouse, Click, Open, Console } kind = Kind::Press;
-    std::string name;  // action, key, axis or console command
-    float x = 0.f, y = 0.f;
+    enum class Kind : uint8_t { Press, Release, Tap, KeyDown, KeyUp, Axis, Move, Look, Mouse, Click, Open, Console, Wait, Picture } kind = Kind::Press;
+    std::string name;  // action, key, axis, console command, the event a wait waits for, a picture's name
+    float x = 0.f, y = 0.f;  // a wait's longest time in x
     int line = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/content/JsonValue.h"
+#include "engine/content/StandInPicture.h"
 #include "engine/core/Log.h"
 #include "engine/object/Class.h"
 #include "engine/object/Struct.h"
@@ -109,15 +110,32 @@ void ReadStandIns(AssetInfo& info, const json& entry) {
         const json& l = entry["look"];
         if (!l.is_object()) throw ValueError("", "\"look\": expected an object, got " + DescribeJson(l));
         if (l.contains("pattern") && !l["pattern"].is_string())
-            throw ValueError("", "\"look\": \"pattern\": expected flat, checker, stripes or frame, got " + DescribeJson(l["pattern"]));
+            throw ValueError("", "\"look\": \"pattern\": expected flat, checker, stripes, frame or band, got " + DescribeJson(l["pattern"]));
         const std::string pattern = l.contains("pattern") ? l["pattern"].get<std::string>() : "flat";
         if (pattern == "flat") info.look.pattern = AssetLook::Pattern::Flat;
         else if (pattern == "checker") info.look.pattern = AssetLook::Pattern::Checker;
         else if (pattern == "stripes") info.look.pattern = AssetLook::Pattern::Stripes;
         else if (pattern == "frame") info.look.pattern = AssetLook::Pattern::Frame;
-        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes, frame)");
+        else if (pattern == "band") info.look.pattern = AssetLook::Pattern::Band;
+        else throw ValueError("", "\"look\": unknown pattern " + Quote(pattern) + " (flat, checker, stripes, frame, band)");
         if (l.contains("colour")) info.look.colour = ReadColour(l["colour"], "\"look\".\"colour\"");
         if (l.contains("colour2")) info.look.colour2 = ReadColour(l["colour2"], "\"look\".\"colour2\"");
+        if (info.look.pattern == AssetLook::Pattern::Band && !l.contains("band"))
+            throw ValueError("", "\"look\".\"band\": missing (the band pattern's [top, bottom])");
+        if (info.look.pattern != AssetLook::Pattern::Band && l.contains("band"))
+            throw ValueError("", "\"look\".\"band\": only the band pattern has one, this look is " + Quote(pattern));
+        if (l.contains("symbol")) {
+            const json& sym = l["symbol"];
+            const int symbol = sym.is_string() ? FindStandInSymbol(sym.get<std::string>()) : -1;
+            if (symbol < 0) throw ValueError("", "\"look\".\"symbol\": expected one of " + std::string(StandInSymbolNames()) + ", got " + DescribeJson(sym));
+            info.look.symbol = static_cast<AssetLook::Symbol>(symbol);
+        }
+        if (l.contains("band")) {
+            const json& b = l["band"];
+            if (!b.is_array() || b.size() != 2 || !JsonToFloat(b[0], info.look.bandTop) || !JsonToFloat(b[1], info.look.bandBottom) ||
+                !(info.look.bandTop >= 0.f && info.look.bandTop < info.look.bandBottom && info.look.bandBottom <= 1.f))
+                throw ValueError("", "\"look\".\"band\": expected [top, bottom], fractions of the height from 0 to 1, got " + DescribeJson(b));
+        }
     }
     if (entry.contains("duration")) {
         const json& d = entry["duration"];
@@ -156,33 +174,6 @@ void ApplyStandIns(const AssetInfo& info, Object* object) {
             skeleton->RefBonePose.push_back(bone.pose);
         }
     }
-}
-
-// A stand-in picture of the texture's look. Large textures get a smaller picture of the same
-// aspect: brushes draw at their own image size and sample the texture, so only the look counts.
-void MakePixels(const AssetInfo& info, Texture2D& texture) {
-    constexpr int32_t kMaxSide = 256;
-    const int32_t longest = std::max(info.sizeX, info.sizeY);
-    const float shrink = longest > kMaxSide ? float(kMaxSide) / float(longest) : 1.f;
-    const int32_t w = std::max(1, int32_t(float(info.sizeX) * shrink));
-    const int32_t h = std::max(1, int32_t(float(info.sizeY) * shrink));
-    const Color a = info.look.colour.ToSRGB8();
-    if (info.look.pattern == AssetLook::Pattern::Flat) {
-        texture.Fill(w, h, a);
-        return;
-    }
-    const Color b = info.look.colour2.ToSRGB8();
-    const int32_t cell = std::max(1, std::min(w, h) / 4);
-    const int32_t border = std::max(1, std::min(w, h) / 16);
-    std::vector<Color> pixels(size_t(w) * size_t(h));
-    for (int32_t y = 0; y < h; ++y)
-        for (int32_t x = 0; x < w; ++x) {
-            bool first = (y / cell) % 2 == 0;
-            if (info.look.pattern == AssetLook::Pattern::Checker) first = (x / cell + y / cell) % 2 == 0;
-            else if (info.look.pattern == AssetLook::Pattern::Frame) first = x >= border && y >= border && x < w - border && y < h - border;
-            pixels[size_t(y) * size_t(w) + size_t(x)] = first ? a : b;
-        }
-    texture.SetPixels(w, h, std::move(pixels));
 }
 
 // The class each used asset of the module's classes must have, by object path: an asset of another
@@ -282,7 +273,7 @@ bool AssetRegistry::Load(const json& doc, const std::string& file) {
         if (!object) object = NewObjectOfClass(cls, package, objectName, ObjectFlags::Public);
         info.object = object;
         ApplyStandIns(info, object);
-        if (auto* texture = Cast<Texture2D>(object); texture && info.sizeX > 0) MakePixels(info, *texture);
+        if (auto* texture = Cast<Texture2D>(object); texture && info.sizeX > 0) MakeStandInPixels(info, *texture);
         AssetInfo& stored = assets_[path] = std::move(info);
         made.emplace_back(&stored, &entry);
     }

@@ -22,11 +22,17 @@ namespace veska {
 
 // How a stand-in texture looks: one colour, or two in a pattern.
 struct AssetLook {
-    // Frame: `colour` inside a border of `colour2` (a panel, a button face).
-    enum class Pattern : uint8_t { Flat, Checker, Stripes, Frame };
+    // Frame: `colour` inside a border of `colour2` (a panel, a button face). Band: `colour` with a
+    // band of `colour2` across it from `bandTop` to `bandBottom` (fractions of the height), the
+    // light strip behind a screen's dark headline.
+    enum class Pattern : uint8_t { Flat, Checker, Stripes, Frame, Band };
     Pattern pattern = Pattern::Flat;
     LinearColor colour{1.f, 1.f, 1.f, 1.f};
     LinearColor colour2{0.f, 0.f, 0.f, 1.f};
+    float bandTop = 0.f, bandBottom = 0.f;
+    // Drawn over the pattern in `colour2` (engine/content/StandInPicture.cpp draws them).
+    enum class Symbol : uint8_t { None, Tick, Cross, Plus, Lock, Clock, Gift, Arrow, Drop, Bowl, Envelope, Cycle, Target, Eye };
+    Symbol symbol = Symbol::None;
 };
 
 // One bone of a stand-in skeleton: its parent by index (-1 for the root) and its reference

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
@@ -183,7 +184,12 @@ Color CpuCanvas::At(int x, int y) const {
 
 std::vector<Color> CpuCanvas::ToSrgb8() const {
     std::vector<Color> out(pixels_.size());
-    for (size_t i = 0; i < pixels_.size(); ++i) out[i] = pixels_[i].ToSRGB8();
+    // Pictures are mostly runs of one colour: a pixel with the same bits as the one before it takes
+    // its conversion (three powers per pixel were a third of a run that writes pictures).
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        if (i > 0 && std::memcmp(&pixels_[i], &pixels_[i - 1], sizeof(LinearColor)) == 0) out[i] = out[i - 1];
+        else out[i] = pixels_[i].ToSRGB8();
+    }
     return out;
 }
 

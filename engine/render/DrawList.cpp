@@ -39,38 +39,65 @@ void DrawList::PopClip() {
 DrawList DrawList::WithoutText() const {
     DrawList out;
     out.clips_ = clips_;
-    for (const DrawElement& e : elements_)
-        if (e.kind != DrawKind::Text) out.elements_.push_back(e);
+    for (const DrawElement& e : Elements())
+        if (e.kind != DrawKind::Text) out.Add(e).clip = e.clip;
     return out;
 }
 
-DrawElement& DrawList::Add(DrawElement element) {
-    element.clip = CurrentClip();
-    elements_.push_back(std::move(element));
-    return elements_.back();
+DrawElement& DrawList::Slot() {
+    if (count_ == elements_.size()) elements_.emplace_back();
+    return elements_[count_++];
+}
+
+DrawElement& DrawList::NextElement() {
+    const bool reused = count_ < elements_.size();
+    DrawElement& e = Slot();
+    if (!reused) return e;
+    std::string text = std::move(e.text), typeface = std::move(e.typeface);
+    e = DrawElement{};
+    text.clear();
+    typeface.clear();
+    e.text = std::move(text);
+    e.typeface = std::move(typeface);
+    return e;
+}
+
+DrawElement& DrawList::Add(const DrawElement& element) {
+    if (count_ == elements_.size()) elements_.push_back(element);  // safe for an element of this list
+    else elements_[count_] = element;  // a copy into the kept slot reuses its strings' storage
+    DrawElement& e = elements_[count_++];
+    e.clip = CurrentClip();
+    return e;
+}
+
+DrawElement& DrawList::Add(DrawElement&& element) {
+    DrawElement& e = Slot();
+    e = std::move(element);
+    e.clip = CurrentClip();
+    return e;
 }
 
 void DrawList::AddRect(const Affine2D& transform, Vector2D position, Vector2D size, LinearColor color) {
-    DrawElement e;
+    DrawElement& e = NextElement();
     e.kind = DrawKind::Rect;
     e.transform = transform;
     e.position = position;
     e.size = size;
     e.color = color;
-    Add(std::move(e));
+    e.clip = CurrentClip();
 }
 
 void DrawList::AddText(const Affine2D& transform, Vector2D position, const std::string& text, const std::string& typeface,
                        float pixelSize, LinearColor color) {
-    DrawElement e;
+    DrawElement& e = NextElement();
     e.kind = DrawKind::Text;
     e.transform = transform;
     e.position = position;
-    e.text = text;
-    e.typeface = typeface;
+    e.text.assign(text);
+    e.typeface.assign(typeface);
     e.pixelSize = pixelSize;
     e.color = color;
-    Add(std::move(e));
+    e.clip = CurrentClip();
 }
 
 PixelBox PixelBoundsOf(const DrawList& list, const DrawElement& e, Vector2D pos, Vector2D size, int width, int height) {
@@ -105,7 +132,7 @@ bool NineSliceEdges(float boxSize, float imageSize, float marginA, float marginB
 }
 
 void DrawList::Clear() {
-    elements_.clear();
+    count_ = 0;
     clips_.clear();
     stack_.clear();
 }

@@ -3,6 +3,7 @@
 // rectangles (flat, textured or material-shaded), text runs and blurs, each with its transform from
 // local units to window pixels and the clip it lies in. Clips nest: each is a rectangle in its own
 // transformed space, intersected with its parent.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,19 +77,25 @@ public:
     void PopClip();
     int CurrentClip() const { return stack_.empty() ? -1 : stack_.back(); }
 
-    DrawElement& Add(DrawElement element);
+    DrawElement& Add(const DrawElement& element);
+    DrawElement& Add(DrawElement&& element);
     void AddRect(const Affine2D& transform, Vector2D position, Vector2D size, LinearColor color);
     void AddText(const Affine2D& transform, Vector2D position, const std::string& text, const std::string& typeface,
                  float pixelSize, LinearColor color);
 
-    const std::vector<DrawElement>& Elements() const { return elements_; }
+    std::span<const DrawElement> Elements() const { return {elements_.data(), count_}; }
     // The same list with its text runs left out: what lies beneath the texts, for measuring them.
     DrawList WithoutText() const;
     const std::vector<DrawClip>& Clips() const { return clips_; }
     void Clear();
 
 private:
+    // The next element, reset to defaults. A cleared list keeps its elements and their strings'
+    // storage, so a list refilled every frame allocates nothing once it has reached its size.
+    DrawElement& NextElement();
+    DrawElement& Slot();  // the next element as it was left
     std::vector<DrawElement> elements_;
+    size_t count_ = 0;  // elements_ beyond it are kept storage, not part of the list
     std::vector<DrawClip> clips_;
     std::vector<int> stack_;
 };

@@ -34,38 +34,37 @@ float Cross(Vector2D v, bool horizontal) { return horizontal ? v.Y : v.X; }
 Vector2D BoxPanelBase::ComputeDesiredSize() const {
     const bool h = IsHorizontal();
     float main = 0.f, cross = 0.f;
-    for (const BoxSlotBase* slot : LaidOutSlots<BoxSlotBase>()) {
-        const Vector2D d = slot->PaddedDesiredSize();
+    ForEachLaidOutSlot<BoxSlotBase>([&](const BoxSlotBase& slot) {
+        const Vector2D d = slot.PaddedDesiredSize();
         main += Main(d, h);
         cross = std::max(cross, Cross(d, h));
-    }
+    });
     return h ? Vector2D{main, cross} : Vector2D{cross, main};
 }
 
 void BoxPanelBase::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
     const bool h = IsHorizontal();
-    const std::vector<const BoxSlotBase*> slots = LaidOutSlots<BoxSlotBase>();
     // Automatic children take their desired size; fill children share what is left by weight.
     float fixed = 0.f, weights = 0.f;
-    for (const BoxSlotBase* slot : slots) {
-        fixed += Main(slot->Padding.Total(), h);
-        if (slot->Size.SizeRule == ESlateSizeRule::Fill) weights += slot->Size.Value;
-        else fixed += Main(slot->Content->GetDesiredSize(), h);
-    }
+    ForEachLaidOutSlot<BoxSlotBase>([&](const BoxSlotBase& slot) {
+        fixed += Main(slot.Padding.Total(), h);
+        if (slot.Size.SizeRule == ESlateSizeRule::Fill) weights += slot.Size.Value;
+        else fixed += Main(slot.Content->GetDesiredSize(), h);
+    });
     const float room = std::max(Main(g.Size, h) - fixed, 0.f);
     float cursor = 0.f;
-    for (const BoxSlotBase* slot : slots) {
-        const Vector2D desired = slot->Content->GetDesiredSize();
-        const float content = slot->Size.SizeRule == ESlateSizeRule::Fill
-                                  ? (weights > 0.f ? room * slot->Size.Value / weights : 0.f)
+    ForEachLaidOutSlot<BoxSlotBase>([&](const BoxSlotBase& slot) {
+        const Vector2D desired = slot.Content->GetDesiredSize();
+        const float content = slot.Size.SizeRule == ESlateSizeRule::Fill
+                                  ? (weights > 0.f ? room * slot.Size.Value / weights : 0.f)
                                   : Main(desired, h);
-        const float slotMain = content + Main(slot->Padding.Total(), h);
+        const float slotMain = content + Main(slot.Padding.Total(), h);
         // The slot's cell: its share of the main axis, the whole box across.
         const Vector2D position = h ? Vector2D{cursor, 0.f} : Vector2D{0.f, cursor};
         const Vector2D size = h ? Vector2D{slotMain, g.Size.Y} : Vector2D{g.Size.X, slotMain};
-        ArrangeInCell(g, position, size, *slot, desired, out);
+        ArrangeInCell(g, position, size, slot, desired, out);
         cursor += slotMain;
-    }
+    });
 }
 
 }  // namespace veska

@@ -53,23 +53,34 @@ void CanvasPanelSlot::ComputeRect(Vector2D parentSize, Vector2D& position, Vecto
 Vector2D CanvasPanel::ComputeDesiredSize() const {
     // As the engine's canvas: the extent of its point-anchored children from the origin.
     Vector2D extent;
-    for (const CanvasPanelSlot* slot : LaidOutSlots<CanvasPanelSlot>()) {
+    ForEachLaidOutSlot<CanvasPanelSlot>([&](const CanvasPanelSlot& slot) {
         Vector2D pos, size;
-        slot->ComputeRect({0.f, 0.f}, pos, size);
+        slot.ComputeRect({0.f, 0.f}, pos, size);
         extent.X = std::max(extent.X, pos.X + size.X);
         extent.Y = std::max(extent.Y, pos.Y + size.Y);
-    }
+    });
     return extent;
 }
 
 void CanvasPanel::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
-    std::vector<const CanvasPanelSlot*> slots = LaidOutSlots<CanvasPanelSlot>();
-    std::stable_sort(slots.begin(), slots.end(), [](const CanvasPanelSlot* a, const CanvasPanelSlot* b) { return a->ZOrder < b->ZOrder; });
-    for (const CanvasPanelSlot* slot : slots) {
+    auto arrange = [&](const Child& child) {
+        if (!IsVisibleForLayout(child.widget->Visibility)) return;
         Vector2D pos, size;
-        slot->ComputeRect(g.Size, pos, size);
-        out.push_back({slot->Content.Get(), g.MakeChild(pos, size)});
+        static_cast<const CanvasPanelSlot*>(child.slot)->ComputeRect(g.Size, pos, size);
+        out.push_back({child.widget, g.MakeChild(pos, size)});
+    };
+    auto zOrder = [](const Child& c) { return static_cast<const CanvasPanelSlot*>(c.slot)->ZOrder; };
+    // Children in ascending z-order paint in slot order; only a canvas that reorders sorts.
+    const std::vector<Child>& children = Children();
+    if (std::is_sorted(children.begin(), children.end(), [&](const Child& a, const Child& b) { return zOrder(a) < zOrder(b); })) {
+        for (const Child& child : children) arrange(child);
+        return;
     }
+    std::vector<const Child*> sorted;
+    sorted.reserve(children.size());
+    for (const Child& child : children) sorted.push_back(&child);
+    std::stable_sort(sorted.begin(), sorted.end(), [&](const Child* a, const Child* b) { return zOrder(*a) < zOrder(*b); });
+    for (const Child* child : sorted) arrange(*child);
 }
 
 }  // namespace veska

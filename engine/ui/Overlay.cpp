@@ -11,17 +11,18 @@ void Overlay::RegisterReflection(ClassBuilder<Overlay>&) {}
 
 Vector2D Overlay::ComputeDesiredSize() const {
     Vector2D size;
-    for (const OverlaySlot* slot : LaidOutSlots<OverlaySlot>()) {
-        const Vector2D d = slot->PaddedDesiredSize();
+    ForEachLaidOutSlot<OverlaySlot>([&](const OverlaySlot& slot) {
+        const Vector2D d = slot.PaddedDesiredSize();
         size.X = std::max(size.X, d.X);
         size.Y = std::max(size.Y, d.Y);
-    }
+    });
     return size;
 }
 
 void Overlay::ArrangeChildren(const Geometry& g, std::vector<ArrangedWidget>& out) const {
-    for (const OverlaySlot* slot : LaidOutSlots<OverlaySlot>())
-        ArrangeAligned(g, slot->Content.Get(), slot->Padding, slot->HorizontalAlignment, slot->VerticalAlignment, out);
+    ForEachLaidOutSlot<OverlaySlot>([&](const OverlaySlot& slot) {
+        ArrangeAligned(g, slot.Content.Get(), slot.Padding, slot.HorizontalAlignment, slot.VerticalAlignment, out);
+    });
 }
 
 }  // namespace veska

@@ -49,7 +49,8 @@ void ProgressBar::OnPaint(const Geometry& g, PaintContext& ctx) const {
 }
 
 bool ProgressBar::ApplyBoundValue(Name property, const std::any& value) {
-    if (property == Name("Percent")) {
+    static const Name kPercent("Percent");  // made once: bindings are applied every frame
+    if (property == kPercent) {
         const auto* f = std::any_cast<float>(&value);
         if (!f) return false;
         Percent = *f;

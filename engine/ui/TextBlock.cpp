@@ -70,13 +70,31 @@ std::vector<std::string> TextBlock::Lines(float wrapWidth) const {
     return out;
 }
 
+const ShapedTextLines& TextBlock::Shaped(float wrapWidth, ShapedTextLines& slot) const {
+    const std::string& text = Text.ToString();
+    const float px = PixelSize();
+    if (slot.valid && slot.wrapWidth == wrapWidth && slot.pixelSize == px && slot.typeface == Font.TypefaceFontName && slot.text == text)
+        return slot;
+    if (!slot.valid || slot.typeface != Font.TypefaceFontName) slot.face = FontLibrary::Get().Find(Font.TypefaceFontName.str());
+    slot.valid = true;
+    slot.text = text;
+    slot.typeface = Font.TypefaceFontName;
+    slot.pixelSize = px;
+    slot.wrapWidth = wrapWidth;
+    slot.lines = Lines(wrapWidth);
+    slot.widths.clear();
+    if (slot.face)
+        for (const std::string& line : slot.lines) slot.widths.push_back(slot.face->MeasureWidth(line, px));
+    return slot;
+}
+
 Vector2D TextBlock::ComputeDesiredSize() const {
-    FontFace* face = FontLibrary::Get().Find(Font.TypefaceFontName.str());
-    if (!face) return TextMargin.Total();
+    const ShapedTextLines& shaped = Shaped(WrapTextAt, measured_);
+    if (!shaped.face) return TextMargin.Total();
     float width = 0.f;
-    const std::vector<std::string> lines = Lines(WrapTextAt);
-    for (const std::string& line : lines) width = std::max(width, face->MeasureWidth(line, PixelSize()));
-    return Vector2D{width, LineHeight() * static_cast<float>(lines.size())} + TextMargin.Total();
+    for (float w : shaped.widths) width = std::max(width, w);
+    const float lineHeight = shaped.face->LineHeight(shaped.pixelSize) * LineHeightPercentage;
+    return Vector2D{width, lineHeight * static_cast<float>(shaped.lines.size())} + TextMargin.Total();
 }
 
 void TextBlock::SetText(veska::Text InText) {
@@ -86,24 +104,26 @@ void TextBlock::SetText(veska::Text InText) {
 }
 
 void TextBlock::OnPaint(const Geometry& g, PaintContext& ctx) const {
-    FontFace* face = FontLibrary::Get().Find(Font.TypefaceFontName.str());
-    if (!face || Text.IsEmpty()) return;
     const float inner = g.Size.X - TextMargin.Left - TextMargin.Right;
     float wrap = WrapTextAt;
     if (AutoWrapText) wrap = wrap > 0.f ? std::min(wrap, inner) : inner;
-    const float px = PixelSize();
-    const std::string typeface = Font.TypefaceFontName.str();
+    const ShapedTextLines& shaped = Shaped(wrap, painted_);
+    if (!shaped.face || Text.IsEmpty()) return;
+    const float px = shaped.pixelSize;
+    const std::string& typeface = Font.TypefaceFontName.str();
     const LinearColor color = ColorAndOpacity * ctx.tint;
     const LinearColor shadow = ShadowColorAndOpacity * ctx.tint;
+    const float lineHeight = shaped.face->LineHeight(px) * LineHeightPercentage;
     float y = TextMargin.Top;
-    for (const std::string& line : Lines(wrap)) {
-        const float width = face->MeasureWidth(line, px);
+    for (size_t i = 0; i < shaped.lines.size(); ++i) {
+        const std::string& line = shaped.lines[i];
+        const float width = shaped.widths[i];
         float x = TextMargin.Left;
         if (Justification == ETextJustify::Center) x += (inner - width) / 2.f;
         else if (Justification == ETextJustify::Right) x += inner - width;
         if (shadow.A > 0.f) ctx.list.AddText(g.Transform, Vector2D{x, y} + ShadowOffset, line, typeface, px, shadow);
         ctx.list.AddText(g.Transform, {x, y}, line, typeface, px, color);
-        y += LineHeight();
+        y += lineHeight;
     }
 }
 
@@ -131,7 +151,8 @@ bool ToText(const std::any& value, veska::Text& out) {
 }
 
 bool TextBlock::ApplyBoundValue(Name property, const std::any& value) {
-    if (property == Name("Text")) {
+    static const Name kText("Text");  // made once: bindings are applied every frame
+    if (property == kText) {
         // Through SetText, so that a bound text that changes what the block shows is in the event log.
         veska::Text bound;
         if (!ToText(value, bound)) return false;

@@ -9,6 +9,21 @@
 
 namespace veska {
 
+class FontFace;
+
+// A text's lines at one wrap width with their measured widths, and what they were made from:
+// shaping is the costly part of a text block, and its inputs change far less often than it paints.
+struct ShapedTextLines {
+    bool valid = false;
+    std::string text;
+    Name typeface;
+    float pixelSize = 0.f;
+    float wrapWidth = 0.f;
+    FontFace* face = nullptr;
+    std::vector<std::string> lines;
+    std::vector<float> widths;
+};
+
 class TextBlock : public Widget {
     VESKA_CLASS(TextBlock, Widget)
 
@@ -46,6 +61,13 @@ public:
     bool ApplyBoundValue(Name property, const std::any& value) override;
     bool GetColorProperty(Name property, LinearColor& out) const override;
     bool SetColorProperty(Name property, const LinearColor& value) override;
+
+private:
+    // The lines at a wrap width, shaped again only when the text, font or width changed. One slot
+    // for measuring (at the explicit wrap width) and one for painting (which may wrap at the box).
+    const ShapedTextLines& Shaped(float wrapWidth, ShapedTextLines& slot) const;
+    mutable ShapedTextLines measured_;
+    mutable ShapedTextLines painted_;
 };
 
 // Converts a bound value to a text: texts as they are, strings and names as plain texts.

@@ -147,15 +147,30 @@ void UserWidget::Initialize() {
 }
 
 void UserWidget::ForEachNestedUserWidget(const std::function<void(UserWidget&)>& fn) const {
-    // The user widgets directly in this tree; each looks after the ones in its own.
-    std::function<void(Widget&)> walk = [&](Widget& w) {
-        if (auto* u = Cast<UserWidget>(&w)) {
-            fn(*u);
-            return;
-        }
-        w.ForEachChild(walk);
-    };
-    if (Widget* root = GetRootWidget()) walk(*root);
+    Widget* root = GetRootWidget();
+    const ObjectHandle rootHandle(root);
+    if (!nested_.valid || nested_.shapeVersion != WidgetTreeShapeVersion() || !(nested_.tree == Tree.Handle()) ||
+        !(nested_.root == rootHandle)) {
+        nested_.valid = true;
+        nested_.shapeVersion = WidgetTreeShapeVersion();
+        nested_.tree = Tree.Handle();
+        nested_.root = rootHandle;
+        nested_.widgets.clear();
+        // The user widgets directly in this tree; each looks after the ones in its own.
+        std::function<void(Widget&)> walk = [&](Widget& w) {
+            if (auto* u = Cast<UserWidget>(&w)) {
+                nested_.widgets.push_back(ObjectHandle(u));
+                return;
+            }
+            w.ForEachChild(walk);
+        };
+        if (root) walk(*root);
+    }
+    // By index and through handles: a handler may change trees (and this list) while it runs.
+    for (size_t i = 0; i < nested_.widgets.size(); ++i) {
+        const ObjectHandle handle = nested_.widgets[i];
+        if (auto* u = static_cast<UserWidget*>(handle.Get())) fn(*u);
+    }
 }
 
 Widget* UserWidget::GetRootWidget() const { return Tree ? Tree->RootWidget.Get() : nullptr; }
@@ -232,7 +247,9 @@ void UserWidget::TickWidget(const Geometry& geometry, float deltaTime) {
     }
     ForEachNestedUserWidget([&](UserWidget& nested) { nested.TickWidget(nested.GetCachedGeometry(), deltaTime); });
     if (!bCanEverTick) return;
-    CallEventIfImplemented(this, "Tick", Arg("MyGeometry", geometry), Arg("InDeltaTime", deltaTime));
+    // Names made once: every shown user widget ticks every frame.
+    static const Name kTick("Tick"), kMyGeometry("MyGeometry"), kInDeltaTime("InDeltaTime");
+    CallEventIfImplemented(this, kTick, CallArg<Geometry>{kMyGeometry, geometry}, CallArg<float>{kInDeltaTime, deltaTime});
 }
 
 UserWidget::Playback* UserWidget::FindPlayback(const WidgetAnimation* animation) {

@@ -130,6 +130,15 @@ private:
     void ForEachNestedUserWidget(const std::function<void(UserWidget&)>& fn) const;
 
     std::vector<Playback> playbacks_;
+    // The user widgets directly in this tree, in tree order, found again only when a tree's shape
+    // or this tree's root changed (every frame's tick visits them).
+    struct NestedWidgets {
+        uint64_t shapeVersion = 0;
+        ObjectHandle tree, root;
+        bool valid = false;
+        std::vector<ObjectHandle> widgets;
+    };
+    mutable NestedWidgets nested_;
     bool initialized_ = false;
     bool constructed_ = false;
 };

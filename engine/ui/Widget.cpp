@@ -3,6 +3,7 @@
 #include "engine/ui/UserWidget.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/object/MathStructs.h"
 #include "engine/object/Struct.h"
@@ -53,6 +54,12 @@ void PanelWidget::RegisterReflection(ClassBuilder<PanelWidget>& b) {
 VESKA_IMPLEMENT_CLASS(ContentWidget, "/Script/UMG", "ContentWidget", "Engine", 0)
 void ContentWidget::RegisterReflection(ClassBuilder<ContentWidget>&) {}
 
+namespace {
+uint64_t g_shapeVersion = 0;
+}
+uint64_t WidgetTreeShapeVersion() { return g_shapeVersion; }
+void NoteWidgetTreeShapeChanged() { ++g_shapeVersion; }
+
 // ---- Widget ----
 
 PanelWidget* Widget::GetParent() const {
@@ -91,44 +98,34 @@ Geometry Widget::WithRenderTransform(const Geometry& allotted) const {
     return {allotted.Size, allotted.Transform * local};
 }
 
-namespace {
-std::any ReadBindingSource(const WidgetBinding& binding, bool& ok) {
-    ok = false;
-    Object* source = binding.source.Get();
-    if (!source) return {};
-    if (binding.kind == EWidgetBindingKind::Property) {
-        Property* p = source->FindProperty(binding.sourceName);
-        if (!p) return {};
-        ok = true;
-        return p->Type().read(p->ValuePtr(source));
-    }
-    Function* fn = source->FindFunction(binding.sourceName);
-    if (!fn) return {};
-    ParamBlock block(*fn);
-    source->ProcessEvent(fn, block);
-    const int index = block.IndexOf(Name("ReturnValue"));
-    if (index < 0) return {};
-    ok = true;
-    return block.At(static_cast<size_t>(index));
-}
-}  // namespace
-
 void Widget::RefreshBindings() {
+    static const Name kReturnValue("ReturnValue");
     for (const WidgetBinding& binding : bindings_) {
-        bool ok = false;
-        std::any value = ReadBindingSource(binding, ok);
-        if (ok) ApplyBoundValue(binding.property, value);
+        Object* source = binding.source.Get();
+        if (!source) continue;
+        if (binding.kind == EWidgetBindingKind::Property) {
+            if (Property* p = source->FindProperty(binding.sourceName)) ApplyBoundValue(binding.property, p->Type().read(p->ValuePtr(source)));
+            continue;
+        }
+        Function* fn = source->FindFunction(binding.sourceName);
+        if (!fn) continue;
+        ParamBlock block(*fn);
+        source->ProcessEvent(fn, block);
+        // The getter's result is applied where it lies, not copied out first.
+        if (const int index = block.IndexOf(kReturnValue); index >= 0) ApplyBoundValue(binding.property, block.At(static_cast<size_t>(index)));
     }
 }
 
 bool Widget::ApplyBoundValue(Name property, const std::any& value) {
-    if (property == Name("Visibility")) {
+    // Names made once: bindings are applied every frame.
+    static const Name kVisibility("Visibility"), kIsEnabled("bIsEnabled");
+    if (property == kVisibility) {
         if (const auto* v = std::any_cast<ESlateVisibility>(&value)) Visibility = *v;
         else if (const auto* b = std::any_cast<uint8_t>(&value)) Visibility = static_cast<ESlateVisibility>(*b);
         else return false;
         return true;
     }
-    if (property == Name("bIsEnabled")) {
+    if (property == kIsEnabled) {
         const auto* b = std::any_cast<bool>(&value);
         if (!b) return false;
         bIsEnabled = *b;
@@ -151,6 +148,7 @@ PanelSlot* PanelWidget::AddChildInSlotNamed(Widget* content, Name slotName) {
     slot->Content = content;
     content->Slot = slot;
     Slots.push_back(slot);
+    NoteWidgetTreeShapeChanged();
     return slot;
 }
 
@@ -159,6 +157,7 @@ bool PanelWidget::RemoveChild(Widget* content) {
     if (index < 0) return false;
     PanelSlot* slot = Slots[static_cast<size_t>(index)].Get();
     Slots.erase(Slots.begin() + index);
+    NoteWidgetTreeShapeChanged();
     if (content->Slot == slot) content->Slot = nullptr;
     // The slot is an inner object of the panel; nothing else refers to it now.
     DestroyObject(slot);
@@ -170,6 +169,7 @@ void PanelWidget::ClearChildren() {
         Widget* child = GetChildAt(0);
         if (child) RemoveChild(child);
         else Slots.erase(Slots.begin());
+        NoteWidgetTreeShapeChanged();
     }
 }
 
@@ -186,9 +186,37 @@ int32_t PanelWidget::GetChildIndex(const Widget* content) const {
     return -1;
 }
 
+const std::vector<PanelWidget::Child>& PanelWidget::Children() const {
+    const uint64_t version = WidgetTreeShapeVersion();
+    if (childrenKept_ && childrenShapeVersion_ == version) return children_;
+    children_.clear();
+    for (size_t i = 0; i < Slots.size(); ++i) {
+        PanelSlot* slot = Slots[i].Get();
+        Widget* content = slot ? slot->Content.Get() : nullptr;
+        if (content) children_.push_back({slot, content, i});
+    }
+    childrenKept_ = true;
+    childrenShapeVersion_ = version;
+    return children_;
+}
+
 void PanelWidget::ForEachChild(const std::function<void(Widget&)>& fn) const {
-    for (const ObjectRef<PanelSlot>& slot : Slots)
-        if (slot && slot->Content) fn(*slot->Content);
+    const uint64_t version = WidgetTreeShapeVersion();
+    Children();
+    size_t nextSlot = 0;
+    for (size_t i = 0;; ++i) {
+        if (WidgetTreeShapeVersion() != version) {
+            // A call changed some tree: the kept pointers may be stale, so the rest goes through
+            // the handles, from the slot after the one it reached.
+            for (size_t k = nextSlot; k < Slots.size(); ++k)
+                if (PanelSlot* slot = Slots[k].Get(); slot && slot->Content) fn(*slot->Content);
+            return;
+        }
+        if (i >= children_.size()) return;
+        const Child child = children_[i];
+        nextSlot = child.index + 1;
+        fn(*child.widget);
+    }
 }
 
 PanelSlot* ContentWidget::SetContent(Widget* content) {
@@ -204,6 +232,26 @@ namespace {
 void RefreshChildBindings(const Widget& widget) {
     widget.ForEachChild([](Widget& child) { child.RefreshBindings(); });
 }
+
+// The arranged children of each level of the walk, reused from frame to frame instead of a new
+// vector for every widget painted. A deque, so that a deeper level never moves a shallower one.
+class ArrangedLevel {
+public:
+    ArrangedLevel() : list_(Level(depth_++)) { list_.clear(); }
+    ~ArrangedLevel() { --depth_; }
+    ArrangedLevel(const ArrangedLevel&) = delete;
+    ArrangedLevel& operator=(const ArrangedLevel&) = delete;
+    std::vector<ArrangedWidget>& list() { return list_; }
+
+private:
+    static std::vector<ArrangedWidget>& Level(size_t depth) {
+        thread_local std::deque<std::vector<ArrangedWidget>> levels;
+        while (levels.size() <= depth) levels.emplace_back();
+        return levels[depth];
+    }
+    static inline thread_local size_t depth_ = 0;
+    std::vector<ArrangedWidget>& list_;
+};
 }  // namespace
 
 void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bool bindingsRead) {
@@ -219,10 +267,11 @@ void PaintWidget(Widget& widget, const Geometry& allotted, PaintContext& ctx, bo
     PaintContext own{ctx.list, ctx.tint, ctx.enabled && widget.bIsEnabled};
     widget.OnPaint(g, own);
     PaintContext children{ctx.list, widget.ChildTint(own), own.enabled};
-    std::vector<ArrangedWidget> arranged;
+    ArrangedLevel level;
+    std::vector<ArrangedWidget>& arranged = level.list();
     RefreshChildBindings(widget);
     widget.ArrangeChildren(g, arranged);
-    for (ArrangedWidget& a : arranged) PaintWidget(*a.widget, a.geometry, children, true);
+    for (size_t i = 0; i < arranged.size(); ++i) PaintWidget(*arranged[i].widget, arranged[i].geometry, children, true);
     ctx.list.PopClip();
 }
 
@@ -232,7 +281,8 @@ bool HitTestRefreshed(Widget& widget, const Geometry& allotted, Vector2D point, 
     const Geometry g = widget.WithRenderTransform(allotted);
     if (!g.IsUnderLocation(point)) return false;
     if (AreChildrenHitTestable(widget.Visibility)) {
-        std::vector<ArrangedWidget> arranged;
+        ArrangedLevel level;
+        std::vector<ArrangedWidget>& arranged = level.list();
         RefreshChildBindings(widget);
         widget.ArrangeChildren(g, arranged);
         for (auto it = arranged.rbegin(); it != arranged.rend(); ++it) {

@@ -4,6 +4,7 @@
 // test. Containers arrange their children into geometries; painting and hit testing walk the same
 // arrangement, so what the pointer finds is what was drawn.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct WidgetBinding {
     Name sourceName;      // the member or function name
     EWidgetBindingKind kind = EWidgetBindingKind::Property;
 };
+
+// A count that every change to the shape of any widget tree moves on: a child added or removed, a
+// tree copied, a widget or slot destroyed. What is derived from a tree's shape (a panel's children,
+// the user widgets nested in a tree) is kept against it and found again only when it moved, so code
+// that changes Slots or a slot's Content by hand calls NoteWidgetTreeShapeChanged after it.
+uint64_t WidgetTreeShapeVersion();
+void NoteWidgetTreeShapeChanged();
 
 struct PaintContext {
     DrawList& list;
@@ -106,6 +114,7 @@ public:
 
     // Copies the designer values of another widget of the same class (the instancing of trees).
     virtual void CopyFrom(const Widget& other);
+    void BeginDestroy() override { NoteWidgetTreeShapeChanged(); }
 
     // The drawing geometry: the allotted geometry with the render transform about the pivot.
     Geometry WithRenderTransform(const Geometry& allotted) const;
@@ -124,13 +133,14 @@ public:
     ObjectRef<PanelWidget> Parent;
     ObjectRef<Widget> Content;
     virtual void CopyFrom(const PanelSlot&) {}
+    void BeginDestroy() override { NoteWidgetTreeShapeChanged(); }
 };
 
 class PanelWidget : public Widget {
     VESKA_CLASS(PanelWidget, Widget)
 
 public:
-    std::vector<ObjectRef<PanelSlot>> Slots;
+    std::vector<ObjectRef<PanelSlot>> Slots;  // changed through the calls below (see WidgetTreeShapeVersion)
 
     // Appends the child in a new slot of this panel's slot class; the child leaves its old parent.
     PanelSlot* AddChild(Widget* Content) { return AddChildInSlotNamed(Content, Name()); }
@@ -152,16 +162,27 @@ public:
 protected:
     template <class S>
     S* AddChildAs(Widget* content) { return CastChecked<S>(AddChild(content)); }
-    // Slots with a content widget that takes layout space (not collapsed), in slot order.
-    template <class S>
-    std::vector<const S*> LaidOutSlots() const {
-        std::vector<const S*> out;
-        for (const ObjectRef<PanelSlot>& s : Slots) {
-            const auto* slot = static_cast<const S*>(s.Get());
-            if (slot && slot->Content && IsVisibleForLayout(slot->Content->Visibility)) out.push_back(slot);
-        }
-        return out;
+    // A slot that holds a child, with the child and the slot's index in Slots.
+    struct Child {
+        PanelSlot* slot;
+        Widget* widget;
+        size_t index;
+    };
+    // The slots that hold a child, in slot order. Kept until some tree changes shape: painting
+    // walks them several times a frame, and resolving every handle each time is what it cost.
+    const std::vector<Child>& Children() const;
+    // Calls fn(const S&) for each slot whose content takes layout space (not collapsed), in slot
+    // order. Layout calls no game code, so the kept list cannot change under it.
+    template <class S, class Fn>
+    void ForEachLaidOutSlot(Fn&& fn) const {
+        for (const Child& c : Children())
+            if (IsVisibleForLayout(c.widget->Visibility)) fn(*static_cast<const S*>(c.slot));
     }
+
+private:
+    mutable std::vector<Child> children_;
+    mutable uint64_t childrenShapeVersion_ = 0;
+    mutable bool childrenKept_ = false;
 };
 
 // A panel of at most one child.

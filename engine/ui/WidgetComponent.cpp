@@ -72,16 +72,20 @@ bool WidgetComponent::GetLocalHitLocation(const Vector& worldLocation, Vector2D&
     return true;
 }
 
+Vector WidgetComponent::LocalOfWidgetPoint(Vector2D widgetPoint) const {
+    return {0.f, -(widgetPoint.X - Pivot.X * static_cast<float>(DrawSize.X)), -(widgetPoint.Y - Pivot.Y * static_cast<float>(DrawSize.Y))};
+}
+
 Vector WidgetComponent::GetWorldLocationOfWidgetPoint(Vector2D widgetPoint) const {
-    const Vector local{0.f, -(widgetPoint.X - Pivot.X * static_cast<float>(DrawSize.X)), -(widgetPoint.Y - Pivot.Y * static_cast<float>(DrawSize.Y))};
-    return GetComponentTransform().TransformPosition(local);
+    return GetComponentTransform().TransformPosition(LocalOfWidgetPoint(widgetPoint));
 }
 
 CollisionShape WidgetComponent::GetCollisionShape() const {
     // The quad spans Y (width) and Z (height); its centre is the widget's centre point.
+    // The transform once: traces ask for the shape of every screen they pass.
     const Transform t = GetComponentTransform();
     const Vector half{0.01f, static_cast<float>(DrawSize.X) * 0.5f, static_cast<float>(DrawSize.Y) * 0.5f};
-    const Vector centre = GetWorldLocationOfWidgetPoint({static_cast<float>(DrawSize.X) * 0.5f, static_cast<float>(DrawSize.Y) * 0.5f});
+    const Vector centre = t.TransformPosition(LocalOfWidgetPoint({static_cast<float>(DrawSize.X) * 0.5f, static_cast<float>(DrawSize.Y) * 0.5f}));
     const Vector scale{std::abs(t.Scale3D.X), std::abs(t.Scale3D.Y), std::abs(t.Scale3D.Z)};
     return CollisionShape::Box(centre, t.Rotation, half * scale);
 }

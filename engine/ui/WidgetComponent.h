@@ -70,6 +70,10 @@ public:
 
     // The quad, as a thin box, for traces.
     CollisionShape GetCollisionShape() const override;
+
+private:
+    // A widget point -> the component's local space (the quad lies in its Y-Z plane).
+    Vector LocalOfWidgetPoint(Vector2D widgetPoint) const;
 };
 
 }  // namespace veska

@@ -53,6 +53,7 @@ Widget* DuplicateWidgetTree(const Widget& source, Object* outer) {
             panelCopy->Slots.push_back(slotCopy);
         }
     }
+    NoteWidgetTreeShapeChanged();
     return copy;
 }
 

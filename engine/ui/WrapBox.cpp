@@ -39,7 +39,8 @@ Vector2D WrapBox::Flow(float width, std::vector<Cell>* cells) const {
         if (cells)
             for (size_t i = rowStart; i < cells->size(); ++i) (*cells)[i].size.Y = rowHeight;
     };
-    for (const WrapBoxSlot* slot : LaidOutSlots<WrapBoxSlot>()) {
+    ForEachLaidOutSlot<WrapBoxSlot>([&](const WrapBoxSlot& slotRef) {
+        const WrapBoxSlot* slot = &slotRef;
         const Vector2D size = slot->PaddedDesiredSize();
         if (!rowEmpty && x + size.X > width) {
             endRow(x - InnerSlotPadding.X);
@@ -54,7 +55,7 @@ Vector2D WrapBox::Flow(float width, std::vector<Cell>* cells) const {
         extentX = std::max(extentX, x);
         x += InnerSlotPadding.X;
         rowEmpty = false;
-    }
+    });
     if (!rowEmpty) endRow(x - InnerSlotPadding.X);
     return {extentX, rowEmpty ? 0.f : y + rowHeight};
 }

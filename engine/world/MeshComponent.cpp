@@ -103,11 +103,9 @@ MaterialInterface* SkeletalMeshComponent::GetMeshMaterial(int32_t index) const {
     return SkeletalMesh->Materials[static_cast<size_t>(index)].Get();
 }
 
-CollisionShape SkeletalMeshComponent::GetCollisionShape() const {
-    if (!SkeletalMesh) return {};
-    const Transform t = GetComponentTransform();
-    return CollisionShape::Box(t.TransformPosition(SkeletalMesh->BoundsOrigin), t.Rotation, SkeletalMesh->BoundsExtent * t.Scale3D);
-}
+// A skeletal mesh collides through the bodies of a physics asset, and the stand-in meshes have none:
+// a head on the wall or ceiling neither blocks the player nor stops a trace.
+CollisionShape SkeletalMeshComponent::GetCollisionShape() const { return {}; }
 
 bool SkeletalMeshComponent::DoesSocketExist(Name socket) const {
     return SkeletalMesh && std::find(SkeletalMesh->SocketNames.begin(), SkeletalMesh->SocketNames.end(), socket) != SkeletalMesh->SocketNames.end();

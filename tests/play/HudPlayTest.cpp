@@ -31,9 +31,11 @@ TEST(HudPlayTest, TheViewportShowsTheRevealedHudAPopUpMidWayAndTheCrosshair) {
     ASSERT_EQ(h, 1080);
     const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * w + x)]; };
     const auto isBlack = [](Color c) { return c.R < 8 && c.G < 8 && c.B < 8; };
-    // The crosshair's 16 x 16 square lies right of the centre column, from 20 pixels below the centre row.
+    // The crosshair's 16 x 16 draw lies right of the centre column, from 20 pixels below the centre
+    // row: the pointer picture, its tip in the top left corner and nothing in the top right one.
     EXPECT_FALSE(isBlack(at(961, 561)));
-    EXPECT_FALSE(isBlack(at(975, 575)));
+    EXPECT_FALSE(isBlack(at(964, 566)));
+    EXPECT_TRUE(isBlack(at(974, 562)));
     EXPECT_TRUE(isBlack(at(958, 568)));
     EXPECT_TRUE(isBlack(at(968, 558)));
     // The revealed bar: 2 of 5 points fill the light-blue bar to 40 % of its 283.49 units; the rest is its black background.

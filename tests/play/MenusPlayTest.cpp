@@ -84,7 +84,7 @@ TEST_F(MenusPlayTest, AnotherRunQuitsFromTheMainMenu) {
 }
 
 // Pixels at places the layout fixes (window pixels at 1920 x 1080): the dark background, the logo
-// 131 above the middle, the buttons' faces, the footer picture the start screen hides.
+// 131 above the middle (from x 298 to 1690, y 268 to 550), the buttons' faces, the footer picture the start screen hides.
 TEST_F(MenusPlayTest, EachScreenIsPhotographedWithItsFrameAndButtonsInPlace) {
     ASSERT_EQ(exitCode_, 0) << log_;
     const Picture start = Shot("start"), menu = Shot("main_menu"), credits = Shot("credits"), question = Shot("subtitles");
@@ -96,10 +96,14 @@ TEST_F(MenusPlayTest, EachScreenIsPhotographedWithItsFrameAndButtonsInPlace) {
     }
     EXPECT_GT(menu.Brightness(960, 1010), 60);   // footer picture
     EXPECT_LT(start.Brightness(960, 1010), 60);  // hidden on the start screen
-    EXPECT_GT(menu.Brightness(994, 409), 150);   // logo
+    // The logo: a plate of its own, framed brighter than its face.
+    EXPECT_NE(menu.Brightness(500, 409), menu.Brightness(100, 500));
+    EXPECT_GT(menu.Brightness(500, 276), menu.Brightness(500, 409) + 40);
     for (const auto& [picture, x, y] : {std::tuple{&menu, 350, 626}, {&menu, 1560, 626}, {&question, 680, 599}, {&credits, 1540, 893}})
         EXPECT_NE(picture->Brightness(x, y), picture->Brightness(100, 500)) << x << "," << y;  // a button face
-    EXPECT_GT(credits.Brightness(1720, 150), 150);  // the credits' logo in the top right-hand corner
+    // The credits' logo in the top right-hand corner, framed the same way.
+    EXPECT_NE(credits.Brightness(1720, 150), credits.Brightness(100, 500));
+    EXPECT_GT(credits.Brightness(1720, 282), credits.Brightness(1720, 150) + 40);
 }
 
 }  // namespace

@@ -44,10 +44,14 @@ TEST(PlayScriptTest, UntimedLinesNameTheEndingMilestonesAndAccount) {
 TEST(PlayScriptTest, BadLinesNameFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"soon tap Pause", "p.txt:1: expected a time in seconds first: soon tap Pause"},
-        {"1 jump", "p.txt:1: unknown input \"jump\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 jump"},
+        {"1 jump", "p.txt:1: unknown input \"jump\" (press, release, tap, key, axis, move, look, mouse, click, open, console, wait, picture): 1 jump"},
         {"\n1 key E sideways", "p.txt:2: expected a key name and down or up: 1 key E sideways"},
         {"1 move 1", "p.txt:1: expected two numbers: 1 move 1"},
         {"1 tap Pause now", "p.txt:1: unexpected \"now\": 1 tap Pause now"},
+        {"1 wait sound: play", "p.txt:1: expected the longest wait in seconds and an event category and the text it contains: 1 wait sound: play"},
+        {"1 wait 0 sound", "p.txt:1: expected the longest wait in seconds and an event category and the text it contains: 1 wait 0 sound"},
+        {"1 wait 5", "p.txt:1: expected the longest wait in seconds and an event category and the text it contains: 1 wait 5"},
+        {"1 picture", "p.txt:1: expected a picture name: 1 picture"},
     };
     for (const auto& [text, message] : cases) {
         std::vector<PlayInput> inputs;
@@ -68,6 +72,8 @@ TEST(PlayScriptTest, FormattedInputsReadBackExactly) {
         {5, K::Move, "", -0.333333343f, 0.7f, 0},      {6, K::Look, "", 1e-7f, -12.3456789f, 0},
         {7, K::Mouse, "", 1212.24146f, 394.110199f, 0}, {8, K::Click, "", 0.5f, 1079.99f, 0},
         {9, K::Open, "MainMenu", 0, 0, 0},             {10, K::Console, "r.DefaultFeature.MotionBlur 0", 0, 0, 0},
+        {11, K::Wait, "sound: play /Game/Off", 90.5f, 0, 0}, {12, K::Wait, "level", 1e-3f, 0, 0},
+        {13, K::Picture, "shop@Console", 0, 0, 0},
     };
     std::string text;
     for (const PlayInput& in : inputs) text += FormatPlayInput(in) + "\n";

@@ -90,6 +90,7 @@ TEST_F(AssetRegistryTest, BadEntriesAreReportedAndSkipped) {
     const std::string path = (veska::test::TestFolder("asset-registry") / "assets.json").string();
     std::ofstream(path) << R"({"assets": [
         {"path": "/Game/T/Good.Good", "class": "/Script/Engine.Texture2D", "size": [4, 2], "look": {"pattern": "checker", "colour": [1, 0, 0], "colour2": [0, 0, 1]}},
+        {"path": "/Game/T/Band.Band", "class": "/Script/Engine.Texture2D", "size": [2, 10], "look": {"pattern": "band", "colour": [0, 0, 0], "colour2": [1, 1, 1], "band": [0.2, 0.5]}},
         {"path": "/Game/T/Alien.Alien", "class": "/Script/Engine.Spaceship"},
         {"path": "NoPackage", "class": "/Script/Engine.Texture2D"},
         {"path": "/Game/T/Huge.Huge", "class": "/Script/Engine.Texture2D", "size": [0, 5]},
@@ -112,6 +113,11 @@ TEST_F(AssetRegistryTest, BadEntriesAreReportedAndSkipped) {
     ASSERT_NE(good, nullptr);
     ASSERT_EQ(good->Pixels().size(), 8u);
     EXPECT_NE(good->Pixels()[0], good->Pixels()[1]);  // two colours in a checker
+    auto* band = Cast<Texture2D>(FindObjectByPath("/Game/T/Band.Band"));
+    ASSERT_NE(band, nullptr);
+    ASSERT_EQ(band->Pixels().size(), 20u);
+    for (int row = 0; row < 10; ++row)  // rows 2 to 4 of ten are the band
+        EXPECT_EQ(band->Pixels()[size_t(row) * 2].R, row >= 2 && row < 5 ? 255 : 0) << "row " << row;
     EXPECT_NE(FindObjectByPath("/Game/T/Mesh.Mesh"), nullptr);
     EXPECT_EQ(FindObjectByPath("/Game/T/Alien.Alien"), nullptr);
 

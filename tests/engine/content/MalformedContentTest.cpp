@@ -171,7 +171,13 @@ TEST(MalformedContentTest, ManifestEntriesOfAWrongKindAreReportedNotFatal) {
         {"{" + bench + R"(, "class": "/Script/Engine.Texture2D"})",
          file + R"(: asset "/Game/Assets/Base/Environment/BenchScreens.BenchScreens": class Texture2D, but CheatTerminal_C uses it as a StaticMesh)"},
         {R"({"path": "/Game/Tests/A.A", "class": "/Script/Engine.AnimationAsset"})", file + R"(: asset "/Game/Tests/A.A": class AnimationAsset is abstract)"},
-        {"{" + tex + R"(, "look": {"pattern": 5}})", file + R"(: asset "/Game/Tests/T.T": "look": "pattern": expected flat, checker, stripes or frame, got 5)"},
+        {"{" + tex + R"(, "look": {"pattern": 5}})", file + R"(: asset "/Game/Tests/T.T": "look": "pattern": expected flat, checker, stripes, frame or band, got 5)"},
+        {"{" + tex + R"(, "look": {"pattern": "band"}})", file + R"(: asset "/Game/Tests/T.T": "look"."band": missing (the band pattern's [top, bottom]))"},
+        {"{" + tex + R"(, "look": {"band": [0.1, 0.4]}})", file + R"(: asset "/Game/Tests/T.T": "look"."band": only the band pattern has one, this look is "flat")"},
+        {"{" + tex + R"(, "look": {"symbol": "smiley"}})",
+         file + R"(: asset "/Game/Tests/T.T": "look"."symbol": expected one of tick, cross, plus, lock, clock, gift, arrow, drop, bowl, envelope, cycle, target, eye, got "smiley")"},
+        {"{" + tex + R"(, "look": {"pattern": "band", "band": [0.5, 0.2]}})",
+         file + R"(: asset "/Game/Tests/T.T": "look"."band": expected [top, bottom], fractions of the height from 0 to 1, got an array)"},
         {"{" + tex + R"(, "size": [4294967296, 1]})", file + R"(: asset "/Game/Tests/T.T": "size": expected [width, height] in pixels, got an array)"},
         {"{" + tex + R"(, "look": {"colour": [1e39, 0, 0]}})", file + R"(: asset "/Game/Tests/T.T": "look"."colour": expected [r, g, b] or [r, g, b, a], got an array)"},
         {R"({"path": "/Game/Tests/S.S", "class": "/Script/Engine.SoundWave", "duration": 1e300})", file + R"(: asset "/Game/Tests/S.S": "duration": expected seconds, got 1e+300)"},
@@ -198,11 +204,11 @@ TEST(MalformedContentTest, PlayScriptLinesAreQuotedEscaped) {
         {"1e400 tap Pause", "p.play:1: expected a time in seconds first: 1e400 tap Pause"},
         {"nan tap Pause", "p.play:1: expected a time in seconds first: nan tap Pause"},
         {"1 axis Turn 1e39", "p.play:1: expected an axis name and a value: 1 axis Turn 1e39"},
-        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\x01Pause\\x1b"},
+        {"1 tap\x01Pause\x1b", "p.play:1: unknown input \"tap\\x01Pause\\x1b\" (press, release, tap, key, axis, move, look, mouse, click, open, console, wait, picture): 1 tap\\x01Pause\\x1b"},
         // C1 controls (U+009B opens a terminal sequence) and bytes of no valid UTF-8 sequence
         // (a lone continuation, an overlong form, a surrogate, a cut sequence) are escaped as
         // bytes; printable characters past ASCII stay as they are.
-        {"1 tap\xc2\x9b" "2J", "p.play:1: unknown input \"tap\\xc2\\x9b2J\" (press, release, tap, key, axis, move, look, mouse, click, open, console): 1 tap\\xc2\\x9b2J"},
+        {"1 tap\xc2\x9b" "2J", "p.play:1: unknown input \"tap\\xc2\\x9b2J\" (press, release, tap, key, axis, move, look, mouse, click, open, console, wait, picture): 1 tap\\xc2\\x9b2J"},
         {"1 \x80\xc0\xaf\xed\xa0\x80\xe2\x82", "p.play:1: unknown input \"\\x80\\xc0\\xaf\\xed\\xa0\\x80\\xe2\\x82\"..."},
         {"1 Ca\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82", "p.play:1: unknown input \"Ca\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82\"..."},
     };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/world/Assets.h"
+#include "engine/world/MeshComponent.h"
 #include "engine/world/MovementComponent.h"
 #include "engine/world/ShapeComponent.h"
 #include "tests/engine/world/WorldFixtures.h"
@@ -86,6 +88,32 @@ TEST_F(CharacterMovementTest, AWallStopsTheWalkAndTheVelocityDropsToZero) {
     EXPECT_NEAR(c->K2_GetActorLocation().X, 290.f - kRadius, 0.5f);
     EXPECT_NEAR(movement->Velocity.Size(), 0.f, 1.f) << "pressing into the wall moves nothing";
     EXPECT_NEAR(c->K2_GetActorLocation().Z, kStandZ, 0.05f) << "the wall lifts nothing";
+}
+
+TEST_F(CharacterMovementTest, AStaticMeshBlocksTheWalkButASkeletalMeshWithTheSameBoundsDoesNot) {
+    // A skeletal mesh collides through a physics asset's bodies, which the stand-ins lack.
+    Floor("Floor", 0.f);
+    for (const bool skeletal : {false, true}) {
+        auto* owner = world->PlaceActor<QuietActor>(skeletal ? "Head" : "Crate", Transform{{300.f, 0.f, 100.f}, {}, {1.f, 1.f, 1.f}});
+        if (skeletal) {
+            auto* mesh = static_cast<SkeletalMeshComponent*>(owner->CreateComponentOfClass(SkeletalMeshComponent::StaticClass(), "Mesh"));
+            mesh->SetupAttachment(owner->GetRootComponent());
+            mesh->SetSkeletalMesh(NewObject<SkeletalMesh>(world, "HeadMesh"), false);
+        } else {
+            auto* mesh = static_cast<StaticMeshComponent*>(owner->CreateComponentOfClass(StaticMeshComponent::StaticClass(), "Mesh"));
+            mesh->SetupAttachment(owner->GetRootComponent());
+            mesh->SetStaticMesh(NewObject<StaticMesh>(world, "CrateMesh"));
+        }
+        Character* c = Player({0.f, 0.f, kStandZ});
+        Walk(c, {1.f, 0.f, 0.f}, 2.f);
+        if (skeletal)
+            EXPECT_GT(c->K2_GetActorLocation().X, 400.f) << "walked through the head";
+        else
+            EXPECT_NEAR(c->K2_GetActorLocation().X, 250.f - kRadius, 0.5f) << "the crate's 50 cm bounds stop the walk";
+        c->Destroy();
+        owner->Destroy();
+        world->Tick(kStep);
+    }
 }
 
 TEST_F(CharacterMovementTest, WalkingAtAWallSlidesAlongItWithTheSpeedAlongTheWall) {
