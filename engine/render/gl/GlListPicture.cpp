@@ -43,8 +43,7 @@ PixelBox ElementPixelBox(const DrawList& list, const DrawElement& e, int width, 
 PixelBox ListPicture::Damage(const DrawList& list, int width, int height, LinearColor background) const {
     const PixelBox whole{0, 0, target_.Width(), target_.Height()};
     if (!valid_ || drawnSize_ != IntPoint{target_.Width(), target_.Height()} || !(background_ == background)) return whole;
-    const std::vector<DrawElement>& before = drawn_.Elements();
-    const std::vector<DrawElement>& now = list.Elements();
+    const std::span<const DrawElement> before = drawn_.Elements(), now = list.Elements();
     const std::vector<DrawClip>& clipsBefore = drawn_.Clips();
     const std::vector<DrawClip>& clipsNow = list.Clips();
     if (before.size() != now.size() || clipsBefore.size() != clipsNow.size()) return whole;
@@ -83,7 +82,8 @@ PixelBox ListPicture::Update(DrawListRenderer& renderer, const DrawList& list, i
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     renderer.Draw(list, target_.Width(), target_.Height());
     glDisable(GL_SCISSOR_TEST);
-    const bool shaded = std::any_of(list.Elements().begin(), list.Elements().end(), [](const DrawElement& e) { return e.material && !e.texture; });
+    const std::span<const DrawElement> elements = list.Elements();
+    const bool shaded = std::any_of(elements.begin(), elements.end(), [](const DrawElement& e) { return e.material && !e.texture; });
     valid_ = !shaded;
     drawn_ = list;
     TextureRevisions(list, revisions_);
