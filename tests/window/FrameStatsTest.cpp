@@ -2,7 +2,9 @@
 // they end in.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "engine/app/window/FrameStats.h"
 
@@ -46,6 +48,22 @@ TEST(FrameStatsTest, FramesCountOnceStartedAndABegunFrameBegunAgainIsOneFrame) {
         EXPECT_EQ(stats.Frames(), 3u);
         const std::string report = stats.Report("frames");
         EXPECT_EQ(report.find("world draw") != std::string::npos, split) << report;
+    }
+}
+
+TEST(FrameStatsTest, ASkipLeavesOutOnlyWhatCameAfterTheLastStage) {
+    for (const bool split : {false, true}) {
+        FrameStats stats(split);
+        stats.Start();
+        stats.BeginFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        stats.Mark(FrameStage::Game);
+        stats.Skip();  // a screenshot's read-back, taken at once
+        stats.EndFrame();
+        const std::string report = stats.Report("frames");
+        const size_t at = report.find("  frame ");
+        ASSERT_NE(at, std::string::npos) << report;
+        EXPECT_GE(std::stod(report.substr(at + 8)), 20.0) << (split ? "split: " : "") << report;
     }
 }
 

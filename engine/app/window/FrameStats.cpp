@@ -48,9 +48,9 @@ void FrameStats::BeginFrame() {
 }
 
 void FrameStats::Mark(FrameStage stage) {
-    if (!Splits()) return;
+    if (!running_) return;
     const Clock::time_point now = Clock::now();
-    current_[static_cast<size_t>(stage)] += Milliseconds(now - lastMark_);
+    if (split_) current_[static_cast<size_t>(stage)] += Milliseconds(now - lastMark_);
     lastMark_ = now;
 }
 

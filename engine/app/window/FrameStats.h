@@ -41,7 +41,7 @@ public:
     bool Splits() const { return running_ && split_; }
     // At the start of a frame.
     void BeginFrame();
-    // Split: the time since the last mark (or the frame's start) is this stage's.
+    // The time since the last mark (or the frame's start) is this stage's (recorded when split).
     void Mark(FrameStage stage);
     // Leaves the time since the last mark out of the frame (a screenshot's read-back).
     void Skip();
