@@ -11,8 +11,8 @@ namespace veska {
 bool FrameRenderer::Init(std::string& error) { return ui_.Init(error) && world_.Init(error) && presenter_.Init(error); }
 
 void FrameRenderer::EndStage(FrameStats* stats, FrameStage stage) {
-    if (!stats || !stats->Splits()) return;
-    glFinish();
+    if (!stats || !stats->Running()) return;
+    if (stats->Splits()) glFinish();
     stats->Mark(stage);
 }
 

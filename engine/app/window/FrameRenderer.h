@@ -28,8 +28,8 @@ public:
     void Render(Engine& engine, int width, int height, FrameStats* stats = nullptr);
     // Shows the last rendered frame in the bound window framebuffer.
     void Present(int width, int height);
-    // When `stats` splits: waits for the GL work so far and gives the time since its last mark to
-    // `stage`.
+    // Gives the time since the last mark of `stats` to `stage`, having waited for the GL work so far
+    // when it splits.
     static void EndStage(FrameStats* stats, FrameStage stage);
     const gl::Target& Frame() const { return frame_; }
     // The picture of a widget component's screen rendered with the last frame, or nullptr.
