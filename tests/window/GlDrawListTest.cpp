@@ -18,23 +18,17 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 200;
 
-class GlDrawListTest : public ::testing::Test {
+class GlDrawListTest : public windowtest::DrawListFixture {
 protected:
     void SetUp() override {
-        ProcessDeferredRegistrations();
-        std::string why;
-        if (!context.Open(why)) GTEST_SKIP() << why;
-        ASSERT_TRUE(renderer.Init(why)) << why;
-        outer = FindOrCreatePackage("/Temp/GlDrawListTest");
+        DrawListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         checker = NewObject<Texture2D>(outer);
         std::vector<Color> pixels;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
                 pixels.push_back((x + y) % 2 ? Color{230, 40, 40, 255} : Color{30, 60, 220, x < 4 ? uint8_t(255) : uint8_t(120)});
         checker->SetPixels(8, 8, pixels);
-        ring = NewObject<Material>(outer);
-        ring->StandInFillParameter = "Decimal";
-        ring->SetScalarParameterDefault("Decimal", 0.62f);
     }
 
     std::vector<Color> Cpu(const DrawList& list) {
@@ -50,11 +44,7 @@ protected:
         return target.ReadSrgb8();
     }
 
-    windowtest::GlContext context;
-    gl::DrawListRenderer renderer;
-    Object* outer = nullptr;
     Texture2D* checker = nullptr;
-    Material* ring = nullptr;
 };
 
 DrawElement Textured(const Texture2D* texture, Vector2D position, Vector2D size) {

@@ -18,19 +18,13 @@ namespace {
 constexpr int kWidth = 400, kHeight = 200;
 const LinearColor kBackground{0.f, 0.f, 0.f, 1.f};
 
-class GlListPictureTest : public ::testing::Test {
+class GlListPictureTest : public windowtest::DrawListFixture {
 protected:
     void SetUp() override {
-        ProcessDeferredRegistrations();
-        std::string why;
-        if (!context.Open(why)) GTEST_SKIP() << why;
-        ASSERT_TRUE(renderer.Init(why)) << why;
-        outer = FindOrCreatePackage("/Temp/GlListPictureTest");
+        DrawListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         icon = NewObject<Texture2D>(outer);
         icon->Fill(4, 4, Color{200, 120, 40, 255});
-        ring = NewObject<Material>(outer);
-        ring->StandInFillParameter = "Decimal";
-        ring->SetScalarParameterDefault("Decimal", 0.4f);
     }
 
     // A screen: a frame, a title, a credit line, an icon and a pointer, in nested clips.
@@ -59,11 +53,7 @@ protected:
         return fresh.Picture().ReadSrgb8();
     }
 
-    windowtest::GlContext context;
-    gl::DrawListRenderer renderer;
-    Object* outer = nullptr;
     Texture2D* icon = nullptr;
-    Material* ring = nullptr;
 };
 
 bool IsEmpty(const PixelBox& b) { return b.x1 <= b.x0 || b.y1 <= b.y0; }
