@@ -113,7 +113,7 @@ def exchange_to_uniforms(): look_to(0, 0); walk(90, 117); walk(0, 108); walk(90,
 
 comment("The exchange stands against the bedroom's south wall, its screen facing north: 45 frames south put")
 comment("the player 73.85 units before it, as in the exchange room, aiming at its birthday button.")
-at(0.5); picture("bedroom"); walk(-90, 45); look_to(*EXCHANGE); wait_until(2.0); press(); picture("gift@Exchange")
+at(0.5); turn(-90); picture("bedroom"); walk(-90, 45); look_to(*EXCHANGE); wait_until(2.0); press(); picture("gift@Exchange")
 comment("The gift comes 26 s after the press and the bedroom door opens 5 s later: the player waits to hear it.")
 wait_for(sound("VE_SFX_Door_Open_Cue"), 60); idle(3.0)
 comment("Out of the bedroom: north to the doorway, east into the hall, north to the uniform workstation,")

@@ -201,23 +201,23 @@ int RunHeadless(int argc, char** argv) {
                 engine.Tick(kStep);
                 if (shotsOk) shotsOk = TakeDueScreenshots(engine, screenshots, shotError);
                 for (std::string& picture : feeder.TakePictures()) g_play.milestonesDue.push_back(std::move(picture));
+                // The player's view at each picture due; for "name@Actor" also the in-world screen
+                // of that actor at its draw size, beside it, where its text can be read up close.
+                std::vector<ScreenshotRequest> shots;
                 for (const std::string& due : g_play.milestonesDue) {
                     if (milestoneDir.empty()) continue;
-                    // "name@Actor": the in-world screen of that actor; else the viewport.
                     const size_t at = due.find('@');
-                    ScreenshotRequest shot;
-                    shot.time = engine.TimeSeconds();
-                    shot.actor = at == std::string::npos ? "" : due.substr(at + 1);
-                    shot.file = (std::filesystem::path(milestoneDir) / (Printf("%02d-", ++milestoneCount) + due.substr(0, at) + ".png")).string();
-                    std::vector<ScreenshotRequest> one{shot};
-                    if (!TakeDueScreenshots(engine, one, shotError)) {
-                        shotsOk = false;
-                    } else if (g_play.on) {
-                        FlushAccountRepeats();
-                        std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
-                    }
+                    const std::string stem = (std::filesystem::path(milestoneDir) / (Printf("%02d-", ++milestoneCount) + due.substr(0, at))).string();
+                    shots.push_back({engine.TimeSeconds(), stem + ".png", "", false});
+                    if (at != std::string::npos) shots.push_back({engine.TimeSeconds(), stem + "-screen.png", due.substr(at + 1), false});
                 }
                 g_play.milestonesDue.clear();
+                if (!shots.empty() && !TakeDueScreenshots(engine, shots, shotError)) {
+                    shotsOk = false;
+                } else if (g_play.on) {
+                    if (!shots.empty()) FlushAccountRepeats();
+                    for (const ScreenshotRequest& shot : shots) std::printf("%s  picture: %s\n", Clock(engine.TimeSeconds()).c_str(), shot.file.c_str());
+                }
                 if (!g_play.ended.empty()) break;
                 if (!untilLevel.empty() && engine.CurrentLevelName() == untilLevel) break;
             }

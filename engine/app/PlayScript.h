@@ -15,15 +15,17 @@
 //                             log records "input: waited 12.3 s for ...". A wait that runs out
 //                             stops the inputs and ends a headless run with exit code 3 and
 //                             "file:line: waited 90 s for ...: it did not come".
-//   8.0 picture shop@Console  (with --milestones: a PNG of the viewport, or of the in-world screen
-//                             of the actor after the "@", numbered in order with the milestones)
+//   8.0 picture shop@Console  (with --milestones: a PNG of the viewport, numbered in order with the
+//                             milestones; with an "@", the in-world screen of the actor after it
+//                             beside it, as for a milestone)
 // Lines without a time say what a playthrough watches for in the event log (an event matches when
 // its category is the one named and its text contains the rest of the line):
 //   end level: opened Credits        the run has reached its ending (the headless exit code says so)
 //   milestone shop page: UpgradeTerminal_UI_C.Menus 2
 //                                     a PNG of the viewport named after the milestone, the first time
 //   milestone refused@Uniforms sound: play /Game/Assets/Audio/SFX/VE_SFX_UserInterface_NotEnough
-//                                     the same of the in-world screen of the actor after the "@"
+//                                     the same, and beside it (NAME-screen.png) the in-world screen
+//                                     of the actor after the "@" at its draw size
 //   account page                      events of this kind make the readable account ("account sound VO_")
 #include <cstdint>
 #include <string>

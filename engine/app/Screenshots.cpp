@@ -1,10 +1,15 @@
 #include "engine/app/Screenshots.h"
 
+#include <memory>
+
 #include "engine/app/CommandLineValues.h"
 #include "engine/content/ContentError.h"
 
 #include "engine/app/Engine.h"
+#include "engine/app/SceneBuilder.h"
 #include "engine/render/CpuCanvas.h"
+#include "engine/render/CpuSceneRenderer.h"
+#include "engine/render/SceneList.h"
 #include "engine/ui/GameViewport.h"
 #include "engine/ui/WidgetComponent.h"
 #include "engine/ui/WidgetPng.h"
@@ -36,12 +41,6 @@ bool ParseScreenshotRequest(const std::string& value, bool inWorldScreen, Screen
     }
     out.file = rest.substr(colon + 1);
     return true;
-}
-
-bool RenderDrawListToPng(const DrawList& list, IntPoint size, const std::string& path) {
-    CpuCanvas canvas(size.X, size.Y);
-    canvas.Draw(list);
-    return canvas.WritePng(path);
 }
 
 bool RenderWidgetComponentToPng(WidgetComponent& component, const std::string& path) {
@@ -77,14 +76,47 @@ WidgetComponent* FindScreenshotComponent(Engine& engine, const std::string& acto
     return component;
 }
 
+void RenderWorld(const World* world, const FramePaint& paint, CpuCanvas& canvas) {
+    SceneList scene;
+    BuildSceneList(world, paint, scene);
+    if (!scene.hasCamera) return;
+    // Only the screens in view are rasterised, each at its draw size as the window's targets are:
+    // an opaque one over black, the others keeping their coverage in alpha.
+    std::vector<std::unique_ptr<CpuCanvas>> pictures(paint.ScreenCount());
+    auto picture = [&](int screen) -> const CpuCanvas* {
+        const auto index = static_cast<size_t>(screen);
+        const auto* component = index < pictures.size() ? static_cast<const WidgetComponent*>(paint.ScreenComponent(index).Get()) : nullptr;
+        if (!component) return nullptr;
+        if (!pictures[index]) {
+            const IntPoint size = component->DrawSize;
+            if (size.X <= 0 || size.Y <= 0 || size.X > kLargestPictureSide || size.Y > kLargestPictureSide) return nullptr;
+            const bool opaque = component->BlendMode == EWidgetBlendMode::Opaque;
+            pictures[index] = std::make_unique<CpuCanvas>(size.X, size.Y, LinearColor{0.f, 0.f, 0.f, opaque ? 1.f : 0.f});
+            pictures[index]->Draw(paint.Screen(index));
+        }
+        return pictures[index].get();
+    };
+    DrawScene(scene, picture, canvas);
+}
+
 namespace {
-bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& error) {
+// The frame's view: the world under what the frame painted (the player's HUD canvas under the
+// widgets). Before the first frame there is no paint yet, so the viewport is painted for the
+// picture (and the world shows no screens).
+std::unique_ptr<CpuCanvas> RenderView(Engine& engine) {
+    const IntPoint size = engine.Viewport().GetSize();
+    auto canvas = std::make_unique<CpuCanvas>(size.X, size.Y);
+    RenderWorld(engine.GetWorld(), engine.LastPaint(), *canvas);
+    DrawList fresh;
+    if (engine.TimeSeconds() <= 0.0) engine.Viewport().Paint(fresh);
+    canvas->Draw(engine.TimeSeconds() > 0.0 ? engine.LastPaint().Viewport() : fresh);
+    return canvas;
+}
+
+bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::unique_ptr<CpuCanvas>& view, std::string& error) {
     if (request.actor.empty()) {
-        // After a frame, what that frame painted (the player's HUD canvas under the widgets); before
-        // the first frame there is no paint yet, so the viewport is painted for the picture.
-        if (engine.TimeSeconds() > 0.0 ? RenderDrawListToPng(engine.LastPaint().Viewport(), engine.Viewport().GetSize(), request.file)
-                                       : RenderViewportToPng(engine.Viewport(), request.file))
-            return true;
+        if (!view) view = RenderView(engine);
+        if (view->WritePng(request.file)) return true;
         error = request.file + ": the viewport screenshot cannot be written";
         return false;
     }
@@ -97,10 +129,11 @@ bool TakeOne(Engine& engine, const ScreenshotRequest& request, std::string& erro
 }  // namespace
 
 bool TakeDueScreenshots(Engine& engine, std::vector<ScreenshotRequest>& requests, std::string& error) {
+    std::unique_ptr<CpuCanvas> view;  // one frame, one view, however many files show it
     for (ScreenshotRequest& request : requests) {
         if (request.taken || request.time > engine.TimeSeconds() + 1e-9) continue;
         request.taken = true;
-        if (!TakeOne(engine, request, error)) return false;
+        if (!TakeOne(engine, request, view, error)) return false;
     }
     return true;
 }

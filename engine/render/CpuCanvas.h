@@ -20,6 +20,8 @@ public:
     void Draw(const DrawList& list);
 
     LinearColor LinearAt(int x, int y) const { return pixels_[Index(x, y)]; }
+    // For renderers that work out a pixel themselves (the world under the widgets).
+    void SetLinear(int x, int y, LinearColor c) { pixels_[Index(x, y)] = c; }
     // The displayed (sRGB8) pixel.
     Color At(int x, int y) const;
     std::vector<Color> ToSrgb8() const;

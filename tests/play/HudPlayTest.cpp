@@ -1,5 +1,6 @@
 // A whole run of the HUD room: the HUD revealed over the level with its accounts, an achievement
-// popping up, a subtitle, and the crosshair HUD's draw, as the event log and the viewport show them.
+// popping up, a subtitle, and the crosshair HUD's draw, as the event log and the viewport show them
+// over the world.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,13 +32,16 @@ TEST(HudPlayTest, TheViewportShowsTheRevealedHudAPopUpMidWayAndTheCrosshair) {
     ASSERT_EQ(h, 1080);
     const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * w + x)]; };
     const auto isBlack = [](Color c) { return c.R < 8 && c.G < 8 && c.B < 8; };
+    // The room is empty: the world behind the HUD is the sky, the same along a row near the centre,
+    // and the ground below, all of one colour.
+    const auto isWorld = [&](int x, int y, int bareX, int bareY) { return at(x, y) == at(bareX, bareY); };
     // The crosshair's 16 x 16 draw lies right of the centre column, from 20 pixels below the centre
-    // row: the pointer picture, its tip in the top left corner and nothing in the top right one.
-    EXPECT_FALSE(isBlack(at(961, 561)));
-    EXPECT_FALSE(isBlack(at(964, 566)));
-    EXPECT_TRUE(isBlack(at(974, 562)));
-    EXPECT_TRUE(isBlack(at(958, 568)));
-    EXPECT_TRUE(isBlack(at(968, 558)));
+    // row: the pointer picture, its tip in the top left corner and the world in the top right one.
+    EXPECT_FALSE(isWorld(961, 561, 940, 561));
+    EXPECT_FALSE(isWorld(964, 566, 940, 566));
+    EXPECT_TRUE(isWorld(974, 562, 940, 562));
+    EXPECT_TRUE(isWorld(958, 568, 940, 568));
+    EXPECT_TRUE(isWorld(968, 558, 940, 558));
     // The revealed bar: 2 of 5 points fill the light-blue bar to 40 % of its 283.49 units; the rest is its black background.
     const Color fill = at(200, 154);
     EXPECT_GT(fill.B, 200);
@@ -45,7 +49,7 @@ TEST(HudPlayTest, TheViewportShowsTheRevealedHudAPopUpMidWayAndTheCrosshair) {
     EXPECT_LT(fill.R, 100);
     EXPECT_TRUE(isBlack(at(330, 154)));
     // The pop-up, 0.3 s in: risen to about 100 units below its place (y 778) and partly faded in.
-    EXPECT_TRUE(isBlack(at(700, 860)));
+    EXPECT_TRUE(isWorld(700, 860, 100, 860));
     const Color panel = at(700, 1000);
     EXPECT_FALSE(isBlack(panel));
     EXPECT_LT(panel.R, 200);  // not yet opaque

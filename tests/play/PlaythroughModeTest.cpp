@@ -9,6 +9,7 @@
 
 #include "engine/core/Format.h"
 
+#include "engine/render/CpuCanvas.h"
 #include "game/module/RunVeska.h"
 #include "TestFolder.h"
 
@@ -35,6 +36,33 @@ TEST(PlaythroughModeTest, TheAccountShowsWhatThePlayerDidSawAndHeardAndTheRunEnd
     EXPECT_NE(log.find("call: Workstation.ShowUnlock()"), std::string::npos);
     EXPECT_EQ(log.find("run ended in level WorkstationA"), log.rfind("run ended in level WorkstationA"));
     EXPECT_EQ(log.find("[ 60.000]"), std::string::npos);
+}
+
+TEST(PlaythroughModeTest, AMilestoneAtAScreenShowsThePlayersViewOfItAndTheScreenBeside) {
+    const std::filesystem::path dir = veska::test::TestFolder("playthrough-screen");
+    std::ifstream in(std::string(VESKA_TEST_DATA_DIR) + "/play/Delivery.play");
+    std::string play((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string plain = "milestone unlocked page:";
+    ASSERT_NE(play.find(plain), std::string::npos);
+    play.replace(play.find(plain), plain.size(), "milestone unlocked@Workstation page:");
+    std::ofstream((dir / "Delivery.play").string()) << play;
+    int exitCode = -1;
+    const std::string account = RunVeska("--headless --level WorkstationA --until 60 --account --play " + (dir / "Delivery.play").string() +
+                                             " --milestones " + dir.string() + " 2>&1",
+                                         &exitCode);
+    EXPECT_EQ(exitCode, 0) << account;
+    const std::string view = (dir / "01-unlocked.png").string(), screen = (dir / "01-unlocked-screen.png").string();
+    EXPECT_TRUE(LinesInOrder(account, {"picture: " + view, "picture: " + screen})) << account;
+    int w = 0, h = 0;
+    std::vector<Color> pixels;
+    ASSERT_TRUE(ReadPng(view, w, h, pixels));
+    EXPECT_EQ(w, 1920);
+    // The player faces the workstation: the room around its screen, not black.
+    const Color corner = pixels[0];
+    EXPECT_GT(corner.R + corner.G + corner.B, 60);
+    ASSERT_TRUE(ReadPng(screen, w, h, pixels));
+    EXPECT_EQ(w, 1000);
+    EXPECT_EQ(h, 500);
 }
 
 TEST(PlaythroughModeTest, ARunThatStopsBeforeItsEndingFails) {
@@ -152,16 +180,24 @@ TEST(PlaythroughModeTest, TheApartmentsScriptedPlayerPlaysTheAreaThrough) {
     const int minutes = std::stoi(account.substr(after + 7));
     EXPECT_GE(minutes, 15) << account;
     EXPECT_LT(minutes, 30) << account;
-    // A picture of every screen met, numbered in the order met.
+    // A picture of every screen met, numbered in the order met: the player's view, and beside it the
+    // in-world screen's own picture where the play file names the screen's actor.
     std::vector<std::string> pictures;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) pictures.push_back(entry.path().filename().string());
     std::sort(pictures.begin(), pictures.end());
-    const std::vector<std::string> names = {"start", "main-menu", "subtitles", "bedroom", "gift", "achievement", "uniforms-job", "console-uniform",
-                                            "pause", "refusal-subtitle", "refusal", "sale", "rations-job", "console-ration", "artillery-job",
-                                            "console-artillery", "next-exchange", "next-uniforms", "next-rations", "next-artillery",
-                                            "next-console", "last-level", "credits"};
-    ASSERT_EQ(pictures.size(), names.size()) << account;
-    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(pictures[i], Printf("%02zu-", i + 1) + names[i] + ".png");
+    const std::vector<std::pair<std::string, bool>> names = {
+        {"start", false},         {"main-menu", false},        {"subtitles", false},     {"bedroom", false},        {"gift", true},
+        {"achievement", false},   {"uniforms-job", true},      {"console-uniform", true}, {"pause", false},         {"refusal-subtitle", false},
+        {"refusal", true},        {"sale", true},              {"rations-job", true},    {"console-ration", true},  {"artillery-job", true},
+        {"console-artillery", true}, {"next-exchange", true},  {"next-uniforms", true},  {"next-rations", true},    {"next-artillery", true},
+        {"next-console", true},   {"last-level", false},       {"credits", false}};
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string stem = Printf("%02zu-", i + 1) + names[i].first;
+        if (names[i].second) expected.push_back(stem + "-screen.png");
+        expected.push_back(stem + ".png");
+    }
+    EXPECT_EQ(pictures, expected) << account;
 }
 
 }  // namespace

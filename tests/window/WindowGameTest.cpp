@@ -1,5 +1,6 @@
 // The game in a window, as a player starts it: `veska --window`, with the play script's pointer
-// inputs posted as SDL events. Its GL screenshots agree with the headless run's CPU pictures.
+// inputs posted as SDL events. Its GL screenshots agree with the headless run's CPU pictures, the
+// world's included.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -92,6 +93,33 @@ TEST_F(WindowGameTest, ARoomSeenFromThePlayerShowsTheWorkstationScreen) {
     const std::vector<Color> screen = ReadPicture(dir + "/screen.png", w, h);
     EXPECT_EQ(w, 1000);
     EXPECT_EQ(h, 500);
+}
+
+TEST_F(WindowGameTest, AHeadlessPictureOfTheWorldLooksAsTheWindows) {
+    // Workstation A's room with its screen on its quad, and the head room with the overseer's line
+    // of sight: the CPU's scene renderer against the window's.
+    const std::string content = VESKA_CONTENT;
+    const struct {
+        const char* name;
+        std::string run;
+    } rooms[] = {{"workstation", "--level WorkstationA --play " + content + "/play/WorkstationA.play --until 1.6 --screenshot 1.5:"},
+                 {"head", "--level HeadRoom --play " + content + "/play/HeadRoom.play --until 4.1 --screenshot 4:"}};
+    for (const auto& room : rooms) {
+        int code = 0;
+        const std::string cpuLog = RunGame("--headless", "--window-size 1280x720 " + room.run + dir + "/cpu-" + room.name + ".png", code);
+        ASSERT_EQ(code, 0) << cpuLog;
+        const std::string glLog = RunGame("--window", "--lockstep --silent --window-size 1280x720 " + room.run + dir + "/gl-" + room.name + ".png", code);
+        ASSERT_EQ(code, 0) << glLog;
+        int w = 0, h = 0, w2 = 0, h2 = 0;
+        const std::vector<Color> cpu = ReadPicture(dir + "/cpu-" + room.name + ".png", w, h);
+        const std::vector<Color> gl = ReadPicture(dir + "/gl-" + room.name + ".png", w2, h2);
+        ASSERT_EQ(w, 1280);
+        ASSERT_EQ(w2, w);
+        ASSERT_EQ(h2, h);
+        // Edges may fall a pixel apart; the solids, their light, the sky and the screens agree.
+        const windowtest::PictureDifference d = windowtest::Compare(cpu, gl, 4);
+        EXPECT_LT(d.fractionOver, 0.001) << room.name << ": " << d.Describe();
+    }
 }
 
 TEST_F(WindowGameTest, TheWindowTakesTheAppliedResolutionButNotASizeOfZero) {

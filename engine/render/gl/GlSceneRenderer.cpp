@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/SolidMeshes.h"
+
 namespace veska::gl {
 
 namespace {
@@ -87,41 +89,11 @@ void WindOutwards(std::vector<float>& v) {
     }
 }
 
-std::vector<float> BoxVertices() {
-    // Each face: its normal axis and sign, with u across and v from top (+Z) to bottom; the top and
-    // bottom faces run v along X.
+// The solid's triangles as position and texture coordinates, wound outwards.
+std::vector<float> Interleaved(const std::vector<SolidVertex>& solid) {
     std::vector<float> out;
-    struct Face {
-        float n[3], u[3], v[3];
-    };
-    const Face faces[6] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}},  {{-1, 0, 0}, {0, -1, 0}, {0, 0, -1}}, {{0, 1, 0}, {-1, 0, 0}, {0, 0, -1}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
-    };
-    for (const Face& f : faces) {
-        auto corner = [&](float a, float b) {
-            Push(out, f.n[0] + f.u[0] * a + f.v[0] * b, f.n[1] + f.u[1] * a + f.v[1] * b, f.n[2] + f.u[2] * a + f.v[2] * b, (a + 1.f) * 0.5f,
-                 (b + 1.f) * 0.5f);
-        };
-        corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, -1), corner(1, 1), corner(-1, 1);
-    }
-    WindOutwards(out);
-    return out;
-}
-
-std::vector<float> SphereVertices() {
-    constexpr int kRings = 12, kSegments = 20;
-    std::vector<float> out;
-    auto point = [&](int ring, int segment) {
-        const float theta = kPi * static_cast<float>(ring) / kRings, phi = 2.f * kPi * static_cast<float>(segment) / kSegments;
-        Push(out, std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta), static_cast<float>(segment) / kSegments,
-             static_cast<float>(ring) / kRings);
-    };
-    for (int r = 0; r < kRings; ++r)
-        for (int s = 0; s < kSegments; ++s) {
-            point(r, s), point(r + 1, s), point(r + 1, s + 1);
-            point(r, s), point(r + 1, s + 1), point(r, s + 1);
-        }
+    out.reserve(solid.size() * 5);
+    for (const SolidVertex& v : solid) Push(out, v.position.X, v.position.Y, v.position.Z, v.u, v.v);
     WindOutwards(out);
     return out;
 }
@@ -182,8 +154,8 @@ bool SceneRenderer::Init(std::string& error) {
     uZenith_ = sky_.Uniform("uZenith");
     uHorizon_ = sky_.Uniform("uHorizon");
     uGround_ = sky_.Uniform("uGround");
-    Upload(box_, BoxVertices());
-    Upload(sphere_, SphereVertices());
+    Upload(box_, Interleaved(UnitBoxTriangles()));
+    Upload(sphere_, Interleaved(UnitSphereTriangles()));
     Upload(quad_, QuadVertices());
     Upload(lines_, {});
     glGenVertexArrays(1, &skyVao_);

@@ -309,7 +309,10 @@ TEST(WidgetScreenshotTest, HeadlessPaintsTheScreenAtItsDrawSizeAndTheViewport) {
     EXPECT_EQ(h, 540);
     // At 540 pixels high the DPI scale is 0.5: the button covers pixels 50..150 x 50..75.
     EXPECT_EQ(pixels[static_cast<size_t>(52 * w + 55)], button);
-    EXPECT_EQ(pixels[static_cast<size_t>(150 * w + 25)], bare);
+    // Around it, the world the pawn looks at: the sky above the horizon, not the screen's bare black.
+    const Color sky = pixels[static_cast<size_t>(150 * w + 25)];
+    EXPECT_NE(sky, bare);
+    EXPECT_GT(sky.B, sky.R);
 
 }
 
