@@ -37,6 +37,7 @@ struct Affine2D {
     }
     // The mean scale factor (area-preserving): glyphs are rasterised at this many pixels per unit.
     float UniformScale() const { return std::sqrt(std::fabs(Determinant())); }
+    bool operator==(const Affine2D&) const = default;
 };
 
 }  // namespace veska

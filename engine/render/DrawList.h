@@ -21,6 +21,8 @@ struct DrawClip {
     int parent = -1;
     // The clip's bounding box in pixels (for quick rejection).
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+    bool operator==(const DrawClip&) const = default;
 };
 
 enum class DrawKind { Rect, Text, Blur };
@@ -49,6 +51,9 @@ struct DrawElement {
     float letterSpacing = 0.f;  // extra advance after each character, in layout units
     // Blur: strength of the blur of what lies beneath.
     float blurStrength = 0.f;
+
+    // Field by field: the window redraws an in-world screen only when its list differs.
+    bool operator==(const DrawElement&) const = default;
 };
 
 // Nine-slice edges along one axis of a box `boxSize` units long: the edges keep their share

@@ -1,5 +1,5 @@
 // The OpenGL back-end draws a draw list as the CPU renderer does: each kind of element, alone and
-// clipped, compared pixel by pixel with the CPU picture.
+// clipped, compared pixel by pixel with the CPU picture, into a target of either encoding.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,23 +18,17 @@ namespace {
 
 constexpr int kWidth = 320, kHeight = 200;
 
-class GlDrawListTest : public ::testing::Test {
+class GlDrawListTest : public windowtest::DrawListFixture {
 protected:
     void SetUp() override {
-        ProcessDeferredRegistrations();
-        std::string why;
-        if (!context.Open(why)) GTEST_SKIP() << why;
-        ASSERT_TRUE(renderer.Init(why)) << why;
-        outer = FindOrCreatePackage("/Temp/GlDrawListTest");
+        DrawListFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         checker = NewObject<Texture2D>(outer);
         std::vector<Color> pixels;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x)
                 pixels.push_back((x + y) % 2 ? Color{230, 40, 40, 255} : Color{30, 60, 220, x < 4 ? uint8_t(255) : uint8_t(120)});
         checker->SetPixels(8, 8, pixels);
-        ring = NewObject<Material>(outer);
-        ring->StandInFillParameter = "Decimal";
-        ring->SetScalarParameterDefault("Decimal", 0.62f);
     }
 
     std::vector<Color> Cpu(const DrawList& list) {
@@ -42,19 +36,15 @@ protected:
         canvas.Draw(list);
         return canvas.ToSrgb8();
     }
-    std::vector<Color> Gl(const DrawList& list) {
-        gl::Target target;
+    std::vector<Color> Gl(const DrawList& list, gl::Encoding encoding = gl::Encoding::Linear) {
+        gl::Target target(encoding);
         target.Resize(kWidth, kHeight);
         target.Clear({0.05f, 0.05f, 0.05f, 1.f});
         renderer.Draw(list, kWidth, kHeight);
         return target.ReadSrgb8();
     }
 
-    windowtest::GlContext context;
-    gl::DrawListRenderer renderer;
-    Object* outer = nullptr;
     Texture2D* checker = nullptr;
-    Material* ring = nullptr;
 };
 
 DrawElement Textured(const Texture2D* texture, Vector2D position, Vector2D size) {
@@ -148,12 +138,15 @@ TEST_F(GlDrawListTest, EachElementMatchesTheCpuPicture) {
     for (const auto& c : cases) {
         DrawList list;
         c.build(list);
-        const std::vector<Color> cpu = Cpu(list), gpu = Gl(list);
+        const std::vector<Color> cpu = Cpu(list);
         size_t drawn = 0;
         for (const Color& p : cpu) drawn += p.R > 20 || p.G > 20 || p.B > 20;
         ASSERT_GT(drawn, cpu.size() / 50) << c.name << ": the case draws too little to compare";
-        const windowtest::PictureDifference d = windowtest::Compare(cpu, gpu, 4);
-        EXPECT_LT(d.fractionOver, 0.002) << c.name << ": " << d.Describe();
+        // The in-world screens' targets are linear, the window's frame sRGB.
+        for (const gl::Encoding encoding : {gl::Encoding::Linear, gl::Encoding::Srgb}) {
+            const windowtest::PictureDifference d = windowtest::Compare(cpu, Gl(list, encoding), 4);
+            EXPECT_LT(d.fractionOver, 0.002) << c.name << (encoding == gl::Encoding::Srgb ? " (sRGB)" : " (linear)") << ": " << d.Describe();
+        }
     }
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/object/Class.h"
+#include "engine/render/Material.h"
+
 namespace veska::windowtest {
 
 bool HasDisplay() {
@@ -41,6 +44,17 @@ bool GlContext::Open(std::string& why) {
         return false;
     }
     return true;
+}
+
+void DrawListFixture::SetUp() {
+    ProcessDeferredRegistrations();
+    std::string why;
+    if (!context.Open(why)) GTEST_SKIP() << why;
+    ASSERT_TRUE(renderer.Init(why)) << why;
+    outer = FindOrCreatePackage(std::string("/Temp/") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name());
+    ring = NewObject<Material>(outer);
+    ring->StandInFillParameter = "Decimal";
+    ring->SetScalarParameterDefault("Decimal", 0.62f);
 }
 
 std::string PictureDifference::Describe() const {

@@ -1,12 +1,20 @@
 #pragma once
 // What the window's tests share: whether a display is there (without one they skip, never fail),
-// a hidden window with a GL 3.3 core context for in-process rendering, and picture comparison.
+// a hidden window with a GL 3.3 core context for in-process rendering, a fixture that draws
+// draw lists with it, and picture comparison.
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/gl/GlDrawListRenderer.h"
+
+namespace veska {
+class Material;
+class Object;
+}  // namespace veska
 
 namespace veska::windowtest {
 
@@ -25,6 +33,17 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
+};
+
+// A GL context and a draw-list renderer (the test skips without a display), a package of the test
+// suite's name for the test's objects and the radial ring material in it (filled to 0.62).
+class DrawListFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    GlContext context;
+    gl::DrawListRenderer renderer;
+    Object* outer = nullptr;
+    Material* ring = nullptr;
 };
 
 struct PictureDifference {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/CommandLineValues.h"
 #include "engine/app/Engine.h"
 #include "engine/app/GameUserSettings.h"
 #include "engine/app/PlayInputFeeder.h"
@@ -13,7 +14,9 @@
 #include "engine/app/RunOptions.h"
 #include "engine/app/Screenshots.h"
 #include "engine/app/window/FrameRenderer.h"
+#include "engine/app/window/FrameStats.h"
 #include "engine/app/window/WindowInput.h"
+#include "engine/content/ContentError.h"
 #include "engine/core/EventLog.h"
 #include "engine/render/CpuCanvas.h"
 #include "engine/ui/GameViewport.h"
@@ -28,7 +31,8 @@ constexpr int kMostStepsPerFrame = 8;
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "veska --window: %s\nusage: veska --window [--level NAME|FILE] [--until SECONDS] [--until-level NAME] [--play FILE] [--log FILE]\n"
-                 "                    [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE] [--lockstep] [--silent]\n",
+                 "                    [--window-size WxH] [--screenshot TIME:FILE] [--screenshot-widget ACTOR:TIME:FILE] [--lockstep] [--silent]\n"
+                 "                    [--frame-stats SECONDS [--split-stages]]\n",
                  problem.c_str());
     return 2;
 }
@@ -36,14 +40,21 @@ int Usage(const std::string& problem) {
 struct WindowOptions {
     bool lockstep = false;
     bool silent = false;
+    double statsFrom = -1.0;  // game time from which frames are timed; below 0: none
+    bool splitStages = false;
 };
 
-int WindowOption(int, char** argv, int index, void* context, std::string&) {
+int WindowOption(int argc, char** argv, int index, void* context, std::string& problem) {
     auto& options = *static_cast<WindowOptions*>(context);
     const std::string arg = argv[index];
     if (arg == "--lockstep") options.lockstep = true;
     else if (arg == "--silent") options.silent = true;
-    else return 0;
+    else if (arg == "--split-stages") options.splitStages = true;
+    else if (arg == "--frame-stats" && index + 1 < argc) {
+        if (!ParseSeconds(argv[index + 1], options.statsFrom))
+            problem = "--frame-stats: expected the game time to start timing at, in seconds, got " + Quote(argv[index + 1]);
+        return 2;
+    } else return 0;
     return 1;
 }
 
@@ -143,6 +154,13 @@ private:
     size_t next_ = 0;
 };
 
+void PrintFrameStats(const FrameStats& stats, IntPoint drawable, bool lockstep) {
+    if (!stats.Running()) return;
+    const std::string title = "veska --window: frame times at " + std::to_string(drawable.X) + "x" + std::to_string(drawable.Y) +
+                              (lockstep ? ", lockstep" : ", real time with vsync");
+    std::fputs(stats.Report(title).c_str(), stderr);
+}
+
 bool TakeDueGlScreenshots(Engine& engine, const FrameRenderer& renderer, std::vector<ScreenshotRequest>& requests, std::string& error) {
     for (ScreenshotRequest& request : requests) {
         if (request.taken || request.time > engine.TimeSeconds() + 1e-9) continue;
@@ -205,7 +223,10 @@ int RunWindow(int argc, char** argv) {
             Uint64 last = SDL_GetPerformanceCounter();
             double pending = 0.0;
             bool shotsOk = true;
+            FrameStats stats(window.splitStages);
             while (code == 0 && !engine.IsQuitRequested()) {
+                if (window.statsFrom >= 0.0 && !stats.Running() && engine.TimeSeconds() >= window.statsFrom - 1e-9) stats.Start();
+                stats.BeginFrame();
                 pointer.Post(engine.TimeSeconds(), sdl.window, pixelsPerPoint);
                 SDL_Event event;
                 while (SDL_PollEvent(&event)) {
@@ -244,12 +265,17 @@ int RunWindow(int argc, char** argv) {
                     SDL_Delay(1);
                     continue;
                 }
-                renderer.Render(engine, drawable.X, drawable.Y);
+                stats.Mark(FrameStage::Game);
+                renderer.Render(engine, drawable.X, drawable.Y, &stats);
                 if (shotsOk) shotsOk = TakeDueGlScreenshots(engine, renderer, run.screenshots, error);
+                stats.Skip();
                 renderer.Present(drawable.X, drawable.Y);
                 SDL_GL_SwapWindow(sdl.window);
+                FrameRenderer::EndStage(&stats, FrameStage::Present);
+                stats.EndFrame();
                 if (ended || !shotsOk) break;
             }
+            PrintFrameStats(stats, drawable, lockstep);
             if (code == 0) code = EndRun(engine, run.screenshots, shotsOk, error);
         }
     }

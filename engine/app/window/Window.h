@@ -9,7 +9,9 @@
 // Screenshots are the GL pictures: --screenshot the whole frame, --screenshot-widget the in-world
 // screen's texture. The event log prints as in a headless run. Without a display: exit code 1.
 // Sounds play through the system's default output device (OpenAL) unless --silent; without one
-// the run goes on silent, after a one-line warning.
+// the run goes on silent, after a one-line warning. --frame-stats SECONDS times every frame drawn
+// from that game time on and prints the median and 95th percentile on stderr at the end;
+// --split-stages splits each frame into its stages (see FrameStats).
 namespace veska {
 
 int RunWindow(int argc, char** argv);

@@ -136,6 +136,11 @@ void DrawListRenderer::UploadClips(const DrawList& list) {
 void DrawListRenderer::Draw(const DrawList& list, int width, int height) {
     width_ = width;
     height_ = height;
+    // A blur copies what lies beneath in the target's own encoding (an sRGB copy decodes when read).
+    GLint framebuffer = 0, encoding = GL_LINEAR;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    if (framebuffer) glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    srgbTarget_ = encoding == GL_SRGB;
     program_.Use();
     glUniform2f(uSize_, static_cast<float>(width), static_cast<float>(height));
     glUniform1f(uHeight_, static_cast<float>(height));
@@ -286,7 +291,7 @@ void DrawListRenderer::DrawBlur(const DrawList& list, const DrawElement& e) {
     // What lies beneath, copied out; the blur reads the copy and replaces the pixels (no blending).
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, copyTexture_);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, box.x0, yFromBottom, w, h, 0);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, srgbTarget_ ? GL_SRGB8_ALPHA8 : GL_RGBA16F, box.x0, yFromBottom, w, h, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // A box of the element's radius, sampled at up to 17 x 17 points.

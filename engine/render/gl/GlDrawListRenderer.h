@@ -53,6 +53,7 @@ private:
     bool tile_ = false;
     std::vector<unsigned> frameTextures_;  // made for this list only (shaded materials)
     int width_ = 0, height_ = 0;
+    bool srgbTarget_ = false;
 };
 
 }  // namespace veska::gl

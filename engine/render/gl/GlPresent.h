@@ -1,6 +1,7 @@
 #pragma once
-// Shows a linear target in the window: clamped and sRGB-encoded in the shader, as the CPU renderer
-// encodes its pixels, so the window and the PNGs agree whatever the window's framebuffer is.
+// Shows a target in the window. An sRGB target already holds the window's pixels: it is copied as
+// it is. A linear one is clamped and sRGB-encoded in a shader, as the CPU renderer encodes its
+// pixels, so the window and the PNGs agree whatever the window's framebuffer is.
 #include <string>
 
 #include "engine/render/gl/GlProgram.h"
@@ -17,7 +18,8 @@ public:
     Presenter& operator=(const Presenter&) = delete;
 
     bool Init(std::string& error);
-    // Draws the target over the bound framebuffer of this size.
+    // Draws the target over the window's framebuffer of this size (the target's size: a pixel
+    // for a pixel).
     void Present(const Target& target, int width, int height);
 
 private:

@@ -51,12 +51,14 @@ void main() {
 }
 )";
 
+// The sky lies at the far end of the depth range: drawn after the solids, it shades only the
+// pixels none of them covers.
 const char* kSkyVertex = R"(#version 330 core
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -75,10 +77,24 @@ void main() {
 
 void Push(std::vector<float>& out, float x, float y, float z, float u, float v) { out.insert(out.end(), {x, y, z, u, v}); }
 
+// Turns every triangle of a solid around its centre to wind counter-clockwise seen from outside
+// (right-handed, its normal away from the centre), so that back faces can be culled.
+void WindOutwards(std::vector<float>& v) {
+    constexpr size_t kStride = 5, kTriangle = 3 * kStride;
+    for (size_t t = 0; t + kTriangle <= v.size(); t += kTriangle) {
+        const Vector a{v[t], v[t + 1], v[t + 2]}, b{v[t + 5], v[t + 6], v[t + 7]}, c{v[t + 10], v[t + 11], v[t + 12]};
+        if (Vector::DotProduct(Vector::CrossProduct(b - a, c - a), a + b + c) < 0.f)
+            std::swap_ranges(v.begin() + static_cast<std::ptrdiff_t>(t + kStride), v.begin() + static_cast<std::ptrdiff_t>(t + 2 * kStride),
+                             v.begin() + static_cast<std::ptrdiff_t>(t + 2 * kStride));
+    }
+}
+
+// The solid's triangles as position and texture coordinates, wound outwards.
 std::vector<float> Interleaved(const std::vector<SolidVertex>& solid) {
     std::vector<float> out;
     out.reserve(solid.size() * 5);
     for (const SolidVertex& v : solid) Push(out, v.position.X, v.position.Y, v.position.Z, v.u, v.v);
+    WindOutwards(out);
     return out;
 }
 
@@ -148,6 +164,17 @@ bool SceneRenderer::Init(std::string& error) {
 }
 
 void SceneRenderer::DrawShape(const SceneShape& s, TextureCache& textures) {
+    // Only the faces turned towards the camera can be seen of a closed solid. The view keeps the
+    // world's handedness and the meshes wind counter-clockwise from outside, so a front face
+    // appears clockwise on screen, unless the shape's axes mirror it; a flat shape shows both sides.
+    const float det = Vector::DotProduct(s.axisX, Vector::CrossProduct(s.axisY, s.axisZ));
+    const float scale = s.axisX.Size() * s.axisY.Size() * s.axisZ.Size();
+    if (std::fabs(det) > 1e-4f * scale) {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(det > 0.f ? GL_CW : GL_CCW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
     SetVector(uCenter_, s.center);
     SetVector(uAxisX_, s.axisX);
     SetVector(uAxisY_, s.axisY);
@@ -167,19 +194,21 @@ void SceneRenderer::Draw(const SceneList& scene, const std::vector<unsigned>& sc
     const float tanX = std::tan(std::clamp(cam.fieldOfView, 5.f, 170.f) * kPi / 360.f), tanY = tanX / aspect;
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    sky_.Use();
-    SetVector(uSkyF_, cam.forward);
-    SetVector(uSkyR_, cam.right);
-    SetVector(uSkyU_, cam.up);
-    glUniform2f(uSkyTan_, tanX, tanY);
-    glUniform3f(uZenith_, scene.skyZenith.R, scene.skyZenith.G, scene.skyZenith.B);
-    glUniform3f(uHorizon_, scene.skyHorizon.R, scene.skyHorizon.G, scene.skyHorizon.B);
-    glUniform3f(uGround_, scene.ground.R, scene.ground.G, scene.ground.B);
-    glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    auto drawSky = [&] {
+        sky_.Use();
+        SetVector(uSkyF_, cam.forward);
+        SetVector(uSkyR_, cam.right);
+        SetVector(uSkyU_, cam.up);
+        glUniform2f(uSkyTan_, tanX, tanY);
+        glUniform3f(uZenith_, scene.skyZenith.R, scene.skyZenith.G, scene.skyZenith.B);
+        glUniform3f(uHorizon_, scene.skyHorizon.R, scene.skyHorizon.G, scene.skyHorizon.B);
+        glUniform3f(uGround_, scene.ground.R, scene.ground.G, scene.ground.B);
+        glBindVertexArray(skyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
     if (!scene.hasCamera) {
+        glDisable(GL_DEPTH_TEST);
+        drawSky();
         glBindVertexArray(0);
         return;
     }
@@ -201,8 +230,18 @@ void SceneRenderer::Draw(const SceneList& scene, const std::vector<unsigned>& sc
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (const SceneShape& s : scene.shapes)
-        if (!s.inView) DrawShape(s, textures);
+    // Nearest first, so that what lies behind fails the depth test before it is shaded.
+    order_.clear();
+    for (size_t i = 0; i < scene.shapes.size(); ++i)
+        if (!scene.shapes[i].inView) order_.push_back({(scene.shapes[i].center - cam.location).SizeSquared(), i});
+    std::stable_sort(order_.begin(), order_.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (const auto& [distance, i] : order_) DrawShape(scene.shapes[i], textures);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    drawSky();
+    glDepthFunc(GL_LESS);
+    shapes_.Use();
 
     // Screens, self-lit; their pictures are premultiplied over black (or opaque).
     glUniform1f(uEmissive_, 0.f);
@@ -239,9 +278,11 @@ void SceneRenderer::Draw(const SceneList& scene, const std::vector<unsigned>& sc
     }
 
     // What the player holds, over the room.
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (const SceneShape& s : scene.shapes)
         if (s.inView) DrawShape(s, textures);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
 }

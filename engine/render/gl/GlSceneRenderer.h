@@ -4,6 +4,7 @@
 // in-world screens self-lit like displays, debug lines, and the solids in view (arms, gun) over
 // everything else.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SceneList.h"
@@ -37,6 +38,7 @@ private:
     unsigned skyVao_ = 0;
     int uViewProj_ = -1, uCenter_ = -1, uAxisX_ = -1, uAxisY_ = -1, uAxisZ_ = -1, uColor_ = -1, uEmissive_ = -1, uMode_ = -1,
         uEye_ = -1, uTex_ = -1;
+    std::vector<std::pair<float, size_t>> order_;  // the solids' draw order: squared distance, index
     int uSkyF_ = -1, uSkyR_ = -1, uSkyU_ = -1, uSkyTan_ = -1, uZenith_ = -1, uHorizon_ = -1, uGround_ = -1;
 };
 

@@ -24,7 +24,8 @@ void Target::Resize(int width, int height) {
         glGenRenderbuffers(1, &depth_);
     }
     glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+    const bool srgb = encoding_ == Encoding::Srgb;
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA16F, width, height, 0, GL_RGBA, srgb ? GL_UNSIGNED_BYTE : GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -39,6 +40,8 @@ void Target::Resize(int width, int height) {
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, width_, height_);
+    if (encoding_ == Encoding::Srgb) glEnable(GL_FRAMEBUFFER_SRGB);
+    else glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
 void Target::Clear(LinearColor c) const {
@@ -51,16 +54,26 @@ void Target::Clear(LinearColor c) const {
 }
 
 std::vector<Color> Target::ReadSrgb8() const {
-    std::vector<float> raw(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    const size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
+    std::vector<Color> out(w * h);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // GL keeps the bottom row first.
+    auto row = [&](size_t y) { return (h - 1 - y) * w; };
+    if (encoding_ == Encoding::Srgb) {
+        // The bytes as they are: without sRGB writes on, reading converts nothing.
+        glDisable(GL_FRAMEBUFFER_SRGB);
+        std::vector<Color> raw(w * h);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+        for (size_t y = 0; y < h; ++y) std::copy_n(raw.begin() + static_cast<std::ptrdiff_t>(row(y)), w, out.begin() + static_cast<std::ptrdiff_t>(y * w));
+        return out;
+    }
+    std::vector<float> raw(w * h * 4);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_FLOAT, raw.data());
-    std::vector<Color> out(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            // GL keeps the bottom row first.
-            const float* p = &raw[(static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
-            out[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = LinearColor{p[0], p[1], p[2], p[3]}.ToSRGB8();
+    for (size_t y = 0; y < h; ++y)
+        for (size_t x = 0; x < w; ++x) {
+            const float* p = &raw[(row(y) + x) * 4];
+            out[y * w + x] = LinearColor{p[0], p[1], p[2], p[3]}.ToSRGB8();
         }
     return out;
 }
@@ -68,6 +81,7 @@ std::vector<Color> Target::ReadSrgb8() const {
 void BindWindow(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    glDisable(GL_FRAMEBUFFER_SRGB);
 }
 
 }  // namespace veska::gl
