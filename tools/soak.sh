@@ -4,7 +4,7 @@
 # every rule checked after every frame. A broken rule or a sanitizer report fails the run; the
 # replay file and the log are in <build>/soak/.
 #   tools/soak.sh                  # what CI runs: 30 000 frames (about a minute), seed 1
-#   tools/soak.sh 1000000 2026     # a million frames (about twenty minutes on this machine)
+#   tools/soak.sh 1000000 2026     # a million frames (about five minutes on this machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-30000}
