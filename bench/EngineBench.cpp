@@ -4,10 +4,13 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/core/EventLog.h"
+#include "engine/ui/GameViewport.h"
+#include "engine/world/World.h"
 
 namespace {
 
@@ -79,6 +82,43 @@ void BM_RoomPaint(benchmark::State& state, const char* level) {
     for (auto _ : state) paint.Paint(*engine.GetGameViewport(), engine.GetWorld());
     state.counters["screens"] = double(paint.ScreenCount());
 }
+// A room's frame split by stage, in the engine loop's order (the level script's tick and the
+// listener's placement, a small part, are left out): the world tick (input, actors, overlaps,
+// timers, timelines, latent actions, sequences, audio), the widgets' latent actions, the widget
+// components' ticks, the viewport's widget ticks, and the paint (bindings, layout, draw lists).
+// Each counter is microseconds a frame.
+void BM_RoomFrameStages(benchmark::State& state, const char* level) {
+    veska::Engine engine;
+    if (!StartRoom(engine, level, state)) return;
+    veska::World* world = engine.GetWorld();
+    veska::GameViewport* viewport = engine.GetGameViewport();
+    veska::FramePaint paint;
+    using Clock = std::chrono::steady_clock;
+    double seconds[5] = {};
+    for (auto _ : state) {
+        Clock::time_point t0 = Clock::now();
+        const auto lap = [&](int stage) {
+            const Clock::time_point t1 = Clock::now();
+            seconds[stage] += std::chrono::duration<double>(t1 - t0).count();
+            t0 = t1;
+        };
+        world->Tick(kStep);
+        lap(0);
+        world->TickWidgetLatentActions(kStep);
+        lap(1);
+        world->TickWidgetComponents(kStep);
+        lap(2);
+        viewport->Tick(kStep);
+        lap(3);
+        paint.Paint(*viewport, world);
+        lap(4);
+    }
+    const char* names[5] = {"world_us", "widget_latent_us", "widget_components_us", "viewport_us", "paint_us"};
+    for (int i = 0; i < 5; ++i) state.counters[names[i]] = seconds[i] * 1e6 / double(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_RoomFrameStages, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RoomFrameStages, Apartment, "Apartment_PERSISTENT")->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(BM_RoomPaint, UpgradeRoom, "UpgradeRoom")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RoomPaint, Apartment, "Apartment_PERSISTENT")->Unit(benchmark::kMicrosecond);
 
