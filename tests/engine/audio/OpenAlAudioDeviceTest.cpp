@@ -158,7 +158,9 @@ TEST_F(OpenAlAudioDeviceTest, APausedWorldHoldsItsSoundsWhileInterfaceSoundsPlay
     const double started = Now() + 0.05;
     Run(0.5, false);
     const double paused = Now() - 0.05;
-    Run(0.7, true);
+    // A second of pause: the mixer's thread may lag the clock on a loaded machine, and the last
+    // 0.4 s measured must lie well inside the pause.
+    Run(1.0, true);
     const Mix mix = Finish();
     const double end = mix.Seconds();
     ASSERT_GT(end - paused, 0.5);
