@@ -2,13 +2,12 @@
 // inputs posted as SDL events. Its GL screenshots agree with the headless run's CPU pictures, the
 // world's included.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
 #include <cstdio>
 #include <fstream>
 
 #include "WindowTestSupport.h"
+#include "game/module/RunVeska.h"
 #include "engine/render/CpuCanvas.h"
 
 using namespace veska;
@@ -16,13 +15,7 @@ using namespace veska;
 namespace {
 
 std::string RunGame(const std::string& mode, const std::string& arguments, int& exitCode) {
-    const std::string command = std::string(VESKA_BINARY) + " " + mode + " " + arguments + " 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    exitCode = WEXITSTATUS(::pclose(pipe));
-    return out;
+    return veska::test::RunVeska(mode + " " + arguments + " 2>&1", &exitCode);
 }
 
 std::vector<Color> ReadPicture(const std::string& path, int& width, int& height) {

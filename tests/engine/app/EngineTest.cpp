@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 
 #include "../content/LevelFixtures.h"
 #include "TestFolder.h"
+#include "game/module/RunVeska.h"
 #include "engine/app/Engine.h"
 #include "engine/app/GameUserSettings.h"
 #include "engine/content/ContentError.h"
@@ -357,13 +357,7 @@ TEST_F(EngineTest, StartUpErrorsNameTheFile) {
 // Runs the game; `streams` picks what comes back ("2>/dev/null" for stdout, "2>&1 >/dev/null" for
 // stderr); `prefix` comes before the binary (a shell limit, a timeout).
 std::string RunGame(const std::string& arguments, const char* streams, int& exitCode, const std::string& prefix = "") {
-    const std::string command = prefix + std::string(VESKA_BINARY) + " --headless " + arguments + " " + streams;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    exitCode = WEXITSTATUS(::pclose(pipe));
-    return out;
+    return RunVeska("--headless " + arguments + " " + streams, &exitCode, prefix);
 }
 
 TEST(HeadlessTest, PrintsTheEventLogAndFailsOnABadLevel) {

@@ -3,13 +3,13 @@
 // an in-world screen through the headless front-end.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 
 #include "UiTestWidgets.h"
+#include "game/module/RunVeska.h"
 #include "engine/app/Headless.h"
 #include "engine/content/LevelLoader.h"
 #include "engine/content/NullLevelScriptHost.h"
@@ -335,12 +335,9 @@ TEST(WidgetScreenshotTest, BadRequestsNameTheProblem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const std::string command = std::string(VESKA_BINARY) + " --headless " + c.args + " 2>&1 >/dev/null";
-        std::FILE* pipe = ::popen(command.c_str(), "r");
-        std::string err;
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) err += buffer.data();
-        EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), c.code);
+        int code = -1;
+        const std::string err = RunVeska("--headless " + c.args + " 2>&1 >/dev/null", &code);
+        EXPECT_EQ(code, c.code);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         EXPECT_FALSE(fs::exists(png));
     }

@@ -10,8 +10,9 @@
 
 namespace veska::test {
 
-inline std::string RunVeska(const std::string& arguments, int* exitCode = nullptr) {
-    const std::string command = std::string(VESKA_BINARY) + " " + arguments;
+// `prefix` comes before the binary in the shell command (a shell limit, a timeout).
+inline std::string RunVeska(const std::string& arguments, int* exitCode = nullptr, const std::string& prefix = "") {
+    const std::string command = prefix + std::string(VESKA_BINARY) + " " + arguments;
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;
