@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Bilinear.h"
 #include "engine/render/CpuCanvas.h"
 #include "engine/render/CpuRaster.h"
 #include "engine/render/SolidMeshes.h"
@@ -22,13 +23,7 @@ LinearColor Mix(const LinearColor& a, const LinearColor& b, float t) {
 // A sample of a screen's picture at (u, v), bilinear and clamped to its edges.
 LinearColor SamplePicture(const CpuCanvas& picture, float u, float v) {
     const int w = picture.Width(), h = picture.Height();
-    const float x = u * static_cast<float>(w) - 0.5f, y = v * static_cast<float>(h) - 0.5f;
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int px, int py) { return picture.LinearAt(std::clamp(px, 0, w - 1), std::clamp(py, 0, h - 1)); };
-    const LinearColor c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
-    auto mix = [&](float a, float b, float c, float d) { return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy; };
-    return {mix(c00.R, c10.R, c01.R, c11.R), mix(c00.G, c10.G, c01.G, c11.G), mix(c00.B, c10.B, c01.B, c11.B), mix(c00.A, c10.A, c01.A, c11.A)};
+    return SampleBilinear(w, h, u, v, [&](int px, int py) { return picture.LinearAt(std::clamp(px, 0, w - 1), std::clamp(py, 0, h - 1)); });
 }
 
 class SceneDraw {

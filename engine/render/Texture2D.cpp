@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Bilinear.h"
 
 namespace veska {
 
@@ -69,17 +70,10 @@ LinearColor Texture2D::Sample(float u, float v, bool tile) const {
     // take four times the memory of its pixels, for the same colours.
     const std::array<float, 256>& srgb = Srgb().values;
     auto wrap = [tile](int i, int n) { return tile ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
-    const float x = u * static_cast<float>(width_) - 0.5f, y = v * static_cast<float>(height_) - 0.5f;
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
-    auto at = [&](int px, int py) -> LinearColor {
+    return SampleBilinear(width_, height_, u, v, [&](int px, int py) -> LinearColor {
         const Color& c = pixels_[static_cast<size_t>(wrap(py, height_)) * static_cast<size_t>(width_) + static_cast<size_t>(wrap(px, width_))];
         return {srgb[c.R], srgb[c.G], srgb[c.B], static_cast<float>(c.A) / 255.f};
-    };
-    const LinearColor c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
-    auto mix = [&](float a, float b, float c, float d) { return (a * (1 - fx) + b * fx) * (1 - fy) + (c * (1 - fx) + d * fx) * fy; };
-    return {mix(c00.R, c10.R, c01.R, c11.R), mix(c00.G, c10.G, c01.G, c11.G), mix(c00.B, c10.B, c01.B, c11.B),
-            mix(c00.A, c10.A, c01.A, c11.A)};
+    });
 }
 
 }  // namespace veska
